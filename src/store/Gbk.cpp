@@ -1,0 +1,244 @@
+#include "store/Gbk.h"
+
+#include <iconv.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace vz::store {
+
+namespace {
+
+constexpr int kLeadFirst = 0x81, kLeadLast = 0xFE;
+constexpr int kTrailFirst = 0x40, kTrailLast = 0xFE;
+constexpr int kTrailCount = kTrailLast - kTrailFirst + 1;
+constexpr char16_t kReplacement = 0xFFFD;
+
+// Conversion tables, built once from glibc's CP936 converter.
+//   decode[(lead - 0x81) * 191 + (trail - 0x40)]: the character of a
+//   double-byte code, 0 when the pair is not a character;
+//   single[b]: the character of single byte b >= 0x80, 0 when none;
+//   encode[c]: the code of BMP character c: 0 = none, below 0x100 a single
+//   byte, else lead << 8 | trail.
+struct Tables {
+  char16_t decode[(kLeadLast - kLeadFirst + 1) * kTrailCount] = {};
+  char16_t single[256] = {};
+  uint16_t encode[65536] = {};
+};
+
+// Converts one GBK byte sequence to one UTF-16 unit; 0 when it is not exactly
+// one BMP character.
+char16_t IconvDecode(iconv_t cd, const unsigned char* in, size_t n) {
+  char16_t out[2] = {};
+  char* ip = reinterpret_cast<char*>(const_cast<unsigned char*>(in));
+  char* op = reinterpret_cast<char*>(out);
+  size_t il = n, ol = sizeof out;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1) || il != 0) return 0;
+  if (sizeof out - ol != 2) return 0;
+  return out[0];
+}
+
+// The CP936 bytes of one BMP character as glibc writes them; 0 when none.
+uint16_t IconvEncode(iconv_t cd, char16_t c) {
+  unsigned char out[4] = {};
+  char* ip = reinterpret_cast<char*>(&c);
+  char* op = reinterpret_cast<char*>(out);
+  size_t il = 2, ol = sizeof out;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) return 0;
+  size_t n = sizeof out - ol;
+  if (n == 1) return out[0];
+  if (n == 2) return static_cast<uint16_t>(out[0] << 8 | out[1]);
+  return 0;
+}
+
+std::unique_ptr<Tables> BuildTables() {
+  auto t = std::make_unique<Tables>();
+  iconv_t dec = iconv_open("UTF-16LE", "CP936");
+  iconv_t enc = iconv_open("CP936", "UTF-16LE");
+  if (dec == reinterpret_cast<iconv_t>(-1) || enc == reinterpret_cast<iconv_t>(-1))
+    throw std::runtime_error("the CP936 converter of the C library is missing");
+
+  for (int b = 0; b < 0x80; ++b) {
+    t->single[b] = static_cast<char16_t>(b);
+    t->encode[b] = static_cast<uint16_t>(b);
+  }
+  for (int b = 0x80; b < 0x100; ++b) {
+    unsigned char in = static_cast<unsigned char>(b);
+    char16_t c = IconvDecode(dec, &in, 1);
+    t->single[b] = c;
+  }
+  for (int lead = kLeadFirst; lead <= kLeadLast; ++lead) {
+    for (int trail = kTrailFirst; trail <= kTrailLast; ++trail) {
+      if (trail == 0x7F) continue;
+      unsigned char in[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)};
+      t->decode[(lead - kLeadFirst) * kTrailCount + (trail - kTrailFirst)] =
+          IconvDecode(dec, in, 2);
+    }
+  }
+  // The encode table is the inverse of the decode tables; where two codes
+  // give one character, the converter's own choice decides.
+  auto put = [&](char16_t c, uint16_t code) {
+    if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) return;
+    if (t->encode[c] == 0) t->encode[c] = code;
+    else if (t->encode[c] != code) t->encode[c] = IconvEncode(enc, c);
+  };
+  for (int b = 0x80; b < 0x100; ++b) put(t->single[b], static_cast<uint16_t>(b));
+  for (int lead = kLeadFirst; lead <= kLeadLast; ++lead)
+    for (int trail = kTrailFirst; trail <= kTrailLast; ++trail)
+      put(t->decode[(lead - kLeadFirst) * kTrailCount + (trail - kTrailFirst)],
+          static_cast<uint16_t>(lead << 8 | trail));
+  iconv_close(dec);
+  iconv_close(enc);
+  return t;
+}
+
+const Tables& T() {
+  static const std::unique_ptr<Tables> tables = BuildTables();
+  return *tables;
+}
+
+// The GBK code of the character at text[i] and how many QChars it takes.
+// A character GBK cannot hold becomes '?'.
+inline uint16_t CodeAt(const Tables& t, const QChar* s, qsizetype n, qsizetype i, int* units) {
+  char16_t c = s[i].unicode();
+  *units = 1;
+  if (c < 0x80) return c;
+  if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode())) {
+    *units = 2;
+    return '?';
+  }
+  uint16_t code = t.encode[c];
+  return code != 0 ? code : uint16_t('?');
+}
+
+inline int CodeBytes(uint16_t code) { return code < 0x100 ? 1 : 2; }
+
+}  // namespace
+
+QString DecodeGbk(const char* bytes, int n) {
+  if (n <= 0) return QString();
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes);
+  int i = 0;
+  while (i < n && in[i] < 0x80) ++i;
+  if (i == n) return QString::fromLatin1(bytes, n);
+
+  const Tables& t = T();
+  QString out(n, Qt::Uninitialized);
+  char16_t* o = reinterpret_cast<char16_t*>(out.data());
+  for (int k = 0; k < i; ++k) o[k] = in[k];
+  int w = i;
+  while (i < n) {
+    unsigned b = in[i];
+    if (b < 0x80) {
+      o[w++] = static_cast<char16_t>(b);
+      ++i;
+      continue;
+    }
+    if (b >= kLeadFirst && b <= kLeadLast && i + 1 < n) {
+      unsigned tr = in[i + 1];
+      if (tr >= kTrailFirst && tr <= kTrailLast) {
+        char16_t c = t.decode[(b - kLeadFirst) * kTrailCount + (tr - kTrailFirst)];
+        if (c != 0) {
+          o[w++] = c;
+          i += 2;
+          continue;
+        }
+      }
+    }
+    char16_t c = t.single[b];
+    o[w++] = c != 0 ? c : kReplacement;
+    ++i;
+  }
+  out.truncate(w);
+  return out;
+}
+
+QByteArray EncodeGbk(const QString& text) {
+  const Tables& t = T();
+  const QChar* s = text.constData();
+  qsizetype n = text.size();
+  QByteArray out;
+  out.reserve(n * 2);
+  for (qsizetype i = 0; i < n;) {
+    int units;
+    uint16_t code = CodeAt(t, s, n, i, &units);
+    if (code < 0x100) {
+      out.append(static_cast<char>(code));
+    } else {
+      out.append(static_cast<char>(code >> 8));
+      out.append(static_cast<char>(code & 0xFF));
+    }
+    i += units;
+  }
+  return out;
+}
+
+int GbkByteCount(const QString& text) {
+  const Tables& t = T();
+  const QChar* s = text.constData();
+  qsizetype n = text.size();
+  int bytes = 0;
+  for (qsizetype i = 0; i < n;) {
+    int units;
+    bytes += CodeBytes(CodeAt(t, s, n, i, &units));
+    i += units;
+  }
+  return bytes;
+}
+
+QString CutToByteWidth(const QString& text, int width) {
+  const Tables& t = T();
+  const QChar* s = text.constData();
+  qsizetype n = text.size();
+  int bytes = 0;
+  qsizetype i = 0;
+  while (i < n) {
+    int units;
+    int b = CodeBytes(CodeAt(t, s, n, i, &units));
+    if (bytes + b > width) break;
+    bytes += b;
+    i += units;
+  }
+  return i == n ? text : text.left(i);
+}
+
+void EncodeGbkField(const QString& text, char* out, int width) {
+  if (text.isNull()) {
+    std::memset(out, 0, static_cast<size_t>(width));
+    return;
+  }
+  const QChar* s = text.constData();
+  qsizetype n = text.size();
+  int w = 0;
+  qsizetype i = 0;
+  // Plain ASCII needs no table.
+  while (i < n && w < width && s[i].unicode() < 0x80) out[w++] = static_cast<char>(s[i++].unicode());
+  if (i < n && w < width) {
+    const Tables& t = T();
+    while (i < n && w < width) {
+      int units;
+      uint16_t code = CodeAt(t, s, n, i, &units);
+      if (code < 0x100) {
+        out[w++] = static_cast<char>(code);
+      } else {
+        if (w + 2 > width) break;  // never half of a double-byte character
+        out[w++] = static_cast<char>(code >> 8);
+        out[w++] = static_cast<char>(code & 0xFF);
+      }
+      i += units;
+    }
+  }
+  if (w < width) std::memset(out + w, ' ', static_cast<size_t>(width - w));
+}
+
+QString DecodeGbkField(const char* in, int width) {
+  const void* z = std::memchr(in, 0, static_cast<size_t>(width));
+  int n = z ? static_cast<int>(static_cast<const char*>(z) - in) : width;
+  return DecodeGbk(in, n);
+}
+
+}  // namespace vz::store

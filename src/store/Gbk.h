@@ -1,0 +1,38 @@
+#pragma once
+// Text in code page 936 (GBK), the encoding of every text field on disk.
+//
+// The program works with QString everywhere; conversion happens only at the
+// record boundary, through tables built once from glibc iconv ("CP936").
+// A character that GBK cannot hold is written as '?'. A byte sequence that is
+// not valid GBK reads as U+FFFD.
+//
+// Fixed-width fields:
+// - EncodeGbkField writes at most `width` bytes, never half of a double-byte
+//   character, and fills the rest with blanks (0x20). A null QString (never
+//   assigned, e.g. read from a field of zero bytes) is written as zero bytes,
+//   so a field that was never written stays that way through a read-modify-
+//   write; any other text, "" included, is blank-filled.
+// - DecodeGbkField reads up to the first zero byte; a field of zero bytes
+//   reads as a null (empty) QString. Trailing blanks are kept: readers trim
+//   where they need to.
+
+#include <QByteArray>
+#include <QString>
+
+namespace vz::store {
+
+QByteArray EncodeGbk(const QString& text);
+QString DecodeGbk(const char* bytes, int n);
+
+// Bytes that `text` takes in GBK (2 per Chinese character, 1 per ASCII).
+int GbkByteCount(const QString& text);
+
+// The longest beginning of `text` that fits `bytes` bytes of GBK without
+// leaving half of a double-byte character.
+QString CutToByteWidth(const QString& text, int bytes);
+
+// Fixed-width field conversion used by the record layouts.
+void EncodeGbkField(const QString& text, char* out, int width);
+QString DecodeGbkField(const char* in, int width);
+
+}  // namespace vz::store

@@ -1,0 +1,421 @@
+#include "store/RecordFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace vz::store {
+
+namespace {
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+bool ValidNumber(FileNo file) { return file >= 1 && file <= kFileNumberCount; }
+
+QString NumberText(FileNo file) { return QStringLiteral("file number %1").arg(int(file)); }
+
+// The folder that holds `path` ("." for a bare name).
+QString FolderOf(const QString& path) {
+  QString dir = QFileInfo(path).path();
+  return dir.isEmpty() ? QStringLiteral(".") : dir;
+}
+
+}  // namespace
+
+int RecordLengthOf(FileNo file) {
+  switch (file) {
+    case FileAccounts: return 98;
+    case FileVouchers: return 129;
+    case FileSystemRecords: return 144;
+    case FileAssetMonths: return 98;
+    case FileAssets: return 250;
+    case FileStatementRows: return 266;
+    case FileInventoryMonths: return 16;
+    case FileInventoryItems: return 354;
+    case FileInventoryDocuments: return 90;
+    case FileManagement: return 238;
+    case FilePayroll: return 757;
+    case FilePayrollMonths: return 73;
+    case FileInventoryGroups: return 310;
+    case FileTemp:
+    case FileTempNext: return 0;
+  }
+  return 0;
+}
+
+RecordFiles::RecordFiles(FileLayer& layer) : layer_(layer) {}
+
+RecordFiles::~RecordFiles() {
+  for (auto& f : files_) {
+    if (f.fd >= 0) {
+      if (f.batchDepth > 0 && f.dirtyEnd > f.dirtyBegin) {
+        try {
+          writeAll(f, f.data.data() + f.dirtyBegin, f.dirtyEnd - f.dirtyBegin, f.dirtyBegin);
+        } catch (...) {
+        }
+      }
+      layer_.close(f.fd);
+      f = OpenFile{};
+    }
+  }
+}
+
+void RecordFiles::open(FileNo file, const QString& path, int recordLength) {
+  openWith(file, path, recordLength, false);
+}
+
+void RecordFiles::openEmpty(FileNo file, const QString& path, int recordLength) {
+  openWith(file, path, recordLength, true);
+}
+
+void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, bool truncate) {
+  if (!ValidNumber(file)) throw StoreError("open", path, 0, NumberText(file) + " is not a file number");
+  if (recordLength <= 0) throw StoreError("open", path, 0, "record length must be positive");
+  OpenFile& f = files_[file];
+  if (f.fd >= 0) throw StoreError("open", path, 0, NumberText(file) + " is already open on " + f.path);
+
+  QByteArray native = Native(path);
+  int flags = O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0);
+  int fd = layer_.open(native.constData(), flags, 0644);
+  if (fd < 0) throw StoreError("open", path, errno);
+
+  std::vector<char> data;
+  struct stat st {};
+  if (layer_.fstat(fd, &st) != 0) {
+    int err = errno;
+    layer_.close(fd);
+    throw StoreError("read", path, err);
+  }
+  data.resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  while (got < data.size()) {
+    ssize_t r = layer_.pread(fd, data.data() + got, data.size() - got, static_cast<off_t>(got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      int err = errno;
+      layer_.close(fd);
+      throw StoreError("read", path, err);
+    }
+    if (r == 0) break;  // the file became shorter: keep what was there
+    got += static_cast<size_t>(r);
+  }
+  data.resize(got);
+
+  f.fd = fd;
+  f.path = path;
+  f.recordLength = recordLength;
+  f.data = std::move(data);
+  f.batchDepth = 0;
+  f.dirtyBegin = f.dirtyEnd = 0;
+}
+
+bool RecordFiles::isOpen(FileNo file) const {
+  return ValidNumber(file) && files_[file].fd >= 0;
+}
+
+QString RecordFiles::path(FileNo file) const {
+  return isOpen(file) ? files_[file].path : QString();
+}
+
+int RecordFiles::recordLength(FileNo file) const {
+  return isOpen(file) ? files_[file].recordLength : 0;
+}
+
+int RecordFiles::recordCount(FileNo file) const {
+  const OpenFile& f = checked(file, "read");
+  return static_cast<int>((f.data.size() + f.recordLength - 1) / f.recordLength);
+}
+
+const RecordFiles::OpenFile& RecordFiles::checked(FileNo file, const char* operation) const {
+  if (!ValidNumber(file) || files_[file].fd < 0)
+    throw StoreError(operation, NumberText(file), 0, "the file is not open");
+  return files_[file];
+}
+
+RecordFiles::OpenFile& RecordFiles::checked(FileNo file, const char* operation) {
+  return const_cast<OpenFile&>(std::as_const(*this).checked(file, operation));
+}
+
+const std::vector<char>& RecordFiles::image(FileNo file) const {
+  return checked(file, "read").data;
+}
+
+const char* RecordFiles::rawRecord(FileNo file, int recNo, int recordLength) const {
+  const OpenFile& f = checked(file, "read");
+  if (recordLength != f.recordLength)
+    throw StoreError("read", f.path, 0, QStringLiteral("record of %1 bytes read from a file of %2-byte records")
+                                            .arg(recordLength).arg(f.recordLength));
+  if (recNo < 1) throw StoreError("read", f.path, 0, QStringLiteral("record number %1").arg(recNo));
+  static thread_local std::vector<char> scratch;
+  size_t off = static_cast<size_t>(recNo - 1) * static_cast<size_t>(recordLength);
+  if (off + static_cast<size_t>(recordLength) <= f.data.size()) return f.data.data() + off;
+  // Beyond the end (or a short last record): zero bytes.
+  scratch.assign(static_cast<size_t>(recordLength), 0);
+  if (off < f.data.size()) std::memcpy(scratch.data(), f.data.data() + off, f.data.size() - off);
+  return scratch.data();
+}
+
+void RecordFiles::readRaw(FileNo file, int first, char* out, int recordLength, int count) const {
+  for (int i = 0; i < count; ++i)
+    std::memcpy(out + static_cast<size_t>(i) * recordLength, rawRecord(file, first + i, recordLength),
+                static_cast<size_t>(recordLength));
+}
+
+void RecordFiles::writeAll(const OpenFile& f, const char* data, size_t n, size_t offset) {
+  size_t done = 0;
+  while (done < n) {
+    ssize_t r = layer_.pwrite(f.fd, data + done, n - done, static_cast<off_t>(offset + done));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) throw StoreError("write", f.path, errno);
+    if (r == 0) throw StoreError("write", f.path, ENOSPC);
+    done += static_cast<size_t>(r);
+  }
+}
+
+void RecordFiles::writeRaw(FileNo file, int first, const char* data, int recordLength, int count) {
+  OpenFile& f = checked(file, "write");
+  if (recordLength != f.recordLength)
+    throw StoreError("write", f.path, 0, QStringLiteral("record of %1 bytes written to a file of %2-byte records")
+                                             .arg(recordLength).arg(f.recordLength));
+  if (count <= 0) return;
+  if (first < 1 || first > kMaxRecordNumber || count > kMaxRecordNumber - first + 1)
+    throw StoreError("write", f.path, 0, QStringLiteral("record number %1").arg(first < 1 ? first : first + count - 1));
+  size_t off = static_cast<size_t>(first - 1) * static_cast<size_t>(recordLength);
+  size_t n = static_cast<size_t>(count) * static_cast<size_t>(recordLength);
+
+  // The file first, then memory: a failed write leaves the records as they were.
+  if (f.batchDepth == 0) writeAll(f, data, n, off);
+  if (f.data.size() < off + n) f.data.resize(off + n, 0);
+  std::memcpy(f.data.data() + off, data, n);
+  if (f.batchDepth > 0) {
+    if (f.dirtyEnd <= f.dirtyBegin) {
+      f.dirtyBegin = off;
+      f.dirtyEnd = off + n;
+    } else {
+      f.dirtyBegin = std::min(f.dirtyBegin, off);
+      f.dirtyEnd = std::max(f.dirtyEnd, off + n);
+    }
+  }
+}
+
+void RecordFiles::beginBatch(FileNo file) {
+  ++checked(file, "write").batchDepth;
+}
+
+void RecordFiles::flush(OpenFile& f) {
+  if (f.dirtyEnd > f.dirtyBegin) {
+    size_t b = f.dirtyBegin, e = f.dirtyEnd;
+    f.dirtyBegin = f.dirtyEnd = 0;
+    writeAll(f, f.data.data() + b, e - b, b);
+  }
+}
+
+void RecordFiles::flush(FileNo file) {
+  flush(checked(file, "write"));
+}
+
+void RecordFiles::endBatch(FileNo file) {
+  OpenFile& f = checked(file, "write");
+  if (f.batchDepth == 0) return;
+  if (--f.batchDepth == 0) flush(f);
+}
+
+void RecordFiles::close(FileNo file) {
+  if (!isOpen(file)) return;
+  OpenFile& f = files_[file];
+  QString path = f.path;
+  int fd = f.fd;
+  bool pending = f.batchDepth > 0;
+  std::vector<char> pendingData;
+  size_t b = f.dirtyBegin, e = f.dirtyEnd;
+  if (pending && e > b) pendingData.assign(f.data.begin() + b, f.data.begin() + e);
+  OpenFile fCopy;
+  fCopy.fd = fd;
+  fCopy.path = path;
+  f = OpenFile{};
+  // Records still waiting in a batch go out before the file is closed.
+  if (!pendingData.empty()) {
+    try {
+      writeAll(fCopy, pendingData.data(), pendingData.size(), b);
+    } catch (...) {
+      layer_.close(fd);
+      throw;
+    }
+  }
+  if (layer_.close(fd) != 0) throw StoreError("close", path, errno);
+}
+
+void RecordFiles::closeAll() {
+  std::exception_ptr first;
+  for (int n = 1; n <= kFileNumberCount; ++n) {
+    try {
+      close(static_cast<FileNo>(n));
+    } catch (const StoreError&) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+bool RecordFiles::fileExists(const QString& path) {
+  struct stat st {};
+  if (layer_.stat(Native(path).constData(), &st) == 0) return !S_ISDIR(st.st_mode);
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  throw StoreError("check", path, errno);
+}
+
+bool RecordFiles::folderExists(const QString& path) {
+  struct stat st {};
+  if (layer_.stat(Native(path).constData(), &st) == 0) return S_ISDIR(st.st_mode);
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  throw StoreError("check", path, errno);
+}
+
+void RecordFiles::deleteFile(const QString& path) {
+  for (int n = 1; n <= kFileNumberCount; ++n)
+    if (files_[n].fd >= 0 && files_[n].path == path)
+      throw StoreError("delete", path, 0, "the file is open under " + NumberText(static_cast<FileNo>(n)));
+  if (layer_.unlink(Native(path).constData()) != 0 && errno != ENOENT)
+    throw StoreError("delete", path, errno);
+}
+
+void RecordFiles::renameFile(const QString& from, const QString& to) {
+  if (layer_.rename(Native(from).constData(), Native(to).constData()) != 0)
+    throw StoreError("rename", from, errno, "to " + to);
+}
+
+void RecordFiles::createFolder(const QString& path) {
+  if (layer_.mkdir(Native(path).constData(), 0755) == 0) return;
+  int err = errno;
+  if (err == EEXIST && folderExists(path)) return;
+  throw StoreError("create folder", path, err);
+}
+
+void RecordFiles::deleteFolder(const QString& path) {
+  if (!folderExists(path)) return;
+  std::vector<std::string> names;
+  if (layer_.listFolder(Native(path).constData(), names) != 0)
+    throw StoreError("list folder", path, errno);
+  for (const std::string& name : names) {
+    QString child = path + '/' + QFile::decodeName(name.c_str());
+    if (folderExists(child)) {
+      deleteFolder(child);
+    } else {
+      // Files of the folder that are still open are closed first.
+      for (int n = 1; n <= kFileNumberCount; ++n)
+        if (files_[n].fd >= 0 && files_[n].path == child) close(static_cast<FileNo>(n));
+      deleteFile(child);
+    }
+  }
+  if (layer_.rmdir(Native(path).constData()) != 0) throw StoreError("delete folder", path, errno);
+}
+
+WriteBatch::WriteBatch(RecordFiles& files, FileNo file) : files_(files), file_(file) {
+  files_.beginBatch(file_);
+}
+
+WriteBatch::~WriteBatch() noexcept(false) {
+  if (done_) return;
+  done_ = true;
+  if (std::uncaught_exceptions() > 0) {
+    try {
+      files_.endBatch(file_);
+    } catch (const StoreError&) {
+    }
+  } else {
+    files_.endBatch(file_);
+  }
+}
+
+void WriteBatch::commit() {
+  if (done_) return;
+  done_ = true;
+  files_.endBatch(file_);
+}
+
+int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
+                            std::span<const int> order) {
+  FileLayer& layer = files.layer();
+  const QString path = files.path(file);
+  if (path.isEmpty()) throw StoreError("write", QStringLiteral("file number %1").arg(int(file)), 0, "the file is not open");
+  const int length = files.recordLength(file);
+  if (order.size() > static_cast<size_t>(kMaxRecordNumber))
+    throw StoreError("write", tempPath, 0, "more records than a file can hold");
+
+  // The new file's bytes, taken from the records in memory.
+  std::vector<char> image(order.size() * static_cast<size_t>(length));
+  for (size_t i = 0; i < order.size(); ++i)
+    files.readRaw(file, order[i], image.data() + i * static_cast<size_t>(length), length, 1);
+
+  // Records still waiting in a batch go to the old file first, so nothing is
+  // left to go into it once it has been replaced.
+  files.flush(file);
+
+  const QByteArray nativeTemp = QFile::encodeName(tempPath);
+  const QByteArray nativePath = QFile::encodeName(path);
+  auto discardTemp = [&] { layer.unlink(nativeTemp.constData()); };
+
+  // 1. Write the temporary (emptied first: never appended to a leftover).
+  int fd = layer.open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw StoreError("open", tempPath, errno);
+  size_t done = 0;
+  while (done < image.size()) {
+    ssize_t r = layer.pwrite(fd, image.data() + done, image.size() - done, static_cast<off_t>(done));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      int err = r < 0 ? errno : ENOSPC;
+      layer.close(fd);
+      discardTemp();
+      throw StoreError("write", tempPath, err);
+    }
+    done += static_cast<size_t>(r);
+  }
+  // 2. Sync it; a failed sync is never retried and trusted.
+  if (layer.fsync(fd) != 0) {
+    int err = errno;
+    layer.close(fd);
+    discardTemp();
+    throw StoreError("sync", tempPath, err);
+  }
+  // 3. Close it.
+  if (layer.close(fd) != 0) {
+    int err = errno;
+    discardTemp();
+    throw StoreError("close", tempPath, err);
+  }
+  // 4. Put it in the file's place in one step.
+  if (layer.rename(nativeTemp.constData(), nativePath.constData()) != 0) {
+    int err = errno;
+    discardTemp();
+    throw StoreError("rename", tempPath, err, "to " + path);
+  }
+  // From here the new file is in place. The number's old descriptor refers to
+  // the replaced file; release it without writing anything.
+  int closeError = 0;
+  try {
+    files.close(file);
+  } catch (const StoreError& e) {
+    closeError = e.errorNumber ? e.errorNumber : EIO;
+  }
+  // 5. Make the rename itself durable.
+  const QString folder = FolderOf(path);
+  int dfd = layer.open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (dfd < 0) throw StoreError("sync", folder, errno);
+  if (layer.fsync(dfd) != 0) {
+    int err = errno;
+    layer.close(dfd);
+    throw StoreError("sync", folder, err);
+  }
+  if (layer.close(dfd) != 0) throw StoreError("close", folder, errno);
+  if (closeError != 0) throw StoreError("close", path, closeError);
+  // 6. Open the file again under its number.
+  files.open(file, path, length);
+  return static_cast<int>(order.size()) + 1;
+}
+
+}  // namespace vz::store

@@ -1,0 +1,188 @@
+#pragma once
+// The record files: every data file open under its fixed number.
+//
+// A file is a run of fixed-length records numbered from 1. The store keeps the
+// records of each open file in memory and writes every change through to the
+// file at once, so a read makes no system call and a write makes one (a run
+// of records written with writeRange, or inside a WriteBatch, goes out in one
+// call). Files are written only through this class while open.
+//
+//   RecordFiles files;                                   // real file system
+//   files.open<AccountRecord>(FileAccounts, MonthFilePath(StemAccounts, 2010, 3));
+//   AccountRecord a = files.read<AccountRecord>(FileAccounts, 5);
+//   a.monthDebit += 100;
+//   files.write(FileAccounts, 5, a);
+//
+// Rules:
+// - open: a missing file is created empty; the number must not be open.
+//   openEmpty: the same, but an existing file is emptied first (for next
+//   month's files and temporaries, never appended to what an earlier run left).
+// - read n beyond the end: the all-zero record (every number 0, every text
+//   empty), whatever the caller's record held.
+// - write n beyond the end: the file grows; records skipped over read as zero.
+// - close of a number that is not open does nothing.
+// - Every failure of the file system throws StoreError (path + operation).
+//   Using a number that is not open, a record number below 1 or a record type
+//   of another length also throws StoreError.
+
+#include "store/FileLayer.h"
+#include "store/RecordCodec.h"
+#include "store/StoreError.h"
+
+#include <QString>
+#include <array>
+#include <span>
+#include <vector>
+
+namespace vz::store {
+
+enum FileNo {
+  FileAccounts = 1,        // ZH   98
+  FileVouchers,            // PZ   129
+  FileSystemRecords,       // lbfs 144
+  FileAssetMonths,         // gzfy 98
+  FileAssets,              // GZC  250
+  FileStatementRows,       // CB   266
+  FileInventoryMonths,     // lpfs 16
+  FileInventoryItems,      // CHM  354
+  FileInventoryDocuments,  // CHD  90
+  FileTemp,                // a temporary or a next month's file
+  FileManagement,          // HG   238
+  FilePayroll,             // GX   757
+  FilePayrollMonths,       // gxfs 73
+  FileInventoryGroups,     // CHB  310
+  FileTempNext,            // next month's ZH or CHB
+};
+inline constexpr int kFileNumberCount = 15;
+
+// The record length of a fixed file number; 0 for FileTemp and FileTempNext,
+// whose length is that of the file they hold.
+int RecordLengthOf(FileNo file);
+
+// The largest record number: counters are 16-bit.
+inline constexpr int kMaxRecordNumber = 32767;
+
+class RecordFiles {
+ public:
+  explicit RecordFiles(FileLayer& layer = SystemFiles());
+  ~RecordFiles();  // closes every file; failures are ignored here
+  RecordFiles(const RecordFiles&) = delete;
+  RecordFiles& operator=(const RecordFiles&) = delete;
+
+  void open(FileNo file, const QString& path, int recordLength);
+  void openEmpty(FileNo file, const QString& path, int recordLength);
+  template <class R> void open(FileNo file, const QString& path) { open(file, path, R::kLength); }
+  template <class R> void openEmpty(FileNo file, const QString& path) { openEmpty(file, path, R::kLength); }
+
+  bool isOpen(FileNo file) const;
+  QString path(FileNo file) const;       // "" when not open
+  int recordLength(FileNo file) const;   // 0 when not open
+  // Records the file holds (a short last record counts). The system takes its
+  // list lengths from the counters; this is for checks and tests.
+  int recordCount(FileNo file) const;
+
+  template <class R> R read(FileNo file, int recNo) const {
+    R rec;
+    DecodeRecord(rawRecord(file, recNo, R::kLength), rec);
+    return rec;
+  }
+  template <class R> void read(FileNo file, int recNo, R& into) const {
+    DecodeRecord(rawRecord(file, recNo, R::kLength), into);
+  }
+  template <class R> void write(FileNo file, int recNo, const R& rec) {
+    std::array<char, R::kLength> buf;
+    EncodeRecord(rec, buf.data());
+    writeRaw(file, recNo, buf.data(), R::kLength, 1);
+  }
+  // Writes records first, first + 1, ... in one system call.
+  template <class R> void writeRange(FileNo file, int first, std::span<const R> recs) {
+    std::vector<char> buf(recs.size() * R::kLength);
+    for (size_t i = 0; i < recs.size(); ++i) EncodeRecord(recs[i], buf.data() + i * R::kLength);
+    writeRaw(file, first, buf.data(), R::kLength, static_cast<int>(recs.size()));
+  }
+  template <class R> void writeRange(FileNo file, int first, const std::vector<R>& recs) {
+    writeRange(file, first, std::span<const R>(recs));
+  }
+
+  // Raw access: `count` whole records of `recordLength` bytes (which must be
+  // the file's record length) starting at record `first`.
+  void readRaw(FileNo file, int first, char* out, int recordLength, int count = 1) const;
+  void writeRaw(FileNo file, int first, const char* data, int recordLength, int count = 1);
+
+  // Inside a batch, writes to the file only update the records in memory; the
+  // changed span goes out in one call when the batch ends. Batches nest.
+  void beginBatch(FileNo file);
+  void endBatch(FileNo file);  // throws StoreError when the write fails
+  // Writes the records waiting in a batch now; the batch stays open.
+  void flush(FileNo file);
+
+  void close(FileNo file);
+  void closeAll();
+
+  // File-system operations (paths relative to the working directory).
+  bool fileExists(const QString& path);
+  void deleteFile(const QString& path);
+  void renameFile(const QString& from, const QString& to);
+  bool folderExists(const QString& path);
+  void createFolder(const QString& path);
+  void deleteFolder(const QString& path);  // with every file in it
+
+  FileLayer& layer() { return layer_; }
+
+  // Used by RewriteThroughTemporary.
+  const std::vector<char>& image(FileNo file) const;
+
+ private:
+  struct OpenFile {
+    int fd = -1;
+    QString path;
+    int recordLength = 0;
+    std::vector<char> data;  // the file's bytes
+    int batchDepth = 0;
+    size_t dirtyBegin = 0, dirtyEnd = 0;  // changed span while batching
+  };
+
+  void openWith(FileNo file, const QString& path, int recordLength, bool truncate);
+  const OpenFile& checked(FileNo file, const char* operation) const;
+  OpenFile& checked(FileNo file, const char* operation);
+  const char* rawRecord(FileNo file, int recNo, int recordLength) const;
+  void flush(OpenFile& f);
+  void writeAll(const OpenFile& f, const char* data, size_t n, size_t offset);
+
+  FileLayer& layer_;
+  std::array<OpenFile, kFileNumberCount + 1> files_;
+};
+
+// RAII form of beginBatch/endBatch. Call commit() to end the batch and see a
+// write failure; the destructor ends an uncommitted batch and, while an
+// exception is already on its way, swallows a second failure.
+class WriteBatch {
+ public:
+  WriteBatch(RecordFiles& files, FileNo file);
+  ~WriteBatch() noexcept(false);
+  void commit();
+  WriteBatch(const WriteBatch&) = delete;
+  WriteBatch& operator=(const WriteBatch&) = delete;
+
+ private:
+  RecordFiles& files_;
+  FileNo file_;
+  bool done_ = false;
+};
+
+// Replaces the file open under `file` with its records order[0], order[1], ...
+// (record numbers of the file, in the order wanted; a number beyond the end
+// gives a zero record), written unchanged as records 1, 2, 3 ...
+//
+// The replacement is atomic: the records are written to `tempPath` (a
+// temporary in the same folder, emptied first if an earlier run left one),
+// the temporary is synced and closed, renamed over the file, the folder is
+// synced and the file is opened again under its number. On any failure the
+// old file stays whole and open under its number, the temporary is removed
+// where possible and StoreError is thrown. Returns the new counter (records
+// written + 1); the caller stores it in the book's month record only after
+// this returns.
+int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
+                            std::span<const int> order);
+
+}  // namespace vz::store
