@@ -1,0 +1,37 @@
+#pragma once
+// The printed chart of accounts: the accounts, then the receivable/payable
+// units and the expense items, each as a flowing list in three columns
+// filled column by column. No page head, page numbers or rules: a list that
+// runs past the foot of a sheet flows onto the next one.
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace vz::common {
+class PageCanvas;
+}
+
+namespace vz::ledger {
+
+struct PrintEntry {
+  QString code;
+  QString name;
+};
+
+// The printed lines of a three-column list of n entries: each line holds the
+// (0-based) entries of its three columns, -1 where a column is empty.
+// With R = n / 3 full lines and m = n % 3, line d holds d, R + (m >= 1) + d
+// and 2R + m + d; one more line holds R alone (m = 1) or R and 2R + 1
+// (m = 2). The first column thus holds the extra entries.
+std::vector<std::array<int, 3>> ThreeColumnLines(int n);
+
+// Prints the whole chart on `canvas` (beginDocument .. endDocument).
+// Unit names are printed as their first 16 characters, item names as their
+// first 8.
+void PrintChart(common::PageCanvas& canvas, const QString& companyName,
+                const std::vector<PrintEntry>& accounts, const std::vector<PrintEntry>& units,
+                const std::vector<PrintEntry>& items);
+
+}  // namespace vz::ledger

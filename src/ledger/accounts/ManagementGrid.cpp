@@ -1,0 +1,132 @@
+#include "ledger/accounts/ManagementGrid.h"
+
+#include <algorithm>
+
+#include "store/Gbk.h"
+#include "store/RecordFiles.h"
+
+namespace vz::ledger {
+
+using store::ManagementRecord;
+
+QString PaddedManagementCode(const QString& code) {
+  const QString c = code.trimmed();
+  return c.size() >= 4 ? c : QString(4 - c.size(), u' ') + c;
+}
+
+void ManagementGrid::load(store::RecordFiles& files, int next) {
+  rows_.clear();
+  rows_.reserve(std::max(0, next - 1));
+  for (int r = 1; r < next; ++r) {
+    const auto rec = files.read<ManagementRecord>(store::FileManagement, r);
+    ManagementRow row;
+    if (kind_ == GridKind::Units) {
+      row.code = rec.unitCode.trimmed();
+      row.name = rec.unitName.left(16).trimmed();
+      row.balance = rec.unitOpening;
+      row.address = rec.unitAddress.trimmed();
+      row.bank = rec.unitBank.trimmed();
+      row.bankAccount = rec.unitBankAccount.trimmed();
+      row.monthDebit = rec.unitMonthDebit;
+      row.monthCredit = rec.unitMonthCredit;
+      row.closing = rec.unitClosing;
+    } else {
+      row.code = rec.itemCode.trimmed();
+      row.name = rec.itemName.left(8).trimmed();
+      row.priorDebit = rec.itemPriorDebit;
+      row.priorCredit = rec.itemPriorCredit;
+      row.accountCode = rec.itemAccountCode.left(8).trimmed();
+    }
+    rows_.push_back(std::move(row));
+  }
+}
+
+const ManagementRow& ManagementGrid::row(int r) const {
+  return r >= 0 && r < size() ? rows_[r] : blank_;
+}
+
+ManagementRow& ManagementGrid::row(int r) {
+  if (r >= 0 && r < size()) return rows_[r];
+  blank_ = ManagementRow{};
+  return blank_;
+}
+
+CodeEntry ManagementGrid::setCode(int r, const QString& text) {
+  if (r < 0 || r > size()) return CodeEntry::Ignored;
+  const QString code = text.trimmed();
+  if (store::GbkByteCount(code) > kManagementCodeBytes) return CodeEntry::TooLong;
+  if (!code.isEmpty()) {
+    for (int k = 0; k < size(); ++k)
+      if (k != r && rows_[k].code == code) return CodeEntry::Duplicate;
+  }
+  if (r == size()) {
+    if (code.isEmpty()) return CodeEntry::Taken;
+    if (size() >= kMaxManagementRows) return CodeEntry::Full;
+    ManagementRow row;
+    row.code = code;
+    rows_.push_back(std::move(row));
+    return CodeEntry::Taken;
+  }
+  rows_[r].code = code;
+  return CodeEntry::Taken;
+}
+
+int ManagementGrid::removeFirstEmpty() {
+  for (int k = 0; k < size(); ++k) {
+    if (rows_[k].code.isEmpty()) {
+      rows_.erase(rows_.begin() + k);
+      return k;
+    }
+  }
+  return -1;
+}
+
+double ManagementGrid::balanceTotal() const {
+  double total = 0;
+  for (const ManagementRow& r : rows_) total += r.balance;
+  return total;
+}
+
+void ManagementGrid::finish() {
+  std::erase_if(rows_, [](const ManagementRow& r) { return r.code.trimmed().isEmpty(); });
+  std::stable_sort(rows_.begin(), rows_.end(),
+                   [](const ManagementRow& a, const ManagementRow& b) {
+                     return PaddedManagementCode(a.code) < PaddedManagementCode(b.code);
+                   });
+  for (ManagementRow& r : rows_) r.code = r.code.trimmed();
+}
+
+void ManagementGrid::write(store::RecordFiles& files) const {
+  using store::CutToByteWidth;
+  for (int i = 0; i < size(); ++i) {
+    const ManagementRow& row = rows_[i];
+    auto rec = files.read<ManagementRecord>(store::FileManagement, i + 1);
+    if (kind_ == GridKind::Units) {
+      rec.unitCode = CutToByteWidth(row.code, 4);
+      rec.unitName = CutToByteWidth(row.name, 32);
+      rec.unitOpening = row.balance;
+      rec.unitAddress = CutToByteWidth(row.address, 30);
+      rec.unitBank = CutToByteWidth(row.bank, 28);
+      rec.unitBankAccount = CutToByteWidth(row.bankAccount, 18);
+      rec.unitMonthDebit = row.monthDebit;
+      rec.unitMonthCredit = row.monthCredit;
+      rec.unitClosing = row.closing;
+    } else {
+      rec.itemCode = CutToByteWidth(row.code, 4);
+      rec.itemName = CutToByteWidth(row.name, 16);
+      rec.itemPriorDebit = row.priorDebit;
+      rec.itemPriorCredit = row.priorCredit;
+      rec.itemAccountCode = CutToByteWidth(row.accountCode, 18);
+    }
+    files.write(store::FileManagement, i + 1, rec);
+  }
+  auto first = files.read<ManagementRecord>(store::FileManagement, 1);
+  const auto next = static_cast<int16_t>(size() + 1);
+  if (kind_ == GridKind::Units)
+    first.unitNextRecord = next;
+  else
+    first.itemNextRecord = next;
+  files.write(store::FileManagement, 1, first);
+}
+
+}  // namespace vz::ledger
