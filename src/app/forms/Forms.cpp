@@ -1,0 +1,18 @@
+#include "app/forms/Forms.h"
+
+#include "session/Session.h"
+
+namespace vz {
+
+void BuildAllForms(Session& s) {
+  // One call per module, each registering its windows in s.forms:
+  //   shell::RegisterForms(s);          // qvz1, qvz2, qvz6 and placeholders
+  //   ledger::RegisterAccountForms(s);  // qvz3
+  (void)s;
+}
+
+void StartProgram(Session& s) {
+  if (ui::Form* login = s.forms.find(QStringLiteral("qvz1"))) login->Show();
+}
+
+}  // namespace vz

@@ -1,0 +1,242 @@
+#pragma once
+// The window model: forms, the registry of every form of the program, and the
+// observer interface through which a front end keeps its widgets in step.
+//
+// HOW TO WRITE A WINDOW (see tests/ui/ExampleForm.h for a complete one)
+//
+//   class qvz9 : public ui::Form {
+//    public:
+//     explicit qvz9(Session& s);
+//     // controls, named as the system names them
+//     ui::Label bq1{this, "bq1"};
+//     ui::TextBox wb1{this, "wb1"};
+//     ui::ControlArray<ui::Label> xh{this, "xh", 1, 5};
+//     // event procedures, named control_Event
+//     void Form_Load() override;
+//     void Form_Activate() override;
+//     void wb1_KeyDown(int& keyCode, int shift);
+//     void xh_Click(int index);
+//    private:
+//     Session& s_;
+//   };
+//
+//   qvz9::qvz9(Session& s) : Form("qvz9"), s_(s) {
+//     setCaption("...");  move(0, 0, 800, 600);
+//     wb1.move(10, 10, 120, 22);  wb1.setMaxLength(8);
+//     on(wb1.KeyDown, &qvz9::wb1_KeyDown);
+//     on(xh.Click, &qvz9::xh_Click);
+//     setTabOrder({&wb1, ...});
+//   }
+//
+// Life cycle. Show() loads the form on first use (Form_Load), makes it
+// visible and active and runs Form_Activate every time it is shown by code
+// (not when it is already the active visible window); then the focus goes to
+// the control that had it, or the first control in tab order that can take
+// it (GotFocus). Hide() only hides. A window that the user closes through
+// its title bar gets Form_QueryUnload; unless it sets cancel, the form is
+// hidden, and when no form is left visible the program ends.
+//
+// Front ends. A renderer enumerates forms (FormRegistry::all) and their
+// controls (Form::controls, each with kind, name, index, container,
+// geometry and typed properties: static_cast by kind()), registers a
+// FormObserver on the registry to hear of every change of model state
+// (or polls Form::revision()), and feeds user actions through the functions
+// of UserInput.h, the same ones the tests and the script driver use. Model
+// changes made while a user action runs are notified synchronously; a
+// renderer that writes a value back into its widget must compare first
+// (a text box's text set from a widget edit comes back as a notification).
+
+#include "ui/Controls.h"
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace vz::ui {
+
+class FormRegistry;
+
+// Hears every change of model state. All calls are synchronous, on the thread
+// that changes the model.
+class FormObserver {
+ public:
+  virtual ~FormObserver() = default;
+  // A property of the form: Caption, Visible (shown or hidden), Geometry,
+  // Colors, Font, Focus (active control changed), Active (it became the
+  // active window).
+  virtual void formChanged(Form&, Prop) {}
+  virtual void controlChanged(Control&, Prop) {}
+  // A control-array element loaded or unloaded while the program runs.
+  virtual void controlAdded(Control&) {}
+  virtual void controlRemoved(Control&) {}  // before it is destroyed
+  // The program has ended (Session::quit, or the last window closed).
+  virtual void programEnded() {}
+};
+
+class Form {
+ public:
+  explicit Form(const QString& name);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  virtual ~Form();
+
+  const QString& name() const { return name_; }
+  FormRegistry* registry() const { return registry_; }
+
+  const QString& caption() const { return caption_; }
+  void setCaption(const QString& c);
+  // Geometry of the client area in pixels (left/top on the screen; a front
+  // end may centre the window instead, see centred()).
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void move(int left, int top, int width, int height);
+  bool centred() const { return centred_; }
+  void setCentred(bool c) { centred_ = c; }
+  Color backColor() const { return backColor_; }
+  void setBackColor(Color c);
+  const Font& font() const { return font_; }
+  void setFont(const Font& f);
+
+  // --- life cycle ------------------------------------------------------
+  bool loaded() const { return loaded_; }
+  bool visible() const { return visible_; }
+  void Load();  // runs Form_Load once, without showing
+  void Show();
+  void Hide();
+  bool isActive() const;
+
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  // The title-bar close box (unloadMode 0). Set cancel to a non-zero value to
+  // keep the window.
+  virtual void Form_QueryUnload(int& cancel, int unloadMode) {
+    (void)cancel;
+    (void)unloadMode;
+  }
+  // Mouse events on the form's own surface (not on a control).
+  virtual void Form_Click() {}
+  virtual void Form_DblClick() {}
+  virtual void Form_MouseDown(int button, int shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void Form_MouseUp(int button, int shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
+  virtual void Form_MouseMove(int button, int shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
+
+  // --- controls --------------------------------------------------------
+  // Every control in registration (declaration) order, array elements
+  // included, menu items included.
+  const std::vector<Control*>& controls() const { return controls_; }
+  // By name and index (-1 for a single control); nullptr when none.
+  Control* control(const QString& name, int index = -1) const;
+  // By path: "mm3" or "wb6(2)"; nullptr when none.
+  Control* controlAt(const QString& path) const;
+  // The items of the menu bar, in order.
+  std::vector<MenuItem*> menuBar() const;
+
+  // --- focus -----------------------------------------------------------
+  Control* activeControl() const { return focus_; }
+  // Every focusable control in tab order: those given to setTabOrder first,
+  // in that order, then the rest in registration order.
+  std::vector<Control*> tabOrder() const;
+  void setTabOrder(std::initializer_list<Control*> order);
+  void setTabOrder(const std::vector<Control*>& order);
+  // The next (or previous) control after `from` in tab order that can take
+  // the focus now (tab stop set, or always when ignoreTabStop); nullptr
+  // when there is none but `from`.
+  Control* nextInTabOrder(Control* from, bool backwards = false, bool ignoreTabStop = false) const;
+  // Move the focus to c (the user's or the code's move): LostFocus, GotFocus.
+  // A move asked for while one is running is carried out after it.
+  void moveFocus(Control* c);
+  // A counter that grows with every change of the form or its controls.
+  quint64 revision() const { return revision_; }
+
+  // --- binding event procedures ---------------------------------------
+  // on(mm3.KeyDown, &qvz1::mm3_KeyDown); on(wb6.Click, &qvz4::wb6_Click)
+  template <class F, class... A>
+  void on(Event<A...>& ev, void (F::*fn)(A...)) {
+    F* self = static_cast<F*>(this);
+    ev = [self, fn](A... a) { (self->*fn)(std::forward<A>(a)...); };
+  }
+
+  // --- used by controls and the registry -------------------------------
+  void notify(Control& c, Prop p);
+  void notify(Prop p);
+  void registerControl(Control* c);
+  void unregisterControl(Control* c);
+  void announceAdded(Control& c);
+  void announceRemoved(Control& c);
+  // The focused control became hidden or disabled: move the focus on.
+  void focusLost(Control& c);
+  void setActiveWithoutEvents(Control* c) { focus_ = c; }
+  bool ended() const;
+
+ private:
+  friend class FormRegistry;
+  void runFocusMoves();
+  void focusFirst();
+
+  QString name_;
+  FormRegistry* registry_ = nullptr;
+  QString caption_;
+  int left_ = 0, top_ = 0, width_ = 640, height_ = 480;
+  bool centred_ = true;
+  Color backColor_ = Colors::ButtonFace;
+  Font font_;
+  bool loaded_ = false, visible_ = false;
+  std::vector<Control*> controls_;
+  std::vector<Control*> tabFirst_;
+  Control* focus_ = nullptr;
+  Control* pendingFocus_ = nullptr;
+  bool movingFocus_ = false;
+  quint64 revision_ = 0;
+};
+
+// Every window of the program by name. Owns the forms.
+class FormRegistry {
+ public:
+  FormRegistry();
+  FormRegistry(const FormRegistry&) = delete;
+  FormRegistry& operator=(const FormRegistry&) = delete;
+  ~FormRegistry();
+
+  // Create a form and register it: forms.make<qvz1>(session).
+  template <class F, class... A>
+  F& make(A&&... a) {
+    auto f = std::make_unique<F>(std::forward<A>(a)...);
+    F& r = *f;
+    add(std::move(f));
+    return r;
+  }
+  Form& add(std::unique_ptr<Form> f);  // throws std::logic_error on a duplicate name
+  // The form with this name; throws std::out_of_range when there is none.
+  Form& get(const QString& name) const;
+  Form* find(const QString& name) const;
+  template <class F>
+  F& get(const QString& name) const {
+    return dynamic_cast<F&>(get(name));
+  }
+  std::vector<Form*> all() const;  // in the order added
+
+  // The active window: the last one shown that is still visible.
+  Form* activeForm() const;
+
+  void addObserver(FormObserver* o);
+  void removeObserver(FormObserver* o);
+  const std::vector<FormObserver*>& observers() const { return observers_; }
+
+  // The end of the program: once ended, no event procedure runs any more.
+  void endProgram();
+  bool ended() const { return ended_; }
+
+  // Used by Form.
+  void shown(Form& f);
+  void hidden(Form& f);
+
+ private:
+  std::vector<std::unique_ptr<Form>> forms_;
+  std::vector<Form*> showOrder_;
+  std::vector<FormObserver*> observers_;
+  bool ended_ = false;
+};
+
+}  // namespace vz::ui

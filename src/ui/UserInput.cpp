@@ -1,0 +1,487 @@
+#include "ui/UserInput.h"
+
+#include <algorithm>
+
+namespace vz::ui::user {
+
+namespace {
+
+// The user can reach the control: the program runs, its window is on show,
+// and it and every frame around it are visible and enabled.
+bool Reachable(const Control& c) {
+  return !c.form().ended() && c.form().visible() && c.usable();
+}
+
+bool Reachable(const Form& f) { return !f.ended() && f.visible(); }
+
+// Shapes and lines take no mouse events: they go to what lies under them.
+bool PassesThrough(const Control& c) { return c.kind() == Kind::Shape || c.kind() == Kind::Line; }
+
+// A mouse press on a control that takes the focus moves it there first. False
+// when the click goes no further (a focus procedure sent the focus elsewhere,
+// or hid or disabled the control).
+bool FocusForClick(Control& c) {
+  if (!c.takesFocus()) return true;
+  if (!c.hasFocus()) c.form().moveFocus(&c);
+  return c.hasFocus() && Reachable(c);
+}
+
+// Still there after an event procedure ran.
+bool Still(const Control& c) { return Reachable(c); }
+
+void ClickSteps(Control& c) {
+  switch (c.kind()) {
+    case Kind::CheckBox: {
+      c.fireMouseDown(LeftButton, 0, 1, 1);
+      if (!Still(c)) return;
+      c.fireMouseUp(LeftButton, 0, 1, 1);
+      if (!Still(c)) return;
+      auto& box = static_cast<CheckBox&>(c);
+      box.setValue(box.value() == 1 ? 0 : 1);  // raises Click
+      return;
+    }
+    case Kind::OptionButton: {
+      c.fireMouseDown(LeftButton, 0, 1, 1);
+      if (!Still(c)) return;
+      c.fireMouseUp(LeftButton, 0, 1, 1);
+      if (!Still(c)) return;
+      auto& opt = static_cast<OptionButton&>(c);
+      if (opt.value()) opt.fireClick();
+      else opt.setValue(true);  // raises Click
+      return;
+    }
+    case Kind::ListBox:  // a click beside the items selects nothing
+      c.fireMouseDown(LeftButton, 0, 1, 1);
+      if (Still(c)) c.fireMouseUp(LeftButton, 0, 1, 1);
+      return;
+    case Kind::VScrollBar:  // the bar's own arrows act through scroll()
+      return;
+    default:
+      c.fireMouseDown(LeftButton, 0, 1, 1);
+      if (!Still(c)) return;
+      c.fireMouseUp(LeftButton, 0, 1, 1);
+      if (!Still(c)) return;
+      c.fireClick();
+      return;
+  }
+}
+
+// The character a key gives, 0 for none.
+int CharOfKey(int keyCode, int shift) {
+  bool sh = shift & ShiftMask;
+  if (shift & (CtrlMask | AltMask)) return 0;
+  if (keyCode >= 'A' && keyCode <= 'Z') return sh ? keyCode : keyCode + 32;
+  if (keyCode >= '0' && keyCode <= '9') return sh ? QStringLiteral(")!@#$%^&*(")[keyCode - '0'].unicode() : keyCode;
+  if (keyCode >= 96 && keyCode <= 105) return '0' + keyCode - 96;  // keypad digits
+  switch (keyCode) {
+    case Key::Back: return 8;
+    case Key::Return: return 13;
+    case Key::Escape: return 27;
+    case Key::Space: return ' ';
+    case 106: return '*';
+    case 107: return '+';
+    case 109: return '-';
+    case 110: return '.';
+    case 111: return '/';
+    case 186: return sh ? ':' : ';';
+    case 187: return sh ? '+' : '=';
+    case 188: return sh ? '<' : ',';
+    case 189: return sh ? '_' : '-';
+    case 190: return sh ? '>' : '.';
+    case 191: return sh ? '?' : '/';
+    case 192: return sh ? '~' : '`';
+    case 219: return sh ? '{' : '[';
+    case 220: return sh ? '|' : '\\';
+    case 221: return sh ? '}' : ']';
+    case 222: return sh ? '"' : '\'';
+    default: return 0;
+  }
+}
+
+// A character that KeyPress let through reaches the box.
+void InsertChar(Control& c, int ch) {
+  if (c.kind() != Kind::TextBox) return;
+  auto& box = static_cast<TextBox&>(c);
+  if (box.locked()) return;
+  if (ch == 8) {
+    if (box.selLength() == 0) {
+      if (box.selStart() == 0) return;
+      int at = box.selStart() - 1;
+      box.setSelStart(at);
+      box.setSelLength(1);
+    }
+    box.setSelText(QString());
+    return;
+  }
+  if (ch == 13) {
+    if (box.multiLine()) box.setSelText(QStringLiteral("\r\n"));
+    return;
+  }
+  if (ch < 32 || ch > 0xffff) return;
+  if (box.maxLength() > 0 && box.text().size() - box.selLength() + 1 > box.maxLength()) return;
+  box.setSelText(QString(QChar(char16_t(ch))));
+}
+
+// The key's own action in the control (before KeyPress).
+void KeyAction(Control& c, int keyCode, int shift) {
+  (void)shift;
+  switch (c.kind()) {
+    case Kind::TextBox: {
+      auto& box = static_cast<TextBox&>(c);
+      int len = int(box.text().size());
+      switch (keyCode) {
+        case Key::Delete:
+          if (box.locked()) return;
+          if (box.selLength() == 0) {
+            if (box.selStart() >= len) return;
+            box.setSelLength(1);
+          }
+          box.setSelText(QString());
+          return;
+        case Key::Left:
+          box.setSelStart(box.selLength() ? box.selStart() : box.selStart() - 1);
+          return;
+        case Key::Right:
+          box.setSelStart(box.selStart() + (box.selLength() ? box.selLength() : 1));
+          return;
+        case Key::Home:
+          box.setSelStart(0);
+          return;
+        case Key::End:
+          box.setSelStart(len);
+          return;
+        default:
+          return;
+      }
+    }
+    case Kind::ListBox: {
+      auto& list = static_cast<ListBox&>(c);
+      int n = list.listCount();
+      if (n == 0) return;
+      int i = list.listIndex();
+      int page = std::max(1, list.visibleRows() - 1);
+      int next = i;
+      switch (keyCode) {
+        case Key::Up: next = i < 0 ? 0 : i - 1; break;
+        case Key::Down: next = i < 0 ? 0 : i + 1; break;
+        case Key::PageUp: next = i < 0 ? 0 : i - page; break;
+        case Key::PageDown: next = i < 0 ? 0 : i + page; break;
+        case Key::Home: next = 0; break;
+        case Key::End: next = n - 1; break;
+        default: return;
+      }
+      next = std::clamp(next, 0, n - 1);
+      if (next == i) return;
+      if (list.clickOnArrowKeys()) list.setListIndex(next);
+      else list.selectSilently(next);
+      return;
+    }
+    case Kind::VScrollBar: {
+      auto& bar = static_cast<VScrollBar&>(c);
+      int dir = bar.max() >= bar.min() ? 1 : -1;  // toward the bottom end
+      switch (keyCode) {
+        case Key::Up:
+        case Key::Left: bar.setValue(bar.value() - dir * bar.smallChange()); return;
+        case Key::Down:
+        case Key::Right: bar.setValue(bar.value() + dir * bar.smallChange()); return;
+        case Key::PageUp: bar.setValue(bar.value() - dir * bar.largeChange()); return;
+        case Key::PageDown: bar.setValue(bar.value() + dir * bar.largeChange()); return;
+        case Key::Home: bar.setValue(bar.min()); return;
+        case Key::End: bar.setValue(bar.max()); return;
+        default: return;
+      }
+    }
+    default:
+      return;
+  }
+}
+
+// Space or Enter on a button, Space on a check box or option button.
+void KeyClick(Control& c, int keyCode) {
+  if (!Still(c)) return;
+  switch (c.kind()) {
+    case Kind::CommandButton:
+      if (keyCode == Key::Return || keyCode == Key::Space) c.fireClick();
+      return;
+    case Kind::CheckBox:
+      if (keyCode == Key::Space) {
+        auto& box = static_cast<CheckBox&>(c);
+        box.setValue(box.value() == 1 ? 0 : 1);
+      }
+      return;
+    case Kind::OptionButton:
+      if (keyCode == Key::Space) {
+        auto& opt = static_cast<OptionButton&>(c);
+        if (opt.value()) opt.fireClick();
+        else opt.setValue(true);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+// The control gets the focus before a key goes to it. False when it cannot.
+bool FocusForKey(Control& c) {
+  if (!Reachable(c)) return false;
+  if (!c.takesFocus()) return true;
+  if (!c.hasFocus()) c.form().moveFocus(&c);
+  return c.hasFocus() && Reachable(c);
+}
+
+void KeyStroke(Control& c, int keyCode, int shift, int ch, bool ownAction) {
+  int code = keyCode;
+  c.fireKeyDown(code, shift);
+  if (c.form().ended()) return;
+  if (code != 0 && ownAction) KeyAction(c, code, shift);
+  if (c.form().ended()) return;
+  if (ch) {
+    int a = keyPress(c, ch);
+    if (c.form().ended()) return;
+    if (a) InsertChar(c, a);
+  }
+  if (code != 0 && ownAction) KeyClick(c, code);
+  keyUp(c, keyCode, shift);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- mouse
+
+void click(Control& c) {
+  if (PassesThrough(c)) {
+    if (c.container()) click(*static_cast<Control*>(c.container()));
+    else click(c.form());
+    return;
+  }
+  if (c.kind() == Kind::Menu) {
+    pickMenu(static_cast<MenuItem&>(c));
+    return;
+  }
+  if (!Reachable(c) || !FocusForClick(c)) return;
+  ClickSteps(c);
+}
+
+void dblClick(Control& c) {
+  if (PassesThrough(c)) {
+    if (c.container()) dblClick(*static_cast<Control*>(c.container()));
+    else dblClick(c.form());
+    return;
+  }
+  if (c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox || c.kind() == Kind::Menu) {
+    // No double click of their own: two clicks.
+    click(c);
+    click(c);
+    return;
+  }
+  if (!Reachable(c) || !FocusForClick(c)) return;
+  ClickSteps(c);
+  if (!Still(c)) return;
+  c.fireDblClick();
+  if (Still(c)) c.fireMouseUp(LeftButton, 0, 1, 1);
+}
+
+void mouseDown(Control& c, int button, int shift, int x, int y) {
+  if (PassesThrough(c)) {
+    if (c.container()) mouseDown(*static_cast<Control*>(c.container()), button, shift, x, y);
+    else mouseDown(c.form(), button, shift, x, y);
+    return;
+  }
+  if (!Reachable(c) || !FocusForClick(c)) return;
+  c.fireMouseDown(button, shift, x, y);
+}
+
+void mouseUp(Control& c, int button, int shift, int x, int y) {
+  if (PassesThrough(c)) {
+    if (c.container()) mouseUp(*static_cast<Control*>(c.container()), button, shift, x, y);
+    else mouseUp(c.form(), button, shift, x, y);
+    return;
+  }
+  if (!Reachable(c)) return;
+  c.fireMouseUp(button, shift, x, y);
+}
+
+void mouseMove(Control& c, int button, int shift, int x, int y) {
+  if (PassesThrough(c)) {
+    if (c.container()) mouseMove(*static_cast<Control*>(c.container()), button, shift, x, y);
+    else mouseMove(c.form(), button, shift, x, y);
+    return;
+  }
+  if (!Reachable(c)) return;
+  c.fireMouseMove(button, shift, x, y);
+}
+
+void click(Form& f) {
+  if (!Reachable(f)) return;
+  f.Form_MouseDown(LeftButton, 0, 1, 1);
+  if (!Reachable(f)) return;
+  f.Form_MouseUp(LeftButton, 0, 1, 1);
+  if (!Reachable(f)) return;
+  f.Form_Click();
+}
+
+void dblClick(Form& f) {
+  click(f);
+  if (!Reachable(f)) return;
+  f.Form_DblClick();
+  if (Reachable(f)) f.Form_MouseUp(LeftButton, 0, 1, 1);
+}
+
+void mouseDown(Form& f, int button, int shift, int x, int y) {
+  if (Reachable(f)) f.Form_MouseDown(button, shift, x, y);
+}
+void mouseUp(Form& f, int button, int shift, int x, int y) {
+  if (Reachable(f)) f.Form_MouseUp(button, shift, x, y);
+}
+void mouseMove(Form& f, int button, int shift, int x, int y) {
+  if (Reachable(f)) f.Form_MouseMove(button, shift, x, y);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+int KeyCodeOf(QChar ch, int* shift) {
+  int s = 0, code = 0;
+  char16_t u = ch.unicode();
+  if (u >= 'a' && u <= 'z') code = u - 32;
+  else if (u >= 'A' && u <= 'Z') code = u, s = ShiftMask;
+  else if (u >= '0' && u <= '9') code = u;
+  else if (u == ' ') code = Key::Space;
+  else if (u < 128) {
+    static const char* plain = ";=,-./`[\\]'";
+    static const char* shifted = ":+<_>?~{|}\"";
+    static const int codes[] = {186, 187, 188, 189, 190, 191, 192, 219, 220, 221, 222};
+    static const QString digitsShifted = QStringLiteral(")!@#$%^&*(");
+    for (int i = 0; plain[i]; ++i) {
+      if (u == char16_t(plain[i])) code = codes[i];
+      if (u == char16_t(shifted[i])) code = codes[i], s = ShiftMask;
+    }
+    int d = int(digitsShifted.indexOf(ch));
+    if (d >= 0) code = '0' + d, s = ShiftMask;
+  } else {
+    code = Key::ProcessKey;
+  }
+  if (shift) *shift = s;
+  return code;
+}
+
+void pressKey(Control& c, int keyCode, int shift) {
+  if (!FocusForKey(c)) return;
+  if (keyCode == Key::Tab && !(shift & (CtrlMask | AltMask))) {
+    // Tab moves through the window's tab order and reaches no procedure.
+    if (Control* next = c.form().nextInTabOrder(&c, shift & ShiftMask)) c.form().moveFocus(next);
+    return;
+  }
+  KeyStroke(c, keyCode, shift, CharOfKey(keyCode, shift), true);
+}
+
+void typeChar(Control& c, QChar ch) {
+  if (!FocusForKey(c)) return;
+  int shift = 0;
+  int code = KeyCodeOf(ch, &shift);
+  KeyStroke(c, code, shift, ch.unicode(), false);
+}
+
+bool type(TextBox& box, const QString& text) {
+  click(box);
+  if (!box.hasFocus() || !Reachable(box)) return false;
+  box.setSelStart(int(box.text().size()));
+  for (QChar ch : text) {
+    if (!box.hasFocus() || !Reachable(box)) return false;
+    typeChar(box, ch);
+  }
+  return true;
+}
+
+bool clear(TextBox& box) {
+  click(box);
+  if (!box.hasFocus() || !Reachable(box)) return false;
+  box.setSelStart(0);
+  box.setSelLength(int(box.text().size()));
+  pressKey(box, Key::Delete, 0);
+  return true;
+}
+
+// ---------------------------------------------------------------- lists, bars ...
+
+void select(ListBox& list, int i) {
+  if (!Reachable(list) || i < 0 || i >= list.listCount()) return;
+  if (!FocusForClick(list)) return;
+  list.fireMouseDown(LeftButton, 0, 1, 1);
+  if (!Still(list) || i >= list.listCount()) return;
+  list.selectSilently(i);
+  list.fireClick();
+  if (Still(list)) list.fireMouseUp(LeftButton, 0, 1, 1);
+}
+
+void dblSelect(ListBox& list, int i) {
+  if (!Reachable(list) || i < 0 || i >= list.listCount()) return;
+  select(list, i);
+  if (!Still(list)) return;
+  list.fireDblClick();
+  if (Still(list)) list.fireMouseUp(LeftButton, 0, 1, 1);
+}
+
+void scroll(VScrollBar& bar, int value) {
+  if (!Reachable(bar) || !FocusForClick(bar)) return;
+  bar.setValue(value);
+}
+
+void check(Control& box) {
+  if (box.kind() == Kind::CheckBox || box.kind() == Kind::OptionButton) click(box);
+}
+
+void pickMenu(MenuItem& item) {
+  std::vector<MenuItem*> chain;
+  for (MenuItem* m = &item; m; m = m->parentItem()) chain.insert(chain.begin(), m);
+  if (!Reachable(item.form())) return;
+  for (MenuItem* m : chain)
+    if (!m->visible() || !m->enabled() || m->isSeparator()) return;
+  for (MenuItem* m : chain) {
+    if (m->form().ended()) return;
+    m->fireClick();
+  }
+}
+
+void closeWindow(Form& f) {
+  if (!Reachable(f)) return;
+  int cancel = 0;
+  f.Form_QueryUnload(cancel, 0);
+  if (cancel || f.ended()) return;
+  f.Hide();
+  if (FormRegistry* r = f.registry()) {
+    bool anyVisible = false;
+    for (Form* g : r->all()) anyVisible = anyVisible || g->visible();
+    if (!anyVisible) r->endProgram();
+  }
+}
+
+// ---------------------------------------------------------------- front-end steps
+
+void focus(Control& c) {
+  if (Reachable(c) && c.takesFocus()) c.form().moveFocus(&c);
+}
+
+bool keyDown(Control& c, int& keyCode, int shift) {
+  c.fireKeyDown(keyCode, shift);
+  return keyCode != 0;
+}
+
+int keyPress(Control& c, int keyAscii) {
+  c.fireKeyPress(keyAscii);
+  return keyAscii;
+}
+
+void keyUp(Control& c, int keyCode, int shift) {
+  Control* target = &c;
+  if (FormRegistry* r = c.form().registry()) {
+    if (Form* f = r->activeForm(); f && f->activeControl()) target = f->activeControl();
+  } else if (c.form().activeControl()) {
+    target = c.form().activeControl();
+  }
+  int code = keyCode;
+  target->fireKeyUp(code, shift);
+}
+
+void editText(TextBox& box, const QString& text, int caret) { box.replaceText(text, caret); }
+
+}  // namespace vz::ui::user

@@ -1,0 +1,95 @@
+#pragma once
+// What a user does, fed into the window model. The tests, the script driver
+// and the Qt front end all go through these functions, so a window behaves
+// the same under each.
+//
+// Focus rules: a click on a control that takes the focus (text box, button,
+// list, check box, option button, scroll bar) first moves the focus there
+// (LostFocus of the old control, then GotFocus); if a focus procedure moves
+// the focus elsewhere, or hides or disables the clicked control, the click
+// goes no further. Then MouseDown, MouseUp and Click run. Labels, frames,
+// shapes and lines take no focus: a click on a label or frame raises its
+// MouseDown, MouseUp and Click at once; a click on a shape or line goes to
+// whatever lies under it (its frame, or the form). Nothing happens for a
+// control that is disabled (or inside a disabled frame), and once the
+// program has ended.
+//
+// Keys: pressKey raises KeyDown (code by reference), then the key's own
+// action unless KeyDown set the code to 0 (Tab: focus to the next control;
+// Delete/Backspace/arrows/Home/End: editing in a text box; arrows, page
+// keys, Home, End: a list's selection (with Click) or a scroll bar's value
+// (with Change); Space/Enter: a button's click, Space: a check box's or
+// option button's click), then KeyPress for a key that gives a character
+// (Return 13, Escape 27, Backspace 8, printable characters; 0 drops it),
+// then KeyUp to the control that has the focus by then.
+//
+// For a front end that lets its own widget edit the text (the Qt line edit,
+// so that input methods work), the steps are separate: keyDown, keyPress,
+// then editText with the widget's new text, then keyUp.
+
+#include "ui/Form.h"
+
+namespace vz::ui::user {
+
+// --- mouse -------------------------------------------------------------
+void click(Control& c);
+void dblClick(Control& c);  // MouseDown, MouseUp, Click, DblClick, MouseUp
+void mouseDown(Control& c, int button = LeftButton, int shift = 0, int x = 1, int y = 1);
+void mouseUp(Control& c, int button = LeftButton, int shift = 0, int x = 1, int y = 1);
+void mouseMove(Control& c, int button = 0, int shift = 0, int x = 1, int y = 1);
+// On the form's own surface.
+void click(Form& f);
+void dblClick(Form& f);
+void mouseDown(Form& f, int button = LeftButton, int shift = 0, int x = 1, int y = 1);
+void mouseUp(Form& f, int button = LeftButton, int shift = 0, int x = 1, int y = 1);
+void mouseMove(Form& f, int button = 0, int shift = 0, int x = 1, int y = 1);
+
+// --- keyboard ----------------------------------------------------------
+// Press and release one key in the control (which gets the focus first, as
+// by a click, when it does not have it).
+void pressKey(Control& c, int keyCode, int shift = 0);
+// Type one character (KeyDown with its key code, KeyPress, the character
+// into the box, Change, KeyUp).
+void typeChar(Control& c, QChar ch);
+// Click into the box (caret to the end of its text), then type every
+// character of text.
+bool type(TextBox& box, const QString& text);  // false: the box did not keep the focus
+// Click into the box, select all its text, press Delete.
+bool clear(TextBox& box);
+
+// The key code and shift state that typing ch gives (US keyboard layout;
+// a character outside ASCII gives Key::ProcessKey, as input methods do).
+int KeyCodeOf(QChar ch, int* shift = nullptr);
+
+// --- lists, bars, boxes, menus, windows --------------------------------
+// A click on item i (from 0): focus, MouseDown, the selection, Click,
+// MouseUp. Click runs also when i is already selected.
+void select(ListBox& list, int i);
+void dblSelect(ListBox& list, int i);  // select, then DblClick
+// The user moves the bar to value (clamped): focus, Scroll, then Change once
+// when the value differs (the end of a thumb drag).
+void scroll(VScrollBar& bar, int value);
+// A click on a check box (toggles it) or option button (selects it).
+void check(Control& box);
+// Pick a menu item: Click of every item from the bar's down to it. Nothing
+// when it or one above it is disabled or hidden.
+void pickMenu(MenuItem& item);
+// The title-bar close box: Form_QueryUnload; unless cancelled the form is
+// hidden, and the program ends when no visible form is left.
+void closeWindow(Form& f);
+
+// --- steps for a front end with its own editing ------------------------
+// The user moved the focus (mouse or Tab) to c.
+void focus(Control& c);
+// KeyDown; returns false when a procedure cancelled the key (code set to 0).
+bool keyDown(Control& c, int& keyCode, int shift);
+// KeyPress; returns the character after it (0: dropped).
+int keyPress(Control& c, int keyAscii);
+// KeyUp, to the control that has the focus now (c's form's, else c).
+void keyUp(Control& c, int keyCode, int shift);
+// The widget's own editing changed the box's text (a typed character, an
+// input method's text, a paste, a deletion): the model takes it (cut to
+// maxLength) with the caret, and Change runs when it differs.
+void editText(TextBox& box, const QString& text, int caret);
+
+}  // namespace vz::ui::user
