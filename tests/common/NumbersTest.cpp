@@ -1,0 +1,136 @@
+#include "common/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+using namespace vz::common;
+
+namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+}  // namespace
+
+TEST(Numbers, IntFloorAndHalfEven)
+{
+    struct Case { double x, floor, even; };
+    const Case cases[] = {
+        {2.7, 2, 3},     {-2.3, -3, -2},  {-0.5, -1, 0},  {0.5, 0, 0},    {1.5, 1, 2},
+        {2.5, 2, 2},     {-1.5, -2, -2},  {-2.5, -3, -2}, {2.4999, 2, 2}, {2.5001, 2, 3},
+        {32767.5, 32767, 32768},          {-1e-17, -1, 0}, {1e300, 1e300, 1e300},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IntFloor(c.x), c.floor) << c.x;
+        EXPECT_EQ(RoundHalfEven(c.x), c.even) << c.x;
+    }
+    EXPECT_TRUE(std::isnan(RoundHalfEven(kNaN)));
+    EXPECT_EQ(RoundHalfEven(-kInf), -kInf);
+}
+
+TEST(Numbers, CentsAndPlaces)
+{
+    // Int(x * 100 + 0.5) / 100: a half goes up, also for negatives.
+    struct Case { double x, cents, four; };
+    const Case cases[] = {
+        {1.234, 1.23, 1.234},   {1.235, 1.24, 1.235},   {-1.235, -1.24, -1.235},
+        {0.125, 0.13, 0.125},   {-0.125, -0.12, -0.125}, {2.675, 2.68, 2.675},
+        {1.005, 1.0, 1.005},    {-3.004, -3.0, -3.004}, {1.23455, 1.23, 1.2346},
+        {0.00005, 0, 0.0001},   {-0.00005, 0, 0},       {-1e-17, 0, 0},
+        {1e-17, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(RoundCents(c.x), c.cents) << c.x;
+        EXPECT_DOUBLE_EQ(Round4(c.x), c.four) << c.x;
+    }
+    // A residue never leaves a negative zero behind (it would show as "-0.00").
+    EXPECT_FALSE(std::signbit(RoundCents(-1e-17)));
+    EXPECT_FALSE(std::signbit(RoundCents(-0.004)));
+    EXPECT_FALSE(std::signbit(WholeCents(-0.0)));
+    EXPECT_DOUBLE_EQ(Round3(2.0004), 2.0);
+    EXPECT_DOUBLE_EQ(Round3(-2.0004), -2.0);
+    EXPECT_TRUE(std::isnan(RoundCents(kNaN)));
+}
+
+TEST(Numbers, ZeroAndSameCents)
+{
+    struct Case { double x; bool zero; };
+    const Case cases[] = {
+        {0, true},       {0.004, true},   {0.00499, true}, {0.005, false}, {-0.005, true},
+        {-0.0051, false}, {-1e-17, true}, {1e-17, true},   {kNaN, false},  {kInf, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsZeroCents(c.x), c.zero) << c.x;
+
+    EXPECT_TRUE(SameCents(-3.004, 3.0));
+    EXPECT_TRUE(SameCents(0.004, -0.004));
+    EXPECT_TRUE(SameCents(100.001, -100.0));
+    EXPECT_FALSE(SameCents(1.00, 1.01));
+    EXPECT_FALSE(SameCents(kNaN, kNaN));
+}
+
+TEST(Numbers, LeadingNumberOfTypedText)
+{
+    struct Case { const char16_t* text; double value; };
+    const Case cases[] = {
+        {u"", 0},              {u"   ", 0},           {u"12", 12},
+        {u"  1 2 3 ", 123},    {u"-12.5abc", -12.5},  {u"+7", 7},
+        {u"- 3", -3},          {u"1,234.50", 1},      {u"12.3.4", 12.3},
+        {u".5", 0.5},          {u"-.5", -0.5},        {u".", 0},
+        {u"-", 0},             {u"abc12", 0},         {u"1e3", 1000},
+        {u"1.5E2", 150},       {u"2e", 2},            {u"2e+", 2},
+        {u"2 e 2", 200},       {u"2e-2", 0.02},       {u"1e400", 0},
+        {u"-1e400", 0},        {u"1e-400", 0},        {u"1e13", 1e13},
+        {u"-1e13", -1e13},     {u"1.0000001e13", 0},  {u"99999999999999", 0},
+        {u"\t\n5", 5},         {u"１２", 0},          {u"12元", 12},
+        {u"0x10", 0},          {u"&H10", 0},          {u"--5", 0},
+        {u"3-4", 3},           {u"1e5e3", 100000},    {u"000123.4500", 123.45},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_DOUBLE_EQ(LeadingNumber(text), c.value) << text.toStdString();
+    }
+    // A very long run of digits is read without trouble and refused by size.
+    EXPECT_EQ(LeadingNumber(QString(5000, u'9')), 0);
+    EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("0.") + QString(5000, u'0') + u'1'), 0);
+}
+
+TEST(Numbers, IntegerConversionsNeverOverflow)
+{
+    struct Case { double x; std::optional<std::int16_t> tried; std::int16_t clamped; int asInt; };
+    const Case cases[] = {
+        {2.5, 2, 2, 2},
+        {3.5, 4, 4, 4},
+        {-2.5, -2, -2, -2},
+        {32767, 32767, 32767, 32767},
+        {32767.4, 32767, 32767, 32767},
+        {32767.5, std::nullopt, 32767, 32768},
+        {-32768.5, -32768, -32768, -32768},
+        {-32769, std::nullopt, -32768, -32769},
+        {1e300, std::nullopt, 32767, INT_MAX},
+        {-1e300, std::nullopt, -32768, INT_MIN},
+        {kInf, std::nullopt, 32767, INT_MAX},
+        {-kInf, std::nullopt, -32768, INT_MIN},
+        {kNaN, std::nullopt, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TryInteger16(c.x), c.tried) << c.x;
+        EXPECT_EQ(ToInteger16(c.x), c.clamped) << c.x;
+        EXPECT_EQ(ToInt(c.x), c.asInt) << c.x;
+    }
+}
+
+TEST(Numbers, PlainAndItemText)
+{
+    struct Case { double x; const char* plain; const char* item; };
+    const Case cases[] = {
+        {2010, "2010", " 2010 "}, {3, "3", " 3 "},      {-3, "-3", "-3 "},
+        {0, "0", " 0 "},          {-0.0, "0", " 0 "},   {0.5, "0.5", " 0.5 "},
+        {2.25, "2.25", " 2.25 "}, {0.1 + 0.2, "0.3", " 0.3 "},
+        {1e20, "1E+20", " 1E+20 "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlainNumberText(c.x), QString::fromLatin1(c.plain)) << c.x;
+        EXPECT_EQ(NumberItemText(c.x), QString::fromLatin1(c.item)) << c.x;
+    }
+}
