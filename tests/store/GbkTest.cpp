@@ -1,0 +1,134 @@
+// Code page 936 text: round trips, fixed-width fields, cuts at double-byte
+// boundaries, and the tables checked against the C library's converter.
+
+#include "store/Gbk.h"
+
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <string>
+
+using namespace vz::store;
+
+namespace {
+
+std::string Field(const QString& text, int width) {
+  std::string out(static_cast<size_t>(width), '\x55');
+  EncodeGbkField(text, out.data(), width);
+  return out;
+}
+
+TEST(Gbk, KnownBytes) {
+  EXPECT_EQ(EncodeGbk(QStringLiteral("财务数据库")).toStdString(),
+            "\xB2\xC6\xCE\xF1\xCA\xFD\xBE\xDD\xBF\xE2");
+  EXPECT_EQ(EncodeGbk(QStringLiteral("中A文")).toStdString(), "\xD6\xD0" "A" "\xCE\xC4");
+  EXPECT_EQ(DecodeGbk("\xD6\xD0\xCE\xC4", 4), QStringLiteral("中文"));
+  EXPECT_EQ(GbkByteCount(QStringLiteral("应收账款ab")), 10);
+}
+
+TEST(Gbk, RoundTrips) {
+  for (const QString& s : {QStringLiteral(""), QStringLiteral("1001"),
+                           QStringLiteral("银行存款-工商银行"), QStringLiteral("“数据处理”！（）、·"),
+                           QStringLiteral("单位：元 第 3 页"), QStringLiteral("￥€")}) {
+    QByteArray b = EncodeGbk(s);
+    EXPECT_EQ(DecodeGbk(b.constData(), static_cast<int>(b.size())), s) << s.toStdString();
+  }
+}
+
+TEST(Gbk, FieldIsBlankFilledAndReadsBackWithItsBlanks) {
+  // Four Chinese characters in a 22-byte field: 8 bytes and 14 blanks.
+  std::string f = Field(QStringLiteral("应收账款"), 22);
+  EXPECT_EQ(f.substr(0, 8), EncodeGbk(QStringLiteral("应收账款")).toStdString());
+  EXPECT_EQ(f.substr(8), std::string(14, ' '));
+  EXPECT_EQ(DecodeGbkField(f.data(), 22), QStringLiteral("应收账款") + QString(14, ' '));
+}
+
+TEST(Gbk, CutNeverLeavesHalfACharacter) {
+  struct Case { const char* text; int width; const char* bytes; };
+  const Case cases[] = {
+      {"ab中文", 3, "ab "},          // 中 would need bytes 3 and 4
+      {"ab中文", 4, "ab\xD6\xD0"},
+      {"ab中文", 5, "ab\xD6\xD0 "},
+      {"中文", 1, " "},
+      {"abcdefgh", 6, "abcdef"},
+      {"a中b", 2, "a "},
+  };
+  for (const Case& c : cases) {
+    QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(Field(text, c.width), std::string(c.bytes)) << c.text << " in " << c.width;
+  }
+  EXPECT_EQ(CutToByteWidth(QStringLiteral("ab中文"), 3), QStringLiteral("ab"));
+  EXPECT_EQ(CutToByteWidth(QStringLiteral("ab中文"), 4), QStringLiteral("ab中"));
+  EXPECT_EQ(CutToByteWidth(QStringLiteral("ab中文"), 99), QStringLiteral("ab中文"));
+  EXPECT_EQ(CutToByteWidth(QStringLiteral("中"), 0), QString());
+}
+
+TEST(Gbk, ZeroBytesAndNullText) {
+  // A field never written (zero bytes) reads as empty, null text, and null
+  // text is written back as zero bytes; any assigned text is blank-filled.
+  const char zeros[8] = {};
+  QString read = DecodeGbkField(zeros, 8);
+  EXPECT_TRUE(read.isEmpty());
+  EXPECT_TRUE(read.isNull());
+  EXPECT_EQ(Field(read, 8), std::string(8, '\0'));
+  EXPECT_EQ(Field(QStringLiteral(""), 8), std::string(8, ' '));
+  // Text ends at the first zero byte.
+  EXPECT_EQ(DecodeGbkField("ab\0\0cd\0\0", 8), QStringLiteral("ab"));
+}
+
+TEST(Gbk, CharactersOutsideGbkAndBrokenBytes) {
+  // A character GBK cannot hold is written as '?', a surrogate pair as one '?'.
+  EXPECT_EQ(EncodeGbk(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")).toStdString(), "a?b");
+  EXPECT_EQ(GbkByteCount(QString::fromUtf8("\xF0\x9F\x98\x80")), 1);
+  EXPECT_EQ(Field(QString::fromUtf8("\xE0\xB8\x81"), 3), "?  ");  // Thai letter
+  // A lone lead byte at the end and an invalid pair read as U+FFFD.
+  EXPECT_EQ(DecodeGbk("a\xD6", 2), QString("a") + QChar(0xFFFD));
+  EXPECT_EQ(DecodeGbk("\xFF" "a", 2), QString(QChar(0xFFFD)) + "a");
+}
+
+// The tables agree with glibc's CP936 converter for every character of the
+// basic plane and every double-byte code.
+TEST(Gbk, TablesAgreeWithTheConverter) {
+  iconv_t enc = iconv_open("CP936", "UTF-16LE");
+  iconv_t dec = iconv_open("UTF-16LE", "CP936");
+  ASSERT_NE(enc, reinterpret_cast<iconv_t>(-1));
+  int encodable = 0;
+  for (int c = 1; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    char16_t u = static_cast<char16_t>(c);
+    char out[8];
+    char* ip = reinterpret_cast<char*>(&u);
+    char* op = out;
+    size_t il = 2, ol = sizeof out;
+    iconv(enc, nullptr, nullptr, nullptr, nullptr);
+    bool ok = iconv(enc, &ip, &il, &op, &ol) != static_cast<size_t>(-1);
+    QByteArray mine = EncodeGbk(QString(QChar(u)));
+    if (ok) {
+      ++encodable;
+      ASSERT_EQ(mine, QByteArray(out, static_cast<int>(op - out))) << std::hex << c;
+    } else {
+      ASSERT_EQ(mine, QByteArray("?")) << std::hex << c;
+    }
+  }
+  EXPECT_GT(encodable, 21000);
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      char16_t out[4];
+      char* ip = in;
+      char* op = reinterpret_cast<char*>(out);
+      size_t il = 2, ol = sizeof out;
+      iconv(dec, nullptr, nullptr, nullptr, nullptr);
+      bool ok = iconv(dec, &ip, &il, &op, &ol) != static_cast<size_t>(-1) && il == 0 &&
+                op - reinterpret_cast<char*>(out) == 2;
+      if (ok) {
+        ASSERT_EQ(DecodeGbk(in, 2), QString(QChar(out[0]))) << std::hex << lead << trail;
+      }
+    }
+  }
+  iconv_close(enc);
+  iconv_close(dec);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// Replacing a month file through its temporary: the compaction itself, and
+// every possible failure or crash during it leaving the old or the new file
+// whole, never half of one, and never reported as success.
+
+#include "StoreTestSupport.h"
+
+#include "store/FaultyFileLayer.h"
+#include "store/Paths.h"
+#include "store/RecordFiles.h"
+#include "store/Records.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace vz::store;
+
+namespace {
+
+class RewriteTest : public vz::store::testing::InTempFolder {
+ protected:
+  const QString pz = MonthFilePath(StemVouchers, 2010, 3);
+  const QString pzb = MonthFilePath(StemVouchersTemp, 2010, 3);
+
+  // Twelve voucher lines; every third one deleted (blank account code).
+  void WriteVouchers(RecordFiles& files) {
+    files.open<VoucherLine>(FileVouchers, pz);
+    for (int n = 1; n <= 12; ++n) {
+      VoucherLine v;
+      v.day = static_cast<int16_t>(n);
+      v.voucherNumber = static_cast<int16_t>(n);
+      v.summary = QStringLiteral("收回货款");
+      if (n % 3 != 0) v.accountCode = QStringLiteral("1131");
+      v.debit = n * 10.5;
+      files.write(FileVouchers, n, v);
+    }
+  }
+  // Record numbers of the live lines, in file order.
+  static std::vector<int> LiveLines(const RecordFiles& files, int count) {
+    std::vector<int> live;
+    for (int n = 1; n <= count; ++n)
+      if (!files.read<VoucherLine>(FileVouchers, n).accountCode.trimmed().isEmpty()) live.push_back(n);
+    return live;
+  }
+};
+
+TEST_F(RewriteTest, CompactionDropsDeletedLinesAndReopensTheFile) {
+  // A temporary left over from a crash is emptied, never appended to.
+  Put(pzb, QByteArray(50 * 129, 'j'));
+  RecordFiles files;
+  WriteVouchers(files);
+  std::vector<int> live = LiveLines(files, 12);
+  ASSERT_EQ(live.size(), 8u);
+  int counter = RewriteThroughTemporary(files, FileVouchers, pzb, live);
+  EXPECT_EQ(counter, 9);
+  EXPECT_FALSE(files.fileExists(pzb));
+  EXPECT_TRUE(files.isOpen(FileVouchers));
+  EXPECT_EQ(files.path(FileVouchers), pz);
+  EXPECT_EQ(Bytes(pz).size(), 8 * 129);
+  EXPECT_EQ(files.recordCount(FileVouchers), 8);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(files.read<VoucherLine>(FileVouchers, i + 1).day, live[i]);
+  // The number works as before: writes go to the new file.
+  VoucherLine v = files.read<VoucherLine>(FileVouchers, 9);
+  v.day = 30;
+  files.write(FileVouchers, 9, v);
+  EXPECT_EQ(Bytes(pz).size(), 9 * 129);
+}
+
+TEST_F(RewriteTest, ReorderingKeepsEveryFieldOfEveryRecord) {
+  RecordFiles files;
+  WriteVouchers(files);
+  QByteArray before = Bytes(pz);
+  std::vector<int> reversed;
+  for (int n = 12; n >= 1; --n) reversed.push_back(n);
+  RewriteThroughTemporary(files, FileVouchers, pzb, reversed);
+  QByteArray after = Bytes(pz);
+  ASSERT_EQ(after.size(), before.size());
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(after.mid(i * 129, 129), before.mid((11 - i) * 129, 129)) << i;
+}
+
+enum class Outcome { Success, Failed, Crashed };
+
+// Runs the compaction with the fault armed at call n. Returns the outcome,
+// whether the fault fired, and leaves the disk as the run left it.
+struct Run {
+  Outcome outcome;
+  bool fired;
+  QByteArray memoryAfter;  // the file's records in memory, when still open
+  bool openAfter;
+};
+
+class RewriteFaults : public RewriteTest,
+                      public ::testing::WithParamInterface<FaultyFileLayer::Mode> {};
+
+TEST_P(RewriteFaults, EveryFailingCallLeavesAWholeFileAndIsReported) {
+  const FaultyFileLayer::Mode mode = GetParam();
+  QByteArray oldBytes, newBytes;
+  {  // The expected new content, from a run without faults.
+    RecordFiles files;
+    WriteVouchers(files);
+    oldBytes = Bytes(pz);
+    RewriteThroughTemporary(files, FileVouchers, pzb, LiveLines(files, 12));
+    newBytes = Bytes(pz);
+    files.close(FileVouchers);
+    files.deleteFile(pz);
+  }
+  ASSERT_NE(oldBytes, newBytes);
+
+  int n = 1;
+  for (;; ++n) {
+    SCOPED_TRACE(::testing::Message() << "fault at call " << n);
+    {
+      RecordFiles setup;
+      WriteVouchers(setup);
+    }
+    ASSERT_EQ(Bytes(pz), oldBytes);
+
+    FaultyFileLayer faulty;
+    bool fired = false;
+    Outcome outcome = Outcome::Success;
+    {
+      RecordFiles files(faulty);
+      files.open<VoucherLine>(FileVouchers, pz);
+      std::vector<int> live = LiveLines(files, 12);
+      faulty.arm(n, mode, ENOSPC);
+      try {
+        int counter = RewriteThroughTemporary(files, FileVouchers, pzb, live);
+        EXPECT_EQ(counter, 9);
+      } catch (const StoreError& e) {
+        outcome = Outcome::Failed;
+        EXPECT_FALSE(e.path.isEmpty());
+        EXPECT_FALSE(e.operation.isEmpty());
+      } catch (const SimulatedCrash&) {
+        outcome = Outcome::Crashed;
+      }
+      fired = faulty.fired();
+      faulty.disarm();
+
+      QByteArray disk = Bytes(pz);
+      // Never half a file: the old one or the new one, whole.
+      EXPECT_TRUE(disk == oldBytes || disk == newBytes) << "file of " << disk.size() << " bytes";
+      if (outcome == Outcome::Success) {
+        // Success only when no call failed.
+        EXPECT_FALSE(fired);
+        EXPECT_EQ(disk, newBytes);
+        EXPECT_FALSE(files.fileExists(pzb));
+      } else {
+        EXPECT_TRUE(fired);
+      }
+      // While the number is open, its records are those of the file on disk.
+      if (files.isOpen(FileVouchers)) {
+        QByteArray mem(files.image(FileVouchers).data(),
+                       static_cast<qsizetype>(files.image(FileVouchers).size()));
+        EXPECT_EQ(mem, disk);
+      }
+      // A failure that happened before the rename left the old file open.
+      if (outcome == Outcome::Failed && disk == oldBytes) {
+        EXPECT_TRUE(files.isOpen(FileVouchers));
+      }
+    }
+    // The next run (after a restart) succeeds whatever was left behind.
+    {
+      RecordFiles files;
+      files.open<VoucherLine>(FileVouchers, pz);
+      int count = files.recordCount(FileVouchers);
+      RewriteThroughTemporary(files, FileVouchers, pzb, LiveLines(files, count));
+      EXPECT_EQ(Bytes(pz), newBytes);
+      EXPECT_FALSE(files.fileExists(pzb));
+      files.close(FileVouchers);
+      files.deleteFile(pz);
+    }
+    if (!fired) break;
+  }
+  // Open, write, sync, close, rename, close the old file, open, sync and
+  // close the folder, reopen: every one of them was made to fail.
+  EXPECT_GE(n, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModes, RewriteFaults,
+                         ::testing::Values(FaultyFileLayer::Mode::FailOnce,
+                                           FaultyFileLayer::Mode::FailFromThenOn,
+                                           FaultyFileLayer::Mode::Crash),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case FaultyFileLayer::Mode::FailOnce: return std::string("FailOnce");
+                             case FaultyFileLayer::Mode::FailFromThenOn: return std::string("FailFromThenOn");
+                             default: return std::string("Crash");
+                           }
+                         });
+
+}  // namespace
