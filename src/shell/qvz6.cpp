@@ -1,0 +1,71 @@
+#include "shell/qvz6.h"
+
+#include "session/Session.h"
+#include "shell/Manual.h"
+#include "store/MenuCodes.h"
+
+namespace vz::shell {
+
+qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
+  setCaption(QStringLiteral("会计账务管理"));
+  move(0, 0, 800, 600);
+
+  fm1.move(0, 0, 800, 600);
+  fm1.setBorder(false);
+  fm1.setVisible(false);
+  Li1.move(16, 16, 768, 512);
+  Li1.setFontSize(10.5);
+  Li1.setBackColor(ui::Colors::WindowBack);
+  an2.setCaption(QStringLiteral(" 打 印"));
+  an2.move(560, 542, 100, 32);
+  an1.setCaption(QStringLiteral("退 出"));
+  an1.move(684, 542, 100, 32);
+
+  on(an1.Click, &qvz6::an1_Click);
+  on(an2.Click, &qvz6::an2_Click);
+  setTabOrder({&Li1, &an2, &an1});
+}
+
+void qvz6::Form_Load() {
+  for (const QString& line : ManualLines()) Li1.addItem(line);
+}
+
+void qvz6::Form_Activate() {
+  switch (s_.st.menuCode) {
+    case store::MenuUserManual:
+      Li1.setTopIndex(0);
+      fm1.setVisible(true);
+      Li1.SetFocus();
+      break;
+    // The voucher-category (MenuVoucherCategories) and common-summary
+    // (MenuCommonSummaries) lists open their own frames here.
+    default:
+      break;
+  }
+}
+
+void qvz6::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  cancel = 1;
+  if (fm1.visible()) an1_Click();
+  else ReturnToMainForm();
+}
+
+void qvz6::an1_Click() {
+  fm1.setVisible(false);
+  ReturnToMainForm();
+}
+
+void qvz6::an2_Click() {
+  if (!s_.dialogs.confirm(QStringLiteral("确实要打印吗？"), QStringLiteral("使用说明"),
+                          ui::MsgButtons::YesNo, 2))
+    return;
+  auto canvas = s_.printer.startJob(QStringLiteral("使用说明"));
+  PrintManual(*canvas);
+}
+
+void qvz6::ReturnToMainForm() {
+  Hide();
+  if (ui::Form* main = s_.forms.find(QStringLiteral("qvz2"))) main->Show();
+}
+
+}  // namespace vz::shell
