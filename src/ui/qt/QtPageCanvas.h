@@ -1,0 +1,80 @@
+#pragma once
+// QtPageCanvas: the page canvas on paper. It paints the canvas operations with
+// QPainter, in twips, on the system's default printer or into a PDF file.
+//
+// Placement follows the canvas's fixed metrics (PageCanvas.h), not the
+// installed font's: every character is drawn in its own cell (one cell for a
+// half-width character, two for a Chinese one), centred, and narrowed when
+// its glyph is wider than the cell, so columns line up with any CJK font.
+// "宋体" is mapped to "Noto Serif CJK SC" (Debian fonts-noto-cjk) through
+// QFont::insertSubstitution. The baseline of a text stands 0.88 of the
+// font's line below the y of the text (the top of the line).
+//
+// Output of one document (each endDocument closes one):
+//   - the default printer (QPrinterInfo::defaultPrinter()) when one is
+//     configured and the canvas may use it: the sheet's corner is the origin;
+//   - otherwise a PDF file in `pdfFolder`, named "<report>_<yyyyMMdd_HHmmss>.pdf"
+//     (with "_2", "_3" ... when that name is taken). The file is built in
+//     memory and written through "<name>.part", renamed when complete, so a
+//     failed job leaves no PDF that looks printed.
+// Every document ends with one notice to the user: where the output went, or
+// that it failed and why. A failure never passes as printed.
+
+#include "common/PageCanvas.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vz::ui::qt {
+
+// What became of one document.
+struct PrintOutcome {
+    QString reportName;
+    bool failed = false;
+    QString printerName;  // printed on this printer
+    QString pdfPath;      // or written to this PDF file (absolute path)
+    int pages = 0;
+    QString message;      // the notice shown to the user
+};
+
+// Tells the user where a document went or that it failed (a message box in
+// the program).
+using PrintNotifier = std::function<void(const QString& message, bool failed)>;
+
+struct QtPrintOutput {
+    QString reportName;
+    bool usePrinter = true;   // print when a default printer is configured
+    QString pdfFolder;        // where PDF files go (created when missing)
+    PrintNotifier notify;     // may be empty
+    std::shared_ptr<std::vector<PrintOutcome>> outcomes;  // may be null
+};
+
+class QtPageCanvas : public common::PageCanvas {
+public:
+    explicit QtPageCanvas(QtPrintOutput output);
+    // A job still open is ended as endDocument would end it; while an
+    // exception unwinds, it is abandoned instead (no output, no notice).
+    ~QtPageCanvas() override;
+
+    // Registers the "宋体" substitution (done by the constructor too).
+    static void installFontSubstitutions();
+    // A file name for a report's PDF: the name with characters that a file
+    // name cannot hold replaced by "_", then "_yyyyMMdd_HHmmss.pdf".
+    static QString pdfFileName(const QString& reportName, const QString& stamp);
+
+protected:
+    void onJobOpen() override;
+    void onSheetStart(int sheet) override;
+    void onText(double x, double y, const QString& text, const common::CanvasFont& font) override;
+    void onLine(double x1, double y1, double x2, double y2, int width) override;
+    void onJobEnd(int sheets) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+}  // namespace vz::ui::qt

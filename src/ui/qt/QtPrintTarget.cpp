@@ -1,0 +1,35 @@
+#include "ui/qt/QtPrintTarget.h"
+
+#include "store/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vz::ui::qt {
+
+QtPrintTarget::QtPrintTarget(PrintNotifier notify, Options options)
+    : notify_(std::move(notify)),
+      options_(std::move(options)),
+      outcomes_(std::make_shared<std::vector<PrintOutcome>>())
+{
+    QtPageCanvas::installFontSubstitutions();
+}
+
+QString QtPrintTarget::DefaultPdfFolder()
+{
+    const QFileInfo data(store::DataFolder());
+    return data.absoluteDir().filePath(QStringLiteral("打印输出"));
+}
+
+std::unique_ptr<common::PageCanvas> QtPrintTarget::startJob(const QString& reportName)
+{
+    QtPrintOutput out;
+    out.reportName = reportName;
+    out.usePrinter = options_.usePrinter;
+    out.pdfFolder = options_.pdfFolder.isEmpty() ? DefaultPdfFolder() : options_.pdfFolder;
+    out.notify = notify_;
+    out.outcomes = outcomes_;
+    return std::make_unique<QtPageCanvas>(std::move(out));
+}
+
+}  // namespace vz::ui::qt

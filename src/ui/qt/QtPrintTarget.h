@@ -1,0 +1,41 @@
+#pragma once
+// QtPrintTarget: the program's print target. Each job becomes a QtPageCanvas
+// that prints on the default printer when one is configured, else writes a
+// PDF into the folder "打印输出" beside the data folder, and tells the user
+// where the output went (or that it failed) through the notifier, which the
+// program points at a message box.
+
+#include "common/PrintTarget.h"
+#include "ui/qt/QtPageCanvas.h"
+
+#include <memory>
+#include <vector>
+
+namespace vz::ui::qt {
+
+struct QtPrintTargetOptions {
+    bool usePrinter = true;  // false: always write a PDF
+    QString pdfFolder;       // empty: QtPrintTarget::DefaultPdfFolder()
+};
+
+class QtPrintTarget : public common::PrintTarget {
+public:
+    using Options = QtPrintTargetOptions;
+
+    explicit QtPrintTarget(PrintNotifier notify = {}, Options options = {});
+    std::unique_ptr<common::PageCanvas> startJob(const QString& reportName) override;
+
+    void setNotifier(PrintNotifier notify) { notify_ = std::move(notify); }
+    // Every document printed through this target, in order.
+    const std::vector<PrintOutcome>& outcomes() const { return *outcomes_; }
+
+    // "打印输出" beside the data folder, as an absolute path.
+    static QString DefaultPdfFolder();
+
+private:
+    PrintNotifier notify_;
+    Options options_;
+    std::shared_ptr<std::vector<PrintOutcome>> outcomes_;
+};
+
+}  // namespace vz::ui::qt

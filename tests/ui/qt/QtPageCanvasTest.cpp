@@ -1,0 +1,348 @@
+#include "common/Amounts.h"
+#include "common/PrintJob.h"
+#include "common/RecordingCanvas.h"
+#include "store/Gbk.h"
+#include "ui/qt/QtPageCanvas.h"
+#include "ui/qt/QtPrintTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+using namespace vz::common;
+using namespace vz::ui::qt;
+
+namespace {
+
+QString U(const char16_t* s) { return QString::fromUtf16(s); }
+
+void EnsureApp()
+{
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char arg0[] = "test_ui_qt";
+    static char* argv[] = {arg0, nullptr};
+    new QApplication(argc, argv);  // lives for the whole test program
+}
+
+QString OutFolder(const QString& name)
+{
+    const QString dir = QStringLiteral(VZ_BUILD_DIR "/qt-canvas-test/") + name;
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Runs a tool and returns its standard output (empty when it fails).
+QString RunTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A two-page ruled report: a bold title, a company line, a ruled grid whose
+// rows hold a code, a Chinese name, an amount right-aligned in 16 characters
+// and a sided balance; 12 rows, 8 a page.
+struct Row {
+    QString code, name;
+    double amount, balance;
+};
+
+std::vector<Row> SampleRows()
+{
+    const char16_t* names[] = {u"现金", u"银行存款", u"其他货币资金", u"短期投资", u"应收票据",
+                               u"应收账款", u"坏账准备", u"预付账款", u"其他应收款", u"材料采购",
+                               u"原材料", u"包装物"};
+    std::vector<Row> rows;
+    for (int i = 0; i < 12; ++i)
+        rows.push_back({QString::number(1001 + i), U(names[i]), (i + 1) * 1234.5 * (i % 3 ? 1 : 10),
+                        (i % 2 ? -1 : 1) * (i + 1) * 987.65});
+    return rows;
+}
+
+const double kColumns[] = {900, 1600, 4000, 6200, 10800};
+
+void PrintSample(PageCanvas& canvas)
+{
+    const std::vector<Row> rows = SampleRows();
+    const double p = 300;
+    PrintJob job(canvas, {.linePitch = p, .firstLineTop = 8 * p, .textOffset = 60,
+                          .firstLine = 1, .lastLine = 8});
+    job.pageHead = [&](PrintJob& j) {
+        j.title(4200, 2 * p, U(u"科目余额测试表"));
+        j.textAt(940, 5 * p, U(u"企业名称：测试建筑公司"));
+        j.numberAt(5200, 5 * p, 2010);
+        j.canvas().printText(U(u"年"));
+        j.canvas().printNumber(3);
+        j.canvas().printText(U(u"月"));
+        j.textAt(7900, 5 * p, U(u"单位：元"));
+        j.textAt(9900, 5 * p, U(u"第"));
+        j.canvas().printNumber(j.pageNumber());
+        j.canvas().printText(U(u"页"));
+        j.rule(6 * p, 900, 10800);
+        for (double x : kColumns) j.canvas().drawLine(x, 6 * p, x, 8 * p);
+        j.textAt(940, 6 * p + 90, U(u"编码"));
+        j.textAt(1640, 6 * p + 90, U(u"名  称"));
+        j.textAt(4040, 6 * p + 90, U(u"本月发生额"));
+        j.textAt(6240, 6 * p + 90, U(u"余    额"));
+        j.rule(8 * p, 900, 10800);
+    };
+    job.carriedForward = [&](PrintJob& j) { j.textAt(1640, j.textY(), U(u"过次页")); };
+    job.broughtForward = [&](PrintJob& j) { j.textAt(1640, 7 * p + 60, U(u"承前页")); };
+    job.start();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (double x : kColumns) canvas.drawLine(x, job.lineTop(), x, job.lineBottom());
+        job.textAt(940, job.textY(), rows[i].code);
+        job.textAt(1640, job.textY(), rows[i].name);
+        job.textAt(4040, job.textY(), AmountInWidth(rows[i].amount, 16));
+        job.textAt(6240, job.textY(), SidedBalance(rows[i].balance, {.width = 16}));
+        job.rule(job.lineBottom(), 900, 10800);
+        job.nextLine();
+        job.breakIfFull(i + 1 < rows.size());
+    }
+    job.textAt(1640, job.textY(), U(u"合    计"));
+    job.finish();
+}
+
+// A text as the recording shows it, with its page.
+struct Placed {
+    int page;
+    double x, y, size;
+    QString text;
+};
+
+std::vector<Placed> PlacedTexts(const QStringList& lines)
+{
+    static const QRegularExpression re(QStringLiteral(R"re(^text (\S+) (\S+) s(\S+)(?: bold)? "(.*)"$)re"));
+    std::vector<Placed> out;
+    int page = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("page "))) page = line.mid(5).toInt();
+        const auto m = re.match(line);
+        if (m.hasMatch())
+            out.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                           m.captured(3).toDouble(), m.captured(4)});
+    }
+    return out;
+}
+
+// Words of pdftotext -bbox, in points, with their page. The PDF's text map
+// gives a few ideographs as the Kangxi radicals that share their glyph (月 as
+// U+2F49); NFKC turns them back.
+struct Word {
+    int page;
+    double xMin, yMin, xMax, yMax;
+    QString text;
+};
+
+std::vector<Word> PdfWords(const QString& pdf)
+{
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression pageRe(QStringLiteral("<page "));
+    static const QRegularExpression wordRe(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<Word> words;
+    int page = 0;
+    for (const QString& line : html.split(u'\n')) {
+        if (line.contains(pageRe)) ++page;
+        const auto m = wordRe.match(line);
+        if (m.hasMatch())
+            words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                             m.captured(3).toDouble(), m.captured(4).toDouble(),
+                             m.captured(5).normalized(QString::NormalizationForm_KC)});
+    }
+    return words;
+}
+
+// Whether a character of the PDF's text stands for the wanted one. The text
+// map of the PDF gives some ideographs as the radicals that share their glyph:
+// the Kangxi radicals are folded back by NFKC above; the supplement radicals
+// (页 as U+2EDA) have no fold and count as any ideograph.
+bool SameChar(QChar wanted, QChar pdf)
+{
+    if (wanted == pdf) return true;
+    return pdf.unicode() >= 0x2E80 && pdf.unicode() <= 0x2EFF && wanted.unicode() >= 0x4E00;
+}
+
+class QtPageCanvasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApp(); }
+};
+
+}  // namespace
+
+TEST_F(QtPageCanvasTest, TwoPageReportAsPdfMatchesTheRecording)
+{
+    const QString folder = OutFolder(QStringLiteral("report"));
+    QStringList notices;
+    QtPrintTarget target([&](const QString& m, bool failed) { notices << (failed ? "failed: " : "ok: ") + m; },
+                         {.usePrinter = false, .pdfFolder = folder});
+    {
+        auto canvas = target.startJob(U(u"科目余额测试表"));
+        PrintSample(*canvas);
+    }
+    RecordingCanvas recording;
+    PrintSample(recording);
+
+    ASSERT_EQ(target.outcomes().size(), 1u);
+    const PrintOutcome& outcome = target.outcomes()[0];
+    ASSERT_FALSE(outcome.failed) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.pages, 2);
+    EXPECT_EQ(recording.pageCount(), 2);
+    const QFileInfo pdf(outcome.pdfPath);
+    EXPECT_TRUE(pdf.exists());
+    EXPECT_EQ(pdf.absolutePath(), QDir(folder).absolutePath());
+    EXPECT_TRUE(pdf.fileName().startsWith(U(u"科目余额测试表_")));
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith("ok: ")) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(outcome.pdfPath)));
+
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {outcome.pdfPath});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+2\b)")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))"))))
+        << info.toStdString();
+    const QString fonts = RunTool(QStringLiteral("pdffonts"), {outcome.pdfPath});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSerifCJK"))) << fonts.toStdString();
+
+    // Every text of the recording stands where the recording puts it: the
+    // first non-blank character's cell, and the line's top.
+    const std::vector<Word> words = PdfWords(outcome.pdfPath);
+    ASSERT_FALSE(words.empty());
+    int checked = 0;
+    for (const Placed& t : PlacedTexts(recording.lines())) {
+        const QString trimmed = t.text.trimmed();
+        if (trimmed.isEmpty()) continue;
+        const int lead = vz::store::GbkByteCount(t.text.left(t.text.indexOf(trimmed[0])));
+        const double cell = t.size * 10;
+        const double x = (t.x + lead * cell) / 20;  // points
+        const double top = t.y / 20;
+        const QString first = trimmed.split(u' ').first();
+        const Word* found = nullptr;
+        for (const Word& w : words)
+            if (w.page == t.page && !w.text.isEmpty() && SameChar(first[0], w.text[0]) && std::abs(w.xMin - x) <= cell / 20 &&
+                w.yMin <= top + t.size && w.yMax >= top + t.size * 0.5)
+                found = &w;
+        EXPECT_NE(found, nullptr) << "page " << t.page << " " << t.text.toStdString() << " at " << t.x
+                                  << "," << t.y;
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+
+    // Amounts right-aligned in one column end at the same x on the page.
+    double amountRight = -1;
+    for (const Word& w : words) {
+        if (w.page != 1 || !w.text.contains(QRegularExpression(QStringLiteral(R"(^[\d,]+\.\d\d$)"))) ||
+            w.xMin < 4000 / 20.0 || w.xMin > 6200 / 20.0)
+            continue;
+        if (amountRight < 0) amountRight = w.xMax;
+        EXPECT_NEAR(w.xMax, amountRight, 1.0) << w.text.toStdString();
+    }
+    EXPECT_GT(amountRight, 0);
+
+    // Page 1 as a picture in the build folder, for a person to look at.
+    const QString png = QStringLiteral(VZ_BUILD_DIR "/qt-canvas-test/report-page1");
+    RunTool(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-f"),
+         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+         outcome.pdfPath, png});
+    EXPECT_TRUE(QFileInfo::exists(png + QStringLiteral(".png")));
+}
+
+TEST_F(QtPageCanvasTest, NothingPrintedNoFileNoNotice)
+{
+    const QString folder = OutFolder(QStringLiteral("empty"));
+    int notices = 0;
+    QtPrintTarget target([&](const QString&, bool) { ++notices; }, {.usePrinter = false, .pdfFolder = folder});
+    {
+        auto canvas = target.startJob(QStringLiteral("x"));
+        canvas->beginDocument();
+        canvas->newPage();
+        canvas->endDocument();
+    }
+    EXPECT_EQ(notices, 0);
+    EXPECT_TRUE(target.outcomes().empty());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(QtPageCanvasTest, EachDocumentIsItsOwnFile)
+{
+    const QString folder = OutFolder(QStringLiteral("documents"));
+    QtPrintTarget target({}, {.usePrinter = false, .pdfFolder = folder});
+    {
+        auto canvas = target.startJob(U(u"明细账/全部"));
+        for (int doc = 0; doc < 3; ++doc) {
+            canvas->printLine(U(u"明细账 ") + QString::number(doc + 1));
+            canvas->newPage();
+            canvas->endDocument();
+        }
+    }
+    ASSERT_EQ(target.outcomes().size(), 3u);
+    QStringList names;
+    for (const PrintOutcome& o : target.outcomes()) {
+        EXPECT_FALSE(o.failed);
+        EXPECT_EQ(o.pages, 1);
+        names << QFileInfo(o.pdfPath).fileName();
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 3);
+    EXPECT_TRUE(names[0].startsWith(U(u"明细账_全部_"))) << names[0].toStdString();
+}
+
+TEST_F(QtPageCanvasTest, FailureIsReportedAndNeverPassesAsPrinted)
+{
+    // The output folder cannot be made: a plain file stands in its way.
+    const QString folder = OutFolder(QStringLiteral("blocked"));
+    QFile blocker(folder + QStringLiteral("/file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QStringList notices;
+    QtPrintTarget target([&](const QString& m, bool failed) { notices << (failed ? "failed: " : "ok: ") + m; },
+                         {.usePrinter = false, .pdfFolder = folder + QStringLiteral("/file/out")});
+    {
+        auto canvas = target.startJob(U(u"科目表"));
+        canvas->printLine(U(u"会计科目表"));
+        canvas->endDocument();
+    }
+    ASSERT_EQ(target.outcomes().size(), 1u);
+    EXPECT_TRUE(target.outcomes()[0].failed);
+    EXPECT_TRUE(target.outcomes()[0].pdfPath.isEmpty());
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith(U(u"failed: “科目表”打印失败："))) << notices[0].toStdString();
+}
+
+TEST_F(QtPageCanvasTest, OpenJobAtDestruction)
+{
+    const QString folder = OutFolder(QStringLiteral("unended"));
+    QtPrintTarget target({}, {.usePrinter = false, .pdfFolder = folder});
+    {  // a layout that forgets endDocument still delivers its output
+        auto canvas = target.startJob(QStringLiteral("a"));
+        canvas->printLine(QStringLiteral("x"));
+    }
+    EXPECT_EQ(target.outcomes().size(), 1u);
+    try {  // a print cut short by an error delivers nothing
+        auto canvas = target.startJob(QStringLiteral("b"));
+        canvas->printLine(QStringLiteral("x"));
+        throw std::runtime_error("file error");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(target.outcomes().size(), 1u);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(QtPageCanvasTest, DefaultFolderBesideTheDataFolder)
+{
+    EXPECT_EQ(QtPrintTarget::DefaultPdfFolder(), QDir::current().absoluteFilePath(U(u"打印输出")));
+    EXPECT_EQ(QtPageCanvas::pdfFileName(U(u" 总账:1 "), QStringLiteral("20100301_120000")),
+              U(u"总账_1_20100301_120000.pdf"));
+    EXPECT_EQ(QtPageCanvas::pdfFileName(QString(), QStringLiteral("s")), U(u"报表_s.pdf"));
+}
