@@ -119,17 +119,23 @@ inline int CodeBytes(uint16_t code) { return code < 0x100 ? 1 : 2; }
 
 }  // namespace
 
-QString DecodeGbk(const char* bytes, int n) {
-  if (n <= 0) return QString();
+// Decodes n bytes into `out`, reusing its buffer when it has one of its own.
+static void DecodeInto(const char* bytes, int n, QString& out) {
+  if (n <= 0) {
+    out = QString();
+    return;
+  }
   const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes);
+  out.resize(n);
+  char16_t* o = reinterpret_cast<char16_t*>(out.data());
   int i = 0;
-  while (i < n && in[i] < 0x80) ++i;
-  if (i == n) return QString::fromLatin1(bytes, n);
+  while (i < n && in[i] < 0x80) {
+    o[i] = in[i];
+    ++i;
+  }
+  if (i == n) return;
 
   const Tables& t = T();
-  QString out(n, Qt::Uninitialized);
-  char16_t* o = reinterpret_cast<char16_t*>(out.data());
-  for (int k = 0; k < i; ++k) o[k] = in[k];
   int w = i;
   while (i < n) {
     unsigned b = in[i];
@@ -153,7 +159,12 @@ QString DecodeGbk(const char* bytes, int n) {
     o[w++] = c != 0 ? c : kReplacement;
     ++i;
   }
-  out.truncate(w);
+  out.resize(w);
+}
+
+QString DecodeGbk(const char* bytes, int n) {
+  QString out;
+  DecodeInto(bytes, n, out);
   return out;
 }
 
@@ -236,9 +247,15 @@ void EncodeGbkField(const QString& text, char* out, int width) {
 }
 
 QString DecodeGbkField(const char* in, int width) {
+  QString out;
+  DecodeGbkField(in, width, out);
+  return out;
+}
+
+void DecodeGbkField(const char* in, int width, QString& out) {
   const void* z = std::memchr(in, 0, static_cast<size_t>(width));
   int n = z ? static_cast<int>(static_cast<const char*>(z) - in) : width;
-  return DecodeGbk(in, n);
+  DecodeInto(in, n, out);
 }
 
 }  // namespace vz::store

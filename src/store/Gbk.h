@@ -34,5 +34,7 @@ QString CutToByteWidth(const QString& text, int bytes);
 // Fixed-width field conversion used by the record layouts.
 void EncodeGbkField(const QString& text, char* out, int width);
 QString DecodeGbkField(const char* in, int width);
+// The same into `out`, reusing its buffer (no allocation when it has room).
+void DecodeGbkField(const char* in, int width, QString& out);
 
 }  // namespace vz::store

@@ -47,7 +47,7 @@ struct Decoder {
   void integer(const char*, int16_t& v) { std::memcpy(&v, p, 2); p += 2; }
   void real(const char*, double& v) { std::memcpy(&v, p, 8); p += 8; }
   void date(const char*, double& v) { std::memcpy(&v, p, 8); p += 8; }
-  void text(const char*, QString& v, int width) { v = DecodeGbkField(p, width); p += width; }
+  void text(const char*, QString& v, int width) { DecodeGbkField(p, width, v); p += width; }
   void reals(const char*, double* v, int n) { std::memcpy(v, p, 8 * n); p += 8 * n; }
 };
 
