@@ -156,11 +156,12 @@ QString PlainNumberText(double x)
     return s.replace(u'e', u'E');
 }
 
-QString NumberItemText(double x)
+QString SignPlaceText(double x)
 {
     const bool negative = x < 0.0;
-    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) +
-           PlainNumberText(negative ? -x : x) + u' ';
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + PlainNumberText(negative ? -x : x);
 }
+
+QString NumberItemText(double x) { return SignPlaceText(x) + u' '; }
 
 }  // namespace vz::common

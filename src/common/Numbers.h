@@ -20,6 +20,7 @@
 //   ToInteger16(x)     the same, clamped to -32768..32767 (NaN gives 0)
 //   ToInt(x)           RoundHalfEven(x) clamped to the int range (NaN gives 0)
 //   PlainNumberText(x) plain decimal digits ("2010", "-3", "0.5")
+//   SignPlaceText(x)   plain digits after the place of the sign: " 2010", "-3"
 //   NumberItemText(x)  a number printed as an item: " 2010 ", "-3 "
 
 #include <QString>
@@ -57,6 +58,9 @@ int ToInt(double x);
 // Plain decimal text without blanks: whole numbers as their digits, other
 // numbers with up to 15 significant digits ("0.5", "-2.25"); -0 gives "0".
 QString PlainNumberText(double x);
+// Plain decimal text after the place of the sign: one blank before a number
+// that is not negative, "-" before a negative one: " 2010", "-3".
+QString SignPlaceText(double x);
 // A number printed as a number item: one blank (or "-" when negative) before
 // the digits and one blank after them: " 2010 ", "-3 ".
 QString NumberItemText(double x);

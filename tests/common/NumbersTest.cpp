@@ -132,5 +132,6 @@ TEST(Numbers, PlainAndItemText)
     for (const Case& c : cases) {
         EXPECT_EQ(PlainNumberText(c.x), QString::fromLatin1(c.plain)) << c.x;
         EXPECT_EQ(NumberItemText(c.x), QString::fromLatin1(c.item)) << c.x;
+        EXPECT_EQ(SignPlaceText(c.x), QString::fromLatin1(c.item).chopped(1)) << c.x;
     }
 }

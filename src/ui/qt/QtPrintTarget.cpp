@@ -21,6 +21,14 @@ QString QtPrintTarget::DefaultPdfFolder()
     return data.absoluteDir().filePath(QStringLiteral("打印输出"));
 }
 
+PrintNotifier QtPrintTarget::NotifyThrough(Dialogs& dialogs)
+{
+    return [&dialogs](const QString& message, bool failed) {
+        dialogs.messageBox(message, QStringLiteral("打印"), MsgButtons::Ok, 1,
+                           failed ? MsgIcon::Critical : MsgIcon::Information);
+    };
+}
+
 std::unique_ptr<common::PageCanvas> QtPrintTarget::startJob(const QString& reportName)
 {
     QtPrintOutput out;

@@ -6,6 +6,7 @@
 // program points at a message box.
 
 #include "common/PrintTarget.h"
+#include "ui/Dialogs.h"
 #include "ui/qt/QtPageCanvas.h"
 
 #include <memory>
@@ -31,6 +32,10 @@ public:
 
     // "打印输出" beside the data folder, as an absolute path.
     static QString DefaultPdfFolder();
+
+    // A notifier that shows the notice in an OK message box titled "打印"
+    // (an information icon, or a critical one for a failure).
+    static PrintNotifier NotifyThrough(Dialogs& dialogs);
 
 private:
     PrintNotifier notify_;

@@ -339,6 +339,21 @@ TEST_F(QtPageCanvasTest, OpenJobAtDestruction)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(QtPageCanvasTest, NoticeThroughTheDialogs)
+{
+    vz::ui::ScriptedDialogs dialogs;
+    QtPrintTarget target(QtPrintTarget::NotifyThrough(dialogs),
+                         {.usePrinter = false, .pdfFolder = OutFolder(QStringLiteral("dialogs"))});
+    {
+        auto canvas = target.startJob(U(u"凭证"));
+        canvas->printLine(U(u"记账凭证"));
+        canvas->endDocument();
+    }
+    ASSERT_EQ(dialogs.log().size(), 1u);
+    EXPECT_EQ(dialogs.log()[0].title, U(u"打印"));
+    EXPECT_EQ(dialogs.log()[0].prompt, target.outcomes()[0].message);
+}
+
 TEST_F(QtPageCanvasTest, DefaultFolderBesideTheDataFolder)
 {
     EXPECT_EQ(QtPrintTarget::DefaultPdfFolder(), QDir::current().absoluteFilePath(U(u"打印输出")));
