@@ -82,6 +82,11 @@ void PrintJob::rule(double y, double x1, double x2) { canvas_.drawLine(x1, y, x2
 
 void PrintJob::verticals(std::initializer_list<double> xs, double y1, double y2)
 {
+    verticals(std::span<const double>(xs.begin(), xs.size()), y1, y2);
+}
+
+void PrintJob::verticals(std::span<const double> xs, double y1, double y2)
+{
     for (double x : xs) canvas_.drawLine(x, y1, x, y2);
 }
 

@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 namespace vz::common {
 
@@ -93,6 +94,7 @@ public:
     void rule(double y, double x1, double x2);
     // Vertical rules at every x from y1 to y2.
     void verticals(std::initializer_list<double> xs, double y1, double y2);
+    void verticals(std::span<const double> xs, double y1, double y2);
     void bodyFont();
 
 private:

@@ -89,7 +89,7 @@ void PrintSample(PageCanvas& canvas)
         j.canvas().printNumber(j.pageNumber());
         j.canvas().printText(U(u"页"));
         j.rule(6 * p, 900, 10800);
-        for (double x : kColumns) j.canvas().drawLine(x, 6 * p, x, 8 * p);
+        j.verticals(kColumns, 6 * p, 8 * p);
         j.textAt(940, 6 * p + 90, U(u"编码"));
         j.textAt(1640, 6 * p + 90, U(u"名  称"));
         j.textAt(4040, 6 * p + 90, U(u"本月发生额"));
@@ -100,7 +100,7 @@ void PrintSample(PageCanvas& canvas)
     job.broughtForward = [&](PrintJob& j) { j.textAt(1640, 7 * p + 60, U(u"承前页")); };
     job.start();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (double x : kColumns) canvas.drawLine(x, job.lineTop(), x, job.lineBottom());
+        job.verticals(kColumns, job.lineTop(), job.lineBottom());
         job.textAt(940, job.textY(), rows[i].code);
         job.textAt(1640, job.textY(), rows[i].name);
         job.textAt(4040, job.textY(), AmountInWidth(rows[i].amount, 16));
