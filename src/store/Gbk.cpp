@@ -126,13 +126,15 @@ static void DecodeInto(const char* bytes, int n, QString& out) {
     return;
   }
   const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes);
+  int i = 0;
+  while (i < n && in[i] < 0x80) ++i;
+  if (i == n && (out.isNull() || !out.isDetached())) {
+    out = QString::fromLatin1(bytes, n);  // no buffer of its own to reuse
+    return;
+  }
   out.resize(n);
   char16_t* o = reinterpret_cast<char16_t*>(out.data());
-  int i = 0;
-  while (i < n && in[i] < 0x80) {
-    o[i] = in[i];
-    ++i;
-  }
+  for (int k = 0; k < i; ++k) o[k] = in[k];
   if (i == n) return;
 
   const Tables& t = T();
