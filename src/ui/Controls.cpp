@@ -27,7 +27,9 @@ QString Control::path() const {
   return index_ < 0 ? name_ : QStringLiteral("%1(%2)").arg(name_).arg(index_);
 }
 
-bool Control::ended() const { return form_->ended(); }
+// No procedure runs before the form starts loading (properties set in the
+// constructor are the designer's) or after the program has ended.
+bool Control::ended() const { return !form_->loaded() || form_->ended(); }
 
 void Control::changed(Prop p) { form_->notify(*this, p); }
 

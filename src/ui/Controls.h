@@ -121,8 +121,9 @@ class Control {
   Event<int, int, int, int> MouseDown, MouseUp, MouseMove;  // button, shift, x, y (pixels in the control)
 
   // Raise an event procedure: the array's when the control is an element of
-  // a bound array event, else the control's own; nothing once the program has
-  // ended. Used by the model and by the user-input layer (UserInput.h).
+  // a bound array event, else the control's own; nothing before the form
+  // starts loading (properties set in a window's constructor raise no event)
+  // and nothing once the program has ended. Used by the model and by the user-input layer (UserInput.h).
   void fireClick();
   void fireDblClick();
   void fireGotFocus();

@@ -85,9 +85,9 @@ class ScriptedDialogs : public Dialogs {
   // Called with every box as it is answered (the script driver prints it).
   std::function<void(const DialogRecord&)> onBox;
 
-  MsgReply messageBox(const QString& text, const QString& title, MsgButtons buttons,
-                      int defaultButton, MsgIcon icon) override;
-  QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+  MsgReply messageBox(const QString& text, const QString& title, MsgButtons buttons = MsgButtons::Ok,
+                      int defaultButton = 1, MsgIcon icon = MsgIcon::None) override;
+  QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {}) override;
 
  private:
   void record(DialogRecord r);
