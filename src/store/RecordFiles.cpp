@@ -1,5 +1,6 @@
 #include "store/RecordFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,18 +52,25 @@ int RecordLengthOf(FileNo file) {
 RecordFiles::RecordFiles(FileLayer& layer) : layer_(layer) {}
 
 RecordFiles::~RecordFiles() {
-  for (auto& f : files_) {
-    if (f.fd >= 0) {
-      if (f.batchDepth > 0 && f.dirtyEnd > f.dirtyBegin) {
-        try {
-          writeAll(f, f.data.data() + f.dirtyBegin, f.dirtyEnd - f.dirtyBegin, f.dirtyBegin);
-        } catch (...) {
-        }
+  for (auto& slot : files_) {
+    if (!slot) continue;
+    std::shared_ptr<OpenFile> f = std::move(slot);
+    if (f.use_count() > 1) continue;  // another number still holds it
+    if (f->batchDepth > 0 && f->dirtyEnd > f->dirtyBegin) {
+      try {
+        writeAll(*f, f->data.data() + f->dirtyBegin, f->dirtyEnd - f->dirtyBegin, f->dirtyBegin);
+      } catch (...) {
       }
-      layer_.close(f.fd);
-      f = OpenFile{};
     }
+    layer_.close(f->fd);
   }
+}
+
+std::shared_ptr<RecordFiles::OpenFile> RecordFiles::findOpen(const QString& path) const {
+  const QString clean = QDir::cleanPath(path);
+  for (const auto& slot : files_)
+    if (slot && QDir::cleanPath(slot->path) == clean) return slot;
+  return nullptr;
 }
 
 void RecordFiles::open(FileNo file, const QString& path, int recordLength) {
@@ -76,25 +84,40 @@ void RecordFiles::openEmpty(FileNo file, const QString& path, int recordLength) 
 void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, bool truncate) {
   if (!ValidNumber(file)) throw StoreError("open", path, 0, NumberText(file) + " is not a file number");
   if (recordLength <= 0) throw StoreError("open", path, 0, "record length must be positive");
-  OpenFile& f = files_[file];
-  if (f.fd >= 0) throw StoreError("open", path, 0, NumberText(file) + " is already open on " + f.path);
+  if (files_[file])
+    throw StoreError("open", path, 0, NumberText(file) + " is already open on " + files_[file]->path);
+
+  if (std::shared_ptr<OpenFile> shared = findOpen(path)) {
+    if (shared->recordLength != recordLength)
+      throw StoreError("open", path, 0, "the file is open with another record length");
+    if (truncate) {
+      // Emptying a file that another number holds: through the file itself.
+      flush(*shared);
+      int fd = layer_.open(Native(path).constData(), O_RDWR | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd < 0) throw StoreError("open", path, errno);
+      if (layer_.close(fd) != 0) throw StoreError("close", path, errno);
+      shared->data.clear();
+    }
+    files_[file] = std::move(shared);
+    return;
+  }
 
   QByteArray native = Native(path);
   int flags = O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0);
   int fd = layer_.open(native.constData(), flags, 0644);
   if (fd < 0) throw StoreError("open", path, errno);
 
-  std::vector<char> data;
+  auto f = std::make_shared<OpenFile>();
   struct stat st {};
   if (layer_.fstat(fd, &st) != 0) {
     int err = errno;
     layer_.close(fd);
     throw StoreError("read", path, err);
   }
-  data.resize(static_cast<size_t>(st.st_size));
+  f->data.resize(static_cast<size_t>(st.st_size));
   size_t got = 0;
-  while (got < data.size()) {
-    ssize_t r = layer_.pread(fd, data.data() + got, data.size() - got, static_cast<off_t>(got));
+  while (got < f->data.size()) {
+    ssize_t r = layer_.pread(fd, f->data.data() + got, f->data.size() - got, static_cast<off_t>(got));
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) {
       int err = errno;
@@ -104,26 +127,23 @@ void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, b
     if (r == 0) break;  // the file became shorter: keep what was there
     got += static_cast<size_t>(r);
   }
-  data.resize(got);
-
-  f.fd = fd;
-  f.path = path;
-  f.recordLength = recordLength;
-  f.data = std::move(data);
-  f.batchDepth = 0;
-  f.dirtyBegin = f.dirtyEnd = 0;
+  f->data.resize(got);
+  f->fd = fd;
+  f->path = path;
+  f->recordLength = recordLength;
+  files_[file] = std::move(f);
 }
 
 bool RecordFiles::isOpen(FileNo file) const {
-  return ValidNumber(file) && files_[file].fd >= 0;
+  return ValidNumber(file) && files_[file] != nullptr;
 }
 
 QString RecordFiles::path(FileNo file) const {
-  return isOpen(file) ? files_[file].path : QString();
+  return isOpen(file) ? files_[file]->path : QString();
 }
 
 int RecordFiles::recordLength(FileNo file) const {
-  return isOpen(file) ? files_[file].recordLength : 0;
+  return isOpen(file) ? files_[file]->recordLength : 0;
 }
 
 int RecordFiles::recordCount(FileNo file) const {
@@ -132,9 +152,8 @@ int RecordFiles::recordCount(FileNo file) const {
 }
 
 const RecordFiles::OpenFile& RecordFiles::checked(FileNo file, const char* operation) const {
-  if (!ValidNumber(file) || files_[file].fd < 0)
-    throw StoreError(operation, NumberText(file), 0, "the file is not open");
-  return files_[file];
+  if (!isOpen(file)) throw StoreError(operation, NumberText(file), 0, "the file is not open");
+  return *files_[file];
 }
 
 RecordFiles::OpenFile& RecordFiles::checked(FileNo file, const char* operation) {
@@ -184,7 +203,8 @@ void RecordFiles::writeRaw(FileNo file, int first, const char* data, int recordL
                                              .arg(recordLength).arg(f.recordLength));
   if (count <= 0) return;
   if (first < 1 || first > kMaxRecordNumber || count > kMaxRecordNumber - first + 1)
-    throw StoreError("write", f.path, 0, QStringLiteral("record number %1").arg(first < 1 ? first : first + count - 1));
+    throw StoreError("write", f.path, 0,
+                     QStringLiteral("record number %1").arg(first < 1 ? first : first + count - 1));
   size_t off = static_cast<size_t>(first - 1) * static_cast<size_t>(recordLength);
   size_t n = static_cast<size_t>(count) * static_cast<size_t>(recordLength);
 
@@ -220,34 +240,24 @@ void RecordFiles::flush(FileNo file) {
 }
 
 void RecordFiles::endBatch(FileNo file) {
-  OpenFile& f = checked(file, "write");
+  if (!isOpen(file)) return;  // closed inside the batch: written then
+  OpenFile& f = *files_[file];
   if (f.batchDepth == 0) return;
   if (--f.batchDepth == 0) flush(f);
 }
 
 void RecordFiles::close(FileNo file) {
   if (!isOpen(file)) return;
-  OpenFile& f = files_[file];
-  QString path = f.path;
-  int fd = f.fd;
-  bool pending = f.batchDepth > 0;
-  std::vector<char> pendingData;
-  size_t b = f.dirtyBegin, e = f.dirtyEnd;
-  if (pending && e > b) pendingData.assign(f.data.begin() + b, f.data.begin() + e);
-  OpenFile fCopy;
-  fCopy.fd = fd;
-  fCopy.path = path;
-  f = OpenFile{};
+  std::shared_ptr<OpenFile> f = std::move(files_[file]);
+  if (f.use_count() > 1) return;  // another number still holds the file
   // Records still waiting in a batch go out before the file is closed.
-  if (!pendingData.empty()) {
-    try {
-      writeAll(fCopy, pendingData.data(), pendingData.size(), b);
-    } catch (...) {
-      layer_.close(fd);
-      throw;
-    }
+  try {
+    flush(*f);
+  } catch (...) {
+    layer_.close(f->fd);
+    throw;
   }
-  if (layer_.close(fd) != 0) throw StoreError("close", path, errno);
+  if (layer_.close(f->fd) != 0) throw StoreError("close", f->path, errno);
 }
 
 void RecordFiles::closeAll() {
@@ -277,14 +287,14 @@ bool RecordFiles::folderExists(const QString& path) {
 }
 
 void RecordFiles::deleteFile(const QString& path) {
-  for (int n = 1; n <= kFileNumberCount; ++n)
-    if (files_[n].fd >= 0 && files_[n].path == path)
-      throw StoreError("delete", path, 0, "the file is open under " + NumberText(static_cast<FileNo>(n)));
+  if (findOpen(path)) throw StoreError("delete", path, 0, "the file is open");
   if (layer_.unlink(Native(path).constData()) != 0 && errno != ENOENT)
     throw StoreError("delete", path, errno);
 }
 
 void RecordFiles::renameFile(const QString& from, const QString& to) {
+  if (findOpen(from)) throw StoreError("rename", from, 0, "the file is open");
+  if (findOpen(to)) throw StoreError("rename", from, 0, "the file it would replace is open: " + to);
   if (layer_.rename(Native(from).constData(), Native(to).constData()) != 0)
     throw StoreError("rename", from, errno, "to " + to);
 }
@@ -308,7 +318,8 @@ void RecordFiles::deleteFolder(const QString& path) {
     } else {
       // Files of the folder that are still open are closed first.
       for (int n = 1; n <= kFileNumberCount; ++n)
-        if (files_[n].fd >= 0 && files_[n].path == child) close(static_cast<FileNo>(n));
+        if (files_[n] && QDir::cleanPath(files_[n]->path) == QDir::cleanPath(child))
+          close(static_cast<FileNo>(n));
       deleteFile(child);
     }
   }
@@ -344,6 +355,9 @@ int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& temp
   const QString path = files.path(file);
   if (path.isEmpty()) throw StoreError("write", QStringLiteral("file number %1").arg(int(file)), 0, "the file is not open");
   const int length = files.recordLength(file);
+  for (int n = 1; n <= kFileNumberCount; ++n)
+    if (n != file && QDir::cleanPath(files.path(static_cast<FileNo>(n))) == QDir::cleanPath(path))
+      throw StoreError("write", path, 0, "the file is also open under another number");
   if (order.size() > static_cast<size_t>(kMaxRecordNumber))
     throw StoreError("write", tempPath, 0, "more records than a file can hold");
 

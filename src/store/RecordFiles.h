@@ -21,6 +21,8 @@
 //   empty), whatever the caller's record held.
 // - write n beyond the end: the file grows; records skipped over read as zero.
 // - close of a number that is not open does nothing.
+// - Numbers opened on the same path share one file (and its records).
+// - deleteFile and renameFile refuse a file that is open under a number.
 // - Every failure of the file system throws StoreError (path + operation).
 //   Using a number that is not open, a record number below 1 or a record type
 //   of another length also throws StoreError.
@@ -31,6 +33,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -135,6 +138,8 @@ class RecordFiles {
   const std::vector<char>& image(FileNo file) const;
 
  private:
+  // One open file; numbers opened on the same path share it, so that they
+  // see each other's writes as they would through the operating system.
   struct OpenFile {
     int fd = -1;
     QString path;
@@ -150,9 +155,10 @@ class RecordFiles {
   const char* rawRecord(FileNo file, int recNo, int recordLength) const;
   void flush(OpenFile& f);
   void writeAll(const OpenFile& f, const char* data, size_t n, size_t offset);
+  std::shared_ptr<OpenFile> findOpen(const QString& path) const;
 
   FileLayer& layer_;
-  std::array<OpenFile, kFileNumberCount + 1> files_;
+  std::array<std::shared_ptr<OpenFile>, kFileNumberCount + 1> files_;
 };
 
 // RAII form of beginBatch/endBatch. Call commit() to end the batch and see a

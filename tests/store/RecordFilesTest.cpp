@@ -290,3 +290,27 @@ TEST_F(RecordFilesTest, FailuresNameTheFileAndTheOperation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordFilesTest, NumbersOnOneFileShareItsRecords) {
+  RecordFiles files;
+  QString zh = MonthFilePath(StemAccounts, 2010, 4);
+  files.open<AccountRecord>(FileAccounts, zh);
+  files.open<AccountRecord>(FileTempNext, zh);
+  AccountRecord a;
+  a.accountCode = "1001";
+  files.write(FileTempNext, 2, a);
+  EXPECT_EQ(files.read<AccountRecord>(FileAccounts, 2).accountCode.trimmed(), QStringLiteral("1001"));
+  EXPECT_THROW(files.open<VoucherLine>(FileTemp, zh), StoreError);  // another record length
+  EXPECT_THROW(files.renameFile(zh, DataPath("x")), StoreError);
+  EXPECT_THROW(RewriteThroughTemporary(files, FileAccounts, DataPath("t"), std::vector<int>{1}),
+               StoreError);
+  files.close(FileTempNext);
+  EXPECT_EQ(files.read<AccountRecord>(FileAccounts, 2).accountCode.trimmed(), QStringLiteral("1001"));
+  files.write(FileAccounts, 3, a);
+  files.close(FileAccounts);
+  EXPECT_EQ(Bytes(zh).size(), 3 * 98);
+}
+
+}  // namespace

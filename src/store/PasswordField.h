@@ -1,0 +1,45 @@
+#pragma once
+// Passwords live in plain 6-byte text fields (lbfs records 1 and 2, record 1
+// of gzfy, lpfs and gxfs). An entry is compared in the form it takes in such
+// a field: its GBK bytes cut at 6 without splitting a double-byte character,
+// blanks filling the rest. So "abc" and "abc " are the same password, and a
+// password of Chinese characters ("中文密", 6 bytes) matches what was typed
+// even though it is only 3 characters long. A field of blanks (or one never
+// written) is no password, and matches an empty entry.
+//
+// Never log or show a password; these helpers only compare and convert.
+
+#include "store/Gbk.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vz::store {
+
+inline constexpr int kPasswordFieldBytes = 6;
+
+// The 6 bytes a text takes in a password field.
+inline QByteArray PasswordFieldBytes(const QString& text) {
+  QByteArray bytes = EncodeGbk(CutToByteWidth(text, kPasswordFieldBytes));
+  while (bytes.size() < kPasswordFieldBytes) bytes.append(' ');
+  return bytes;
+}
+
+// The text to store in a password field for an entry: the entry cut to the
+// field at a character boundary and blank-filled to 6 bytes.
+inline QString PasswordFieldText(const QString& entry) {
+  const QByteArray bytes = PasswordFieldBytes(entry);
+  return DecodeGbk(bytes.constData(), static_cast<int>(bytes.size()));
+}
+
+// True when the stored field holds no password (blanks or zero bytes).
+inline bool PasswordFieldEmpty(const QString& stored) {
+  return PasswordFieldBytes(stored) == QByteArray(kPasswordFieldBytes, ' ');
+}
+
+// True when the entry, in field form, equals the stored field.
+inline bool PasswordMatches(const QString& stored, const QString& entry) {
+  return PasswordFieldBytes(stored) == PasswordFieldBytes(entry);
+}
+
+}  // namespace vz::store
