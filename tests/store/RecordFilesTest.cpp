@@ -309,8 +309,14 @@ TEST_F(RecordFilesTest, NumbersOnOneFileShareItsRecords) {
   files.close(FileTempNext);
   EXPECT_EQ(files.read<AccountRecord>(FileAccounts, 2).accountCode.trimmed(), QStringLiteral("1001"));
   files.write(FileAccounts, 3, a);
-  files.close(FileAccounts);
   EXPECT_EQ(Bytes(zh).size(), 3 * 98);
+  // Emptying it under another number empties it for both.
+  files.openEmpty<AccountRecord>(FileTempNext, zh);
+  EXPECT_EQ(files.recordCount(FileAccounts), 0);
+  EXPECT_EQ(Bytes(zh).size(), 0);
+  files.write(FileAccounts, 1, a);
+  files.closeAll();
+  EXPECT_EQ(Bytes(zh).size(), 98);
 }
 
 }  // namespace
