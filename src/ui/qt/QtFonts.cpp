@@ -1,0 +1,53 @@
+#include "ui/qt/QtFonts.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace vz::ui::qt {
+
+namespace {
+
+bool IsMonoName(const QString& name) {
+  return name == QString::fromUtf8(FixedFontName) || name == QLatin1String(MonoFamily);
+}
+
+}  // namespace
+
+void InstallFontSubstitutions() {
+  const QString serif = QString::fromLatin1(SerifFamily);
+  const QString sans = QString::fromLatin1(SansFamily);
+  const QString mono = QString::fromLatin1(MonoFamily);
+  for (const char* n : {"宋体", "新宋体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312", "SimSun", "NSimSun"})
+    QFont::insertSubstitutions(QString::fromUtf8(n), {serif, sans});
+  for (const char* n : {"黑体", "微软雅黑", "SimHei"})
+    QFont::insertSubstitutions(QString::fromUtf8(n), {sans, serif});
+  QFont::insertSubstitutions(QString::fromUtf8(FixedFontName), {mono, sans});
+}
+
+int PixelSizeOf(double points) {
+  const int px = int(std::lround(points * 96.0 / 72.0));
+  return px < 1 ? 1 : px;
+}
+
+QFont ToQFont(const Font& f, bool fixedPitch) {
+  QFont q;
+  if (fixedPitch || IsMonoName(f.name)) {
+    q.setFamilies({QString::fromLatin1(MonoFamily), QString::fromLatin1(SansFamily)});
+    q.setFixedPitch(true);
+  } else if (f.name.isEmpty()) {
+    q.setFamilies({QString::fromLatin1(SerifFamily)});
+  } else {
+    // The substitution table (InstallFontSubstitutions) turns system names
+    // such as 宋体 into the installed CJK fonts.
+    q.setFamilies({f.name, QString::fromLatin1(SerifFamily)});
+  }
+  q.setPixelSize(PixelSizeOf(f.size > 0 ? f.size : 9));
+  q.setBold(f.bold);
+  q.setItalic(f.italic);
+  q.setUnderline(f.underline);
+  q.setStyleStrategy(QFont::PreferAntialias);
+  return q;
+}
+
+}  // namespace vz::ui::qt

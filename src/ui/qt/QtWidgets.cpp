@@ -1,0 +1,149 @@
+#include "ui/qt/QtWidgets.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace vz::ui::qt {
+
+QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// ------------------------------------------------------------------ shapes
+
+ShapeWidget::ShapeWidget(const Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, shape_.shape() != ShapeKind::Rectangle && shape_.shape() != ShapeKind::Square);
+  const int bw = shape_.borderWidth();
+  QRectF r = QRectF(rect());
+  const ShapeKind k = shape_.shape();
+  if (k == ShapeKind::Square || k == ShapeKind::Circle || k == ShapeKind::RoundedSquare) {
+    const qreal side = std::min(r.width(), r.height());
+    r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+  }
+  // Keep the pen inside the widget.
+  const qreal inset = bw / 2.0;
+  QRectF inner = r.adjusted(inset, inset, -inset, -inset);
+  if (bw > 0 && inner.width() < 1) inner.setWidth(1);
+  if (bw > 0 && inner.height() < 1) inner.setHeight(1);
+
+  QPainterPath path;
+  switch (k) {
+    case ShapeKind::Oval:
+    case ShapeKind::Circle: path.addEllipse(inner); break;
+    case ShapeKind::RoundedRectangle:
+    case ShapeKind::RoundedSquare: {
+      const qreal radius = std::min(inner.width(), inner.height()) / 6.0;
+      path.addRoundedRect(inner, radius, radius);
+      break;
+    }
+    default: path.addRect(inner); break;
+  }
+  if (!shape_.transparent()) p.fillPath(path, ToQColor(shape_.backColor()));
+  if (shape_.filled()) p.fillPath(path, ToQColor(shape_.fillColor()));
+  if (bw > 0) {
+    QPen pen(ToQColor(shape_.borderColor()));
+    pen.setWidth(bw);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+  }
+}
+
+// ------------------------------------------------------------------- lines
+
+LineWidget::LineWidget(const Line& line, QWidget* parent) : QWidget(parent), line_(line) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+QRect LineWidget::Geometry(const Line& line) {
+  const int w = std::max(1, line.borderWidth());
+  const int l = std::min(line.x1(), line.x2()), r = std::max(line.x1(), line.x2());
+  const int t = std::min(line.y1(), line.y2()), b = std::max(line.y1(), line.y2());
+  return QRect(QPoint(l - w, t - w), QPoint(r + w, b + w));
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+  const int w = line_.borderWidth();
+  if (w <= 0) return;
+  QPainter p(this);
+  const QPoint origin = Geometry(line_).topLeft();
+  const QPoint a = QPoint(line_.x1(), line_.y1()) - origin;
+  const QPoint b = QPoint(line_.x2(), line_.y2()) - origin;
+  const bool straight = a.x() == b.x() || a.y() == b.y();
+  p.setRenderHint(QPainter::Antialiasing, !straight);
+  QPen pen(ToQColor(line_.borderColor()));
+  pen.setWidth(w);
+  pen.setCapStyle(Qt::SquareCap);
+  p.setPen(pen);
+  if (straight && w == 1) {
+    // Pixel-exact, like the original toolkit: both end points are drawn.
+    p.drawLine(a, b);
+  } else {
+    p.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+  }
+}
+
+// ------------------------------------------------------------------ frames
+
+FrameWidget::FrameWidget(const Frame& frame, QWidget* parent) : QGroupBox(parent), frame_(frame) {
+  setFocusPolicy(Qt::NoFocus);
+  setFlat(false);
+}
+
+void FrameWidget::paintEvent(QPaintEvent* e) {
+  if (frame_.border()) {
+    QGroupBox::paintEvent(e);
+    return;
+  }
+  // No border: the back colour only (filled by autoFillBackground), and the
+  // caption is not drawn, as the original does for a borderless frame.
+}
+
+// ------------------------------------------------------------------- lists
+
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QSize s = QStyledItemDelegate::sizeHint(option, index);
+  s.setHeight(rowHeight_);
+  return s;
+}
+
+// --------------------------------------------------------------- passwords
+
+int PasswordStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                             QStyleHintReturn* returnData) const {
+  if (hint == QStyle::SH_LineEdit_PasswordCharacter) return ch_.unicode();
+  if (hint == QStyle::SH_LineEdit_PasswordMaskDelay) return 0;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+// ------------------------------------------------------------------ window
+
+FormWindow::FormWindow(Form& form) : form_(form), surface_(new QWidget(this)) {
+  setCentralWidget(surface_);
+  surface_->setAutoFillBackground(true);
+  surface_->setMouseTracking(true);
+  surface_->setFocusPolicy(Qt::NoFocus);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  if (allowClose) {
+    e->accept();
+    return;
+  }
+  e->ignore();
+  if (onClose) onClose();
+}
+
+}  // namespace vz::ui::qt

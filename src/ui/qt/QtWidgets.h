@@ -1,0 +1,102 @@
+#pragma once
+// The widgets the Qt front end draws the model's controls with, where a plain
+// Qt widget does not do: shapes, lines, frames without a border, the form's
+// surface and window, and the row height of lists.
+
+#include "ui/Controls.h"
+
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QProxyStyle>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <functional>
+
+namespace vz::ui::qt {
+
+QColor ToQColor(Color c);
+
+// A shape: rectangle, square, oval, circle, rounded rectangle or square, with
+// its back colour, fill and border as the model holds them.
+class ShapeWidget : public QWidget {
+ public:
+  ShapeWidget(const Shape& shape, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const Shape& shape_;
+};
+
+// A line between two points; the widget covers the points' bounding box plus
+// the pen's width on every side (see LineGeometry).
+class LineWidget : public QWidget {
+ public:
+  LineWidget(const Line& line, QWidget* parent);
+  // The widget's rectangle in its container for the model's line.
+  static QRect Geometry(const Line& line);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const Line& line_;
+};
+
+// A frame: a group box with its caption, or a plain area when it has no border.
+class FrameWidget : public QGroupBox {
+ public:
+  FrameWidget(const Frame& frame, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const Frame& frame_;
+};
+
+// The row height of a list as the model counts its visible rows.
+class ListRowDelegate : public QStyledItemDelegate {
+ public:
+  ListRowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
+  void setRowHeight(int h) { rowHeight_ = h; }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  int rowHeight_;
+};
+
+// The character a password box shows for each typed character.
+class PasswordStyle : public QProxyStyle {
+ public:
+  explicit PasswordStyle(QChar ch) : ch_(ch) {}
+  void setChar(QChar ch) { ch_ = ch; }
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override;
+
+ private:
+  QChar ch_;
+};
+
+// The top-level window of a form. Its title-bar close box asks the model
+// (onClose decides; the window never closes by itself).
+class FormWindow : public QMainWindow {
+ public:
+  explicit FormWindow(Form& form);
+  Form& form() const { return form_; }
+  QWidget* surface() const { return surface_; }
+  std::function<void()> onClose;
+  bool allowClose = false;  // set when the program ends
+  bool placed = false;      // positioned once, at its first showing
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Form& form_;
+  QWidget* surface_;
+};
+
+}  // namespace vz::ui::qt

@@ -1,0 +1,351 @@
+// The Qt front end on a window with every kind of control: what it draws from
+// the model, and real Qt key and mouse events reaching the window's
+// procedures in the model's order.
+
+#include "QtTestForm.h"
+#include "QtTestSupport.h"
+
+#include "ui/qt/QtDialogs.h"
+#include "ui/qt/QtFrontEnd.h"
+#include "ui/qt/QtWidgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+using namespace vz;
+using namespace vz::test;
+using vz::ui::qt::QtFrontEnd;
+namespace gui = vz::test::gui;
+
+// Readable failures for QString values.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+class QtFrontEndTest : public ::testing::Test {
+ protected:
+  QtFrontEndTest() { gui::EnsureApp(); }
+
+  void SetUp() override {
+    front = std::make_unique<QtFrontEnd>(forms);
+    front->setErrorReporter([this](const QString&, const QString& text) { errors << text; });
+    front->setStop([this] {
+      stopped = true;
+      forms.endProgram();
+    });
+    front->run([this] { f.Show(); });
+    gui::Settle();
+    f.log.clear();
+  }
+  void TearDown() override { front.reset(); }
+
+  template <class W>
+  W* w(const ui::Control& c) {
+    return dynamic_cast<W*>(front->widget(c));
+  }
+  QListWidget* list() { return w<QListWidget>(f.Li1); }
+
+  ui::FormRegistry forms;
+  tst1& f = forms.make<tst1>();
+  tst2& g = forms.make<tst2>();
+  std::unique_ptr<QtFrontEnd> front;
+  QStringList errors;
+  bool stopped = false;
+};
+
+TEST_F(QtFrontEndTest, DrawsEveryControlAsTheModelHoldsIt) {
+  ASSERT_TRUE(front->window(f)->isVisible());
+  EXPECT_FALSE(front->window(g)->isVisible());
+  EXPECT_EQ(front->window(f)->windowTitle(), "前端测试窗口");
+  EXPECT_EQ(front->window(f)->surface()->size(), QSize(560, 400));
+
+  ASSERT_NE(w<QLabel>(f.bq1), nullptr);
+  EXPECT_EQ(w<QLabel>(f.bq1)->text(), "建筑施工企业　前端测试");
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->geometry(), QRect(90, 42, 120, 22));
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->maxLength(), 8);
+  EXPECT_EQ(w<QLineEdit>(f.wb2)->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(list()->count(), 9);
+  // Lists, and labels that ask for the fixed font, line up by blanks.
+  EXPECT_EQ(QFontInfo(list()->font()).family(), "Noto Sans Mono CJK SC");
+  EXPECT_EQ(QFontInfo(w<QLabel>(f.bq4)->font()).family(), "Noto Sans Mono CJK SC");
+  EXPECT_EQ(QFontInfo(w<QLabel>(f.bq1)->font()).family(), "Noto Serif CJK SC");  // 宋体
+  EXPECT_EQ(QFontInfo(w<QLabel>(f.bq1)->font()).pixelSize(), 16);                // 12 points
+  EXPECT_EQ(w<QGroupBox>(f.fm1)->title(), "余额方向");
+  // Controls in a frame lie in the frame's widget, at the frame's coordinates.
+  EXPECT_EQ(w<QRadioButton>(f.op1)->parentWidget(), front->widget(f.fm1));
+  EXPECT_EQ(w<QRadioButton>(f.op1)->pos(), QPoint(16, 28));
+  EXPECT_TRUE(w<QRadioButton>(f.op1)->isChecked());
+  EXPECT_EQ(w<QScrollBar>(f.gd)->minimum(), 1);
+  EXPECT_EQ(w<QScrollBar>(f.gd)->maximum(), 9);
+  EXPECT_EQ(w<QPushButton>(f.an2)->text(), "退 出");
+  // A backing shape lies under the label drawn on it.
+  QWidget* surface = front->window(f)->surface();
+  EXPECT_LT(surface->children().indexOf(front->widget(f.sh1)), surface->children().indexOf(front->widget(f.an1)));
+  // The menu bar.
+  QMenuBar* bar = front->window(f)->menuBar();
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[0]->text(), "文件(&F)");
+  ASSERT_NE(front->action(f.cd12), nullptr);
+  EXPECT_TRUE(front->action(f.cd12)->isSeparator());
+
+  // Changes made by code show at once.
+  f.bq1.setCaption("新标题");
+  f.wb1.setText("1002");
+  f.Li1.setListIndex(3);
+  f.dx1.setValue(1);
+  f.gd.setValue(5);
+  f.an2.setEnabled(false);
+  f.bq5.setVisible(false);
+  f.op2.setValue(true);
+  f.wb1.setBackColor(ui::Rgb(255, 255, 192));
+  f.cd11.setEnabled(false);
+  f.Li1.addItem("5401  主营业务成本");
+  EXPECT_EQ(w<QLabel>(f.bq1)->text(), "新标题");
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->text(), "1002");
+  EXPECT_EQ(list()->currentRow(), 3);
+  EXPECT_EQ(list()->count(), 10);
+  EXPECT_EQ(list()->item(9)->text(), "5401  主营业务成本");
+  EXPECT_EQ(w<QCheckBox>(f.dx1)->checkState(), Qt::Checked);
+  EXPECT_EQ(w<QScrollBar>(f.gd)->value(), 5);
+  EXPECT_FALSE(w<QPushButton>(f.an2)->isEnabled());
+  EXPECT_FALSE(w<QLabel>(f.bq5)->isVisible());
+  EXPECT_TRUE(w<QRadioButton>(f.op2)->isChecked());
+  EXPECT_FALSE(w<QRadioButton>(f.op1)->isChecked());
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->palette().color(QPalette::Base), QColor(255, 255, 192));
+  EXPECT_FALSE(front->action(f.cd11)->isEnabled());
+
+  f.Hide();
+  EXPECT_FALSE(front->window(f)->isVisible());
+}
+
+TEST_F(QtFrontEndTest, TypedKeysRunKeyDownKeyPressChangeKeyUpInOrder) {
+  gui::Click(front->widget(f.wb1));
+  EXPECT_EQ(f.activeControl(), &f.wb1);
+  EXPECT_EQ(gui::FocusTarget(), front->widget(f.wb1));
+  f.log.clear();
+
+  gui::Type("a1");
+  EXPECT_EQ(f.log, QStringList({"wb1.KeyDown 65 0", "wb1.KeyPress 97", "wb1.Change A", "wb1.KeyUp 65 0",
+                                "wb1.KeyDown 49 0", "wb1.KeyPress 49", "wb1.Change A1", "wb1.KeyUp 49 0"}));
+  EXPECT_EQ(f.wb1.text(), "A1");  // KeyPress turned the letter into a capital
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->text(), "A1");
+
+  // The box's own editing: Backspace, and the maximum length.
+  f.log.clear();
+  gui::Key(nullptr, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(f.wb1.text(), "A");
+  EXPECT_EQ(f.log.first(), "wb1.KeyDown 8 0");
+  EXPECT_TRUE(f.log.contains("wb1.KeyPress 8"));
+  gui::Type("bcdefghijk");
+  EXPECT_EQ(f.wb1.text(), "ABCDEFGH");
+  EXPECT_EQ(f.wb1.selStart(), 8);
+
+  // Text set by code while the user types: the caret goes to the start.
+  f.wb1.setText("XY");
+  gui::Type("z");
+  EXPECT_EQ(f.wb1.text(), "ZXY");
+}
+
+TEST_F(QtFrontEndTest, KeyPressCanDropCharactersAndPasswordsShowStars) {
+  gui::Click(front->widget(f.wb2));
+  gui::Type("12a3b4567");
+  EXPECT_EQ(f.wb2.text(), "123456");  // letters dropped, at most 6
+  auto* edit = w<QLineEdit>(f.wb2);
+  EXPECT_EQ(edit->displayText(), "******");
+}
+
+TEST_F(QtFrontEndTest, ReturnAndKeypadEnterAreBothKeyCode13) {
+  for (auto [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+    gui::Click(front->widget(f.wb1));
+    f.log.clear();
+    gui::Key(nullptr, key, "\r", mods);
+    ASSERT_FALSE(f.log.isEmpty());
+    EXPECT_EQ(f.log.first(), "wb1.KeyDown 13 0");
+    // The procedure moved the focus on; Qt's focus followed.
+    EXPECT_EQ(f.activeControl(), &f.wb2);
+    EXPECT_EQ(gui::FocusTarget(), front->widget(f.wb2));
+    // Enter in the next box reaches its KeyPress as 13.
+    f.log.clear();
+    gui::Key(nullptr, key, "\r", mods);
+    EXPECT_TRUE(f.log.contains("wb2.Enter ")) << f.log.join(" | ").toStdString();
+  }
+}
+
+TEST_F(QtFrontEndTest, ButtonClickRunsTheTextBoxLostFocusFirst) {
+  gui::Click(front->widget(f.wb1));
+  gui::Type("7");
+  f.log.clear();
+  gui::Click(front->widget(f.an2));
+  EXPECT_EQ(f.log, QStringList({"wb1.LostFocus", "an2.Click 7"}));
+  EXPECT_EQ(f.activeControl(), &f.an2);
+}
+
+TEST_F(QtFrontEndTest, TabFollowsTheWindowsTabOrder) {
+  gui::Click(front->widget(f.wb1));
+  gui::Key(nullptr, Qt::Key_Tab);
+  EXPECT_EQ(f.activeControl(), &f.wb2);
+  EXPECT_EQ(gui::FocusTarget(), front->widget(f.wb2));
+  gui::Key(nullptr, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+  EXPECT_EQ(f.activeControl(), &f.wb1);
+  EXPECT_EQ(gui::FocusTarget(), front->widget(f.wb1));
+  // Tab reaches no procedure.
+  EXPECT_FALSE(f.log.join(" ").contains("KeyDown 9"));
+}
+
+TEST_F(QtFrontEndTest, FocusTakenByADialogOrAnotherWindowIsNoLostFocus) {
+  ui::qt::QtDialogs dialogs;
+  dialogs.beforeShow = [this] { front->flush(); };
+  gui::Click(front->widget(f.wb1));
+  f.log.clear();
+
+  // A message box: Enter takes its default button (here the second, 否).
+  QTimer::singleShot(0, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) gui::Key(box, Qt::Key_Return, "\r");
+  });
+  ui::MsgReply reply = dialogs.messageBox("确实要退出吗？", "退出", ui::MsgButtons::YesNo, 2, ui::MsgIcon::Question);
+  EXPECT_EQ(reply, ui::MsgReply::No);
+  gui::Settle();
+
+  // An input box; Escape cancels it and gives "".
+  QTimer::singleShot(0, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) gui::Key(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialogs.inputBox("输入开始年月：", "建立", "2010.01"), "");
+  gui::Settle();
+
+  // Another window of the desktop takes the focus, then gives it back.
+  front->window(g)->show();
+  front->window(g)->activateWindow();
+  gui::Settle();
+  front->window(f)->activateWindow();
+  gui::Settle();
+
+  EXPECT_FALSE(f.log.join(" ").contains("LostFocus")) << f.log.join(" | ").toStdString();
+  EXPECT_FALSE(f.log.join(" ").contains("GotFocus")) << f.log.join(" | ").toStdString();
+  EXPECT_EQ(f.activeControl(), &f.wb1);
+  front->window(g)->hide();
+}
+
+TEST_F(QtFrontEndTest, ListClicksDoubleClicksAndArrowKeys) {
+  QWidget* vp = list()->viewport();
+  const QPoint item2 = list()->visualItemRect(list()->item(2)).center();
+  gui::Click(vp, item2);
+  EXPECT_EQ(f.log, QStringList({"wb1.LostFocus", "Li1.Click 2"}));
+  EXPECT_EQ(f.activeControl(), &f.Li1);
+  EXPECT_EQ(list()->currentRow(), 2);
+
+  f.log.clear();
+  gui::Key(nullptr, Qt::Key_Down);
+  EXPECT_EQ(f.log, QStringList({"Li1.Click 3"}));
+  EXPECT_EQ(list()->currentRow(), 3);
+
+  f.log.clear();
+  const QPoint item1 = list()->visualItemRect(list()->item(1)).center();
+  gui::DoubleClick(vp, item1);
+  EXPECT_EQ(f.log, QStringList({"Li1.Click 1", "Li1.DblClick 1"}));
+
+  // The menu's item empties the list.
+  f.log.clear();
+  front->action(f.cd11)->trigger();
+  EXPECT_EQ(f.log, QStringList({"cd11.Click"}));
+  EXPECT_EQ(list()->count(), 0);
+}
+
+TEST_F(QtFrontEndTest, BoxesButtonsAndScrollBarsReachTheirProcedures) {
+  gui::Click(front->widget(f.dx1));
+  EXPECT_EQ(f.log, QStringList({"wb1.LostFocus", "dx1.Click 1"}));
+  EXPECT_EQ(w<QCheckBox>(f.dx1)->checkState(), Qt::Checked);
+
+  f.log.clear();
+  gui::Click(front->widget(f.op2));
+  EXPECT_EQ(f.log, QStringList({"op2.Click"}));
+  EXPECT_TRUE(f.op2.value());
+  EXPECT_FALSE(f.op1.value());
+  EXPECT_FALSE(w<QRadioButton>(f.op1)->isChecked());
+
+  // The user steps the bar down: Change with the new value, the bar focused.
+  f.log.clear();
+  w<QScrollBar>(f.gd)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(f.log, QStringList({"gd.Change 2"}));
+  EXPECT_EQ(f.activeControl(), &f.gd);
+  f.log.clear();
+  gui::Key(nullptr, Qt::Key_PageDown);
+  EXPECT_EQ(f.log, QStringList({"gd.Change 5"}));
+  EXPECT_EQ(w<QScrollBar>(f.gd)->value(), 5);
+
+  // A label used as a button: its backing turns white while pressed.
+  f.log.clear();
+  QWidget* an1 = front->widget(f.an1);
+  gui::Mouse(an1, QEvent::MouseButtonPress, QPoint(5, 5));
+  EXPECT_EQ(f.sh1.backColor(), ui::QBColor(15));
+  gui::Mouse(an1, QEvent::MouseButtonRelease, QPoint(5, 5));
+  EXPECT_EQ(f.sh1.backColor(), ui::QBColor(7));
+  EXPECT_EQ(f.log, QStringList({"an1.MouseDown", "an1.MouseUp", "an1.Click"}));
+
+  // A press that is released outside the button is no click.
+  f.log.clear();
+  QWidget* an2 = front->widget(f.an2);
+  gui::Mouse(an2, QEvent::MouseButtonPress, QPoint(5, 5));
+  gui::Mouse(an2, QEvent::MouseButtonRelease, QPoint(-20, -20));
+  EXPECT_TRUE(f.log.isEmpty()) << f.log.join(" | ").toStdString();
+}
+
+TEST_F(QtFrontEndTest, TitleBarCloseAsksTheWindowAndTheLastOneEndsTheProgram) {
+  f.keepOpen = true;
+  front->window(f)->close();
+  EXPECT_EQ(f.log, QStringList({"QueryUnload 0"}));
+  EXPECT_TRUE(f.visible());
+  EXPECT_TRUE(front->window(f)->isVisible());
+
+  f.keepOpen = false;
+  front->window(f)->close();
+  EXPECT_FALSE(f.visible());
+  EXPECT_FALSE(front->window(f)->isVisible());
+  EXPECT_TRUE(front->ended());
+  EXPECT_TRUE(forms.ended());
+  EXPECT_EQ(front->exitCode(), 0);
+}
+
+TEST_F(QtFrontEndTest, AFileErrorInAProcedureStopsTheProgramInOrder) {
+  gui::Click(front->widget(f.an3));
+  EXPECT_TRUE(f.log.contains("an3.Click"));
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains("财务数据库/PZ2010.3")) << errors[0].toStdString();
+  EXPECT_TRUE(stopped);  // the files were closed through the stop action
+  EXPECT_TRUE(front->ended());
+  EXPECT_EQ(front->exitCode(), 1);
+  EXPECT_FALSE(front->window(f)->isVisible());
+  // Nothing more reaches the window.
+  f.log.clear();
+  gui::Click(front->widget(f.an2));
+  EXPECT_TRUE(f.log.isEmpty());
+}
+
+TEST_F(QtFrontEndTest, Screenshot) {
+  gui::Click(front->widget(f.wb1));
+  gui::Type("1002");
+  gui::Click(list()->viewport(), list()->visualItemRect(list()->item(1)).center());
+  f.bq5.setCaption("科目编码输入完毕。");
+  gui::Settle();
+  const QImage shot = front->grab(f);
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.width(), 560);
+  gui::SaveShot(shot, "qt-test-form");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// Real Qt input for front-end tests: key and mouse events sent through Qt's
+// event system to the widgets (event filters included), as a user's would be.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QString>
+#include <QWidget>
+
+namespace vz::test::gui {
+
+inline void EnsureApp() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char arg0[] = "test_ui_qt";
+  static char* argv[] = {arg0, nullptr};
+  new QApplication(argc, argv);  // lives for the whole test program
+}
+
+// Let Qt deliver what is queued (shows, activations, deferred deletes).
+inline void Settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The widget that has Qt's keyboard focus (where a typed key goes).
+inline QWidget* FocusTarget() { return QApplication::focusWidget(); }
+
+inline void Key(QWidget* target, int key, const QString& text = {},
+                Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  if (!target) target = FocusTarget();
+  if (!target) return;
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QCoreApplication::sendEvent(target, &press);
+  // The release goes where the focus is now (a procedure may have moved it).
+  QWidget* now = FocusTarget() ? FocusTarget() : target;
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QCoreApplication::sendEvent(now, &release);
+}
+
+// Press and release the keys that type text on a US keyboard.
+inline void Type(const QString& text) {
+  for (QChar ch : text) {
+    int key = 0;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    const char16_t u = ch.unicode();
+    if (u >= 'a' && u <= 'z') key = Qt::Key_A + (u - 'a');
+    else if (u >= 'A' && u <= 'Z') key = Qt::Key_A + (u - 'A'), mods = Qt::ShiftModifier;
+    else if (u >= '0' && u <= '9') key = Qt::Key_0 + (u - '0');
+    else key = u;  // Qt's key codes of ASCII punctuation are the characters
+    Key(nullptr, key, QString(ch), mods);
+  }
+}
+
+inline void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
+  if (at.x() < 0) at = w->rect().center();
+  Mouse(w, QEvent::MouseButtonPress, at);
+  Mouse(w, QEvent::MouseButtonRelease, at);
+}
+
+inline void DoubleClick(QWidget* w, QPoint at = QPoint(-1, -1)) {
+  if (at.x() < 0) at = w->rect().center();
+  Mouse(w, QEvent::MouseButtonPress, at);
+  Mouse(w, QEvent::MouseButtonRelease, at);
+  Mouse(w, QEvent::MouseButtonDblClick, at);
+  Mouse(w, QEvent::MouseButtonRelease, at);
+}
+
+// Saves a picture under the build folder's screenshots/ and returns its path.
+inline QString SaveShot(const QImage& image, const QString& name) {
+  const QString dir = QStringLiteral(VZ_BUILD_DIR "/screenshots");
+  QDir().mkpath(dir);
+  const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+  image.save(path);
+  return path;
+}
+
+}  // namespace vz::test::gui
