@@ -16,6 +16,7 @@ QString PaddedManagementCode(const QString& code) {
 
 void ManagementGrid::load(store::RecordFiles& files, int next) {
   rows_.clear();
+  pending_ = {};
   rows_.reserve(std::max(0, next - 1));
   for (int r = 1; r < next; ++r) {
     const auto rec = files.read<ManagementRecord>(store::FileManagement, r);
@@ -42,13 +43,15 @@ void ManagementGrid::load(store::RecordFiles& files, int next) {
 }
 
 const ManagementRow& ManagementGrid::row(int r) const {
-  return r >= 0 && r < size() ? rows_[r] : blank_;
+  if (r >= 0 && r < size()) return rows_[r];
+  return r == size() ? pending_ : scratch_;
 }
 
 ManagementRow& ManagementGrid::row(int r) {
   if (r >= 0 && r < size()) return rows_[r];
-  blank_ = ManagementRow{};
-  return blank_;
+  if (r == size()) return pending_;
+  scratch_ = ManagementRow{};
+  return scratch_;
 }
 
 CodeEntry ManagementGrid::setCode(int r, const QString& text) {
@@ -62,7 +65,8 @@ CodeEntry ManagementGrid::setCode(int r, const QString& text) {
   if (r == size()) {
     if (code.isEmpty()) return CodeEntry::Taken;
     if (size() >= kMaxManagementRows) return CodeEntry::Full;
-    ManagementRow row;
+    ManagementRow row = std::move(pending_);
+    pending_ = {};
     row.code = code;
     rows_.push_back(std::move(row));
     return CodeEntry::Taken;
@@ -88,6 +92,7 @@ double ManagementGrid::balanceTotal() const {
 }
 
 void ManagementGrid::finish() {
+  pending_ = {};
   std::erase_if(rows_, [](const ManagementRow& r) { return r.code.trimmed().isEmpty(); });
   std::stable_sort(rows_.begin(), rows_.end(),
                    [](const ManagementRow& a, const ManagementRow& b) {
@@ -98,6 +103,8 @@ void ManagementGrid::finish() {
 
 void ManagementGrid::write(store::RecordFiles& files) const {
   using store::CutToByteWidth;
+  // Every record goes out in one write at the end of the batch.
+  store::WriteBatch batch(files, store::FileManagement);
   for (int i = 0; i < size(); ++i) {
     const ManagementRow& row = rows_[i];
     auto rec = files.read<ManagementRecord>(store::FileManagement, i + 1);
@@ -127,6 +134,7 @@ void ManagementGrid::write(store::RecordFiles& files) const {
   else
     first.itemNextRecord = next;
   files.write(store::FileManagement, 1, first);
+  batch.commit();
 }
 
 }  // namespace vz::ledger

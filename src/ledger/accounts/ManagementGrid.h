@@ -60,12 +60,17 @@ class ManagementGrid {
   explicit ManagementGrid(GridKind kind = GridKind::Units) : kind_(kind) {}
 
   GridKind kind() const { return kind_; }
-  void assign(std::vector<ManagementRow> rows) { rows_ = std::move(rows); }
+  void assign(std::vector<ManagementRow> rows) {
+    rows_ = std::move(rows);
+    pending_ = {};
+  }
   // Reads records 1 .. next - 1 of HG (under FileManagement).
   void load(store::RecordFiles& files, int next);
 
   int size() const { return static_cast<int>(rows_.size()); }
-  // Row r; r == size() is the empty row (a blank row).
+  // Row r. r == size() is the empty row: what is typed into it stays there
+  // and becomes part of the new row when it gets a code. A row beyond it is
+  // a scratch row whose contents are not kept.
   const ManagementRow& row(int r) const;
   ManagementRow& row(int r);
   const std::vector<ManagementRow>& rows() const { return rows_; }
@@ -89,7 +94,8 @@ class ManagementGrid {
  private:
   GridKind kind_;
   std::vector<ManagementRow> rows_;
-  ManagementRow blank_;
+  ManagementRow pending_;  // the empty row
+  ManagementRow scratch_;
 };
 
 // Code padded with blanks in front to 4 characters: the sort key of the list.
