@@ -561,12 +561,15 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
       auto& m = static_cast<Label&>(c);
       auto* l = static_cast<QLabel*>(w);
       if (Has(bits, Prop::Caption) && l->text() != m.caption()) l->setText(m.caption());
-      if (Has(bits, Prop::Style) || Has(bits, Prop::Geometry) || Has(bits, Prop::Font)) {
+      if (Has(bits, Prop::Style) || Has(bits, Prop::Geometry) || Has(bits, Prop::Font) || Has(bits, Prop::Caption)) {
         // The original wraps a label's text at its width; wrap where the
         // label is tall enough for a second line, else keep one line.
+        // A one-line label is centred on its height (a label used as a
+        // button sits in the middle of its backing shape).
         const int lineHeight = PixelSizeOf(m.font().size) + 4;
-        l->setWordWrap(m.wordWrap() || m.height() >= 2 * lineHeight);
-        l->setAlignment(AlignmentOf(m.alignment()) | Qt::AlignTop);
+        const bool wrap = m.wordWrap() || m.height() >= 2 * lineHeight || m.caption().contains(QLatin1Char('\n'));
+        l->setWordWrap(wrap);
+        l->setAlignment(AlignmentOf(m.alignment()) | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
         if (m.border()) {
           l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
           l->setLineWidth(1);
