@@ -28,59 +28,88 @@ struct Columns {
 constexpr Columns kAccountColumns{{1, 41, 81}, {10, 50, 90}};
 constexpr Columns kManagementColumns{{1, 41, 81}, {6, 46, 86}};
 
-void PrintSection(common::PageCanvas& canvas, const std::vector<PrintEntry>& entries,
-                  const Columns& columns, int nameChars) {
+// Places the lines one below the other inside the margins and starts a new
+// sheet when the next line would pass the foot margin.
+class LineFlow {
+ public:
+  explicit LineFlow(common::PageCanvas& canvas) : canvas_(canvas) {}
+
+  // Starts a line in the current font: a new sheet when it does not fit.
+  void beginLine() {
+    if (y_ + canvas_.lineHeight() > common::kPageHeight - kChartFootMargin) {
+      canvas_.newPage();
+      y_ = kChartTopMargin;
+    }
+  }
+  void text(int column, const QString& text) {
+    if (text.isEmpty()) return;
+    canvas_.moveTo(kChartLeftMargin + canvas_.columnX(column), y_);
+    canvas_.printText(text);
+  }
+  void endLine() { y_ += canvas_.lineHeight(); }
+  // A whole line of one text at column 1 (" " for an empty line).
+  void line(const QString& t, int column = 1) {
+    beginLine();
+    text(column, t);
+    endLine();
+  }
+  void emptyLine() { line(QStringLiteral(" ")); }
+
+ private:
+  common::PageCanvas& canvas_;
+  double y_ = kChartTopMargin;
+};
+
+void PrintSection(LineFlow& flow, const std::vector<PrintEntry>& entries, const Columns& columns,
+                  int nameChars) {
   for (const auto& line : ThreeColumnLines(static_cast<int>(entries.size()))) {
+    flow.beginLine();
     for (int c = 0; c < 3; ++c) {
       if (line[c] < 0) continue;
       const PrintEntry& e = entries[static_cast<size_t>(line[c])];
-      canvas.tabTo(columns.code[c]);
-      canvas.printText(e.code);
-      canvas.tabTo(columns.name[c]);
-      canvas.printText(nameChars > 0 ? e.name.left(nameChars) : e.name);
+      flow.text(columns.code[c], e.code);
+      flow.text(columns.name[c], nameChars > 0 ? e.name.left(nameChars) : e.name);
     }
-    canvas.endLine();
+    flow.endLine();
   }
 }
-
-void EmptyLine(common::PageCanvas& canvas) { canvas.printLine(QStringLiteral(" ")); }
 
 }  // namespace
 
 void PrintChart(common::PageCanvas& canvas, const QString& companyName,
                 const std::vector<PrintEntry>& accounts, const std::vector<PrintEntry>& units,
                 const std::vector<PrintEntry>& items) {
+  LineFlow flow(canvas);
   canvas.beginDocument();
-  EmptyLine(canvas);
-  EmptyLine(canvas);
+  flow.emptyLine();
+  flow.emptyLine();
   canvas.setFontName(QStringLiteral("宋体"));
   canvas.setBold(true);
   canvas.setFontSize(16);
-  canvas.tabTo(25);
-  canvas.printLine(QStringLiteral("会计科目表"));
+  flow.line(QStringLiteral("会计科目表"), 25);
   canvas.setFontSize(9);
-  EmptyLine(canvas);
-  canvas.printLine(companyName);
+  flow.emptyLine();
+  flow.line(companyName);
   canvas.setBold(false);
-  EmptyLine(canvas);
+  flow.emptyLine();
 
-  PrintSection(canvas, accounts, kAccountColumns, 0);
+  PrintSection(flow, accounts, kAccountColumns, 0);
 
-  EmptyLine(canvas);
-  EmptyLine(canvas);
+  flow.emptyLine();
+  flow.emptyLine();
   canvas.setBold(true);
-  canvas.printLine(QStringLiteral("应收应付类管理单位:"));
+  flow.line(QStringLiteral("应收应付类管理单位:"));
   canvas.setBold(false);
-  EmptyLine(canvas);
-  PrintSection(canvas, units, kManagementColumns, 16);
+  flow.emptyLine();
+  PrintSection(flow, units, kManagementColumns, 16);
 
-  EmptyLine(canvas);
-  EmptyLine(canvas);
+  flow.emptyLine();
+  flow.emptyLine();
   canvas.setBold(true);
-  canvas.printLine(QStringLiteral("费用损益类管理项目:"));
+  flow.line(QStringLiteral("费用损益类管理项目:"));
   canvas.setBold(false);
-  EmptyLine(canvas);
-  PrintSection(canvas, items, kManagementColumns, 8);
+  flow.emptyLine();
+  PrintSection(flow, items, kManagementColumns, 8);
 
   canvas.newPage();
   canvas.endDocument();

@@ -2,7 +2,12 @@
 // The printed chart of accounts: the accounts, then the receivable/payable
 // units and the expense items, each as a flowing list in three columns
 // filled column by column. No page head, page numbers or rules: a list that
-// runs past the foot of a sheet flows onto the next one.
+// runs past the foot of a sheet continues at the top of the next one.
+//
+// The canvas's origin is the corner of the sheet; the list keeps half an
+// inch from the left and top edges and from the foot, where printers cannot
+// print. Character column c of a line starts c - 1 half-width cells of the
+// current font right of the left margin.
 
 #include <QString>
 
@@ -14,6 +19,10 @@ class PageCanvas;
 }
 
 namespace vz::ledger {
+
+inline constexpr double kChartLeftMargin = 720;  // twips
+inline constexpr double kChartTopMargin = 720;
+inline constexpr double kChartFootMargin = 720;
 
 struct PrintEntry {
   QString code;

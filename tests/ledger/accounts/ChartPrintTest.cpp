@@ -38,6 +38,7 @@ TEST(ChartPrintColumns, FilledColumnByColumn) {
 
 // The recorded "text" lines: x, y, and the text.
 struct Text {
+  int page;
   int x, y;
   QString size;
   bool bold;
@@ -53,7 +54,8 @@ std::vector<Text> Texts(const QStringList& lines, int* pages = nullptr) {
     if (l.startsWith("page ")) ++p;
     auto m = re.match(l);
     if (m.hasMatch())
-      out.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3),
+      out.push_back({p, m.captured(1).toInt() - int(kChartLeftMargin), m.captured(2).toInt(),
+                     m.captured(3),
                      !m.captured(4).isEmpty(), m.captured(5)});
   }
   if (pages) *pages = p;
@@ -133,12 +135,32 @@ TEST(ChartPrintout, LongChartFlowsOntoFurtherSheets) {
   PrintChart(canvas, "公司", accounts, {}, {});
   int pages = 0;
   auto texts = Texts(canvas.lines(), &pages);
-  // 200 lines of 180 twips do not fit one A4 sheet: the list flows on.
+  // 200 lines of 180 twips do not fit one A4 sheet: the list continues at
+  // the top of the next sheet, inside the margins.
   EXPECT_EQ(pages, 3);
   EXPECT_EQ(canvas.pageCount(), 3);
   int maxY = 0;
   for (const Text& t : texts) maxY = std::max(maxY, t.y);
-  EXPECT_LE(maxY + 180, 16838 - 360);
+  EXPECT_LE(maxY + 180, 16838 - kChartFootMargin);
+  for (int page = 2; page <= 3; ++page) {
+    auto first = std::find_if(texts.begin(), texts.end(),
+                              [&](const Text& t) { return t.page == page; });
+    ASSERT_NE(first, texts.end());
+    EXPECT_EQ(first->y, kChartTopMargin);
+  }
+  // Entries 1 .. 200 of the first column follow one another without a gap.
+  int previousY = -1, previousPage = 1;
+  for (int i = 0; i < 200; ++i) {
+    auto t = std::find_if(texts.begin(), texts.end(), [&](const Text& x) {
+      return x.x == 0 && x.text == QString::number(1000 + i);
+    });
+    ASSERT_NE(t, texts.end()) << i;
+    if (t->page == previousPage && previousY >= 0) {
+      EXPECT_EQ(t->y, previousY + 180) << i;
+    }
+    previousY = t->y;
+    previousPage = t->page;
+  }
   EXPECT_EQ(canvas.lines().last(), "end 3");
   // No empty sheet and both headings printed without lines.
   auto it = std::find_if(texts.begin(), texts.end(),
