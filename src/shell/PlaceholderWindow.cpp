@@ -1,0 +1,75 @@
+#include "shell/PlaceholderWindow.h"
+
+#include "session/Session.h"
+#include "shell/MainMenu.h"
+
+namespace vz::shell {
+
+using ui::Rgb;
+
+PlaceholderWindow::PlaceholderWindow(Session& s, const QString& name, const QString& caption)
+    : Form(name), s_(s) {
+  setCaption(caption);
+  move(0, 0, 640, 400);
+  setBackColor(Rgb(240, 243, 247));
+
+  fm1.move(24, 20, 592, 356);
+  fm1.setFont({QStringLiteral("宋体"), 12, true});
+  fm1.setBackColor(Rgb(240, 243, 247));
+  fm1.setVisible(false);
+
+  bq1.move(32, 60, 528, 60);
+  bq1.setFont({QStringLiteral("宋体"), 14, true});
+  bq1.setForeColor(Rgb(28, 64, 112));
+  bq1.setAlignment(ui::Alignment::Center);
+  bq1.setWordWrap(true);
+  bq1.setTransparent(true);
+
+  bq2.move(32, 140, 528, 60);
+  bq2.setCaption(QStringLiteral("此项功能尚在建设中，将在以后的版本中提供。"));
+  bq2.setFont({QStringLiteral("宋体"), 11, false});
+  bq2.setForeColor(Rgb(90, 100, 116));
+  bq2.setAlignment(ui::Alignment::Center);
+  bq2.setWordWrap(true);
+  bq2.setTransparent(true);
+
+  an1.move(456, 292, 104, 34);
+  an1.setCaption(QStringLiteral("退 出"));
+  an1.setFont({QStringLiteral("宋体"), 11, false});
+
+  on(an1.Click, &PlaceholderWindow::an1_Click);
+  setTabOrder({&an1});
+}
+
+void PlaceholderWindow::Form_Activate() {
+  const QString item = MenuCaptionOf(s_.st.menuCode);
+  fm1.setCaption(item.isEmpty() ? caption() : item);
+  bq1.setCaption(item.isEmpty() ? caption() : caption() + QStringLiteral("　—　") + item);
+  fm1.setVisible(true);
+  an1.SetFocus();
+}
+
+void PlaceholderWindow::Form_QueryUnload(int& cancel, int) {
+  cancel = 1;
+  ReturnToMainForm();
+}
+
+void PlaceholderWindow::an1_Click() { ReturnToMainForm(); }
+
+void PlaceholderWindow::ReturnToMainForm() {
+  fm1.setVisible(false);
+  Hide();
+  s_.forms.get(QStringLiteral("qvz2")).Show();
+}
+
+const std::vector<PlaceholderSpec>& PlaceholderWindows() {
+  static const std::vector<PlaceholderSpec> specs = {
+      {"qvz4", "记账凭证"},         {"qvz5", "账簿查询"},       {"qvz7", "工资管理"},
+      {"qvz8", "记账凭证情况表"},   {"qvz9", "账户对照表"},     {"qvz10", "工资表"},
+      {"qvz11", "固定资产管理"},    {"qvz12", "资产负债表"},    {"qvz13", "损益表"},
+      {"qvz14", "进销存管理"},      {"qvz15", "进销存查询"},
+  };
+  return specs;
+}
+
+}  // namespace vz::shell

@@ -1,0 +1,164 @@
+#include "shell/qvz1.h"
+
+#include "session/Session.h"
+#include "shell/Guards.h"
+#include "store/PasswordField.h"
+#include "store/Paths.h"
+#include "store/RecordFiles.h"
+#include "store/Records.h"
+
+namespace vz::shell {
+
+using namespace vz::store;
+using ui::Rgb;
+
+namespace {
+constexpr ui::Color kBannerColor = Rgb(28, 64, 112);
+constexpr ui::Color kAccentColor = Rgb(214, 170, 64);
+}  // namespace
+
+qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
+  setCaption(QStringLiteral("vozuziru"));
+  move(0, 0, 520, 340);
+  setBackColor(Rgb(240, 243, 247));
+
+  Shape1.move(0, 0, 520, 112);
+  Shape1.setTransparent(false);
+  Shape1.setBackColor(kBannerColor);
+  Shape1.setBorderWidth(0);
+
+  cxm.move(36, 20, 460, 44);
+  cxm.setCaption(QStringLiteral("澄元vozuziru"));
+  cxm.setFont({QStringLiteral("宋体"), 24, true});
+  cxm.setForeColor(ui::Colors::White);
+  cxm.setTransparent(true);
+
+  Label1.move(38, 70, 460, 24);
+  Label1.setCaption(QStringLiteral("建筑施工企业财务管理　账务 · 资产 · 进销存 · 工资"));
+  Label1.setFont({QStringLiteral("宋体"), 11, false});
+  Label1.setForeColor(Rgb(214, 226, 240));
+  Label1.setTransparent(true);
+
+  Line1.setPoints(0, 113, 520, 113);
+  Line1.setBorderColor(kAccentColor);
+  Line1.setBorderWidth(3);
+
+  bq1.move(36, 130, 448, 26);
+  bq1.setFont({QStringLiteral("宋体"), 13, true});
+  bq1.setForeColor(Rgb(28, 40, 60));
+  bq1.setTransparent(true);
+
+  mm1.move(36, 166, 448, 66);
+  mm1.setCaption(QString());
+  mm1.setBackColor(Rgb(240, 243, 247));
+  mm2.move(56, 24, 112, 24);
+  mm2.setCaption(QStringLiteral("输入密码：　"));
+  mm2.setFont({QStringLiteral("宋体"), 12, false});
+  mm2.setTransparent(true);
+  mm3.move(172, 20, 180, 28);
+  mm3.setFont({QStringLiteral("宋体"), 12, false});
+  mm3.setMaxLength(6);
+  mm3.setPasswordChar(u'*');
+  mm3.setToolTip(QStringLiteral("输入密码后按回车键"));
+
+  // Label buttons on their backing shapes (PressFeedback).
+  sh1.move(140, 252, 104, 34);
+  an1.move(140, 252, 104, 34);
+  an1.setCaption(QStringLiteral("  确 定"));
+  Sh2.move(276, 252, 104, 34);
+  an2.move(276, 252, 104, 34);
+  an2.setCaption(QStringLiteral("  退 出"));
+  for (ui::Shape* sh : {&sh1, &Sh2}) {
+    sh->setShape(ui::ShapeKind::RoundedRectangle);
+    sh->setTransparent(false);
+    sh->setBackColor(ui::QBColor(7));
+    sh->setBorderColor(Rgb(128, 128, 128));
+  }
+  for (ui::Label* b : {&an1, &an2}) {
+    b->setFont({QStringLiteral("宋体"), 12, true});
+    b->setAlignment(ui::Alignment::Left);
+    b->setTransparent(true);
+  }
+
+  Label3.move(36, 306, 448, 20);
+  Label3.setAlignment(ui::Alignment::Right);
+  Label3.setCaption(QStringLiteral("版本 1.0"));
+  Label3.setFont({QStringLiteral("宋体"), 9, false});
+  Label3.setForeColor(Rgb(110, 120, 136));
+  Label3.setTransparent(true);
+
+  on(mm3.KeyDown, &qvz1::mm3_KeyDown);
+  on(an1.Click, &qvz1::an1_Click);
+  on(an1.MouseDown, &qvz1::an1_MouseDown);
+  on(an1.MouseUp, &qvz1::an1_MouseUp);
+  on(an2.Click, &qvz1::an2_Click);
+  on(an2.MouseDown, &qvz1::an2_MouseDown);
+  on(an2.MouseUp, &qvz1::an2_MouseUp);
+  setTabOrder({&mm3});
+}
+
+void qvz1::Form_Load() {
+  SharedState& st = s_.st;
+  RecordFiles& files = s_.files;
+
+  if (!files.folderExists(DataFolder())) files.createFolder(DataFolder());
+  files.open<SystemRecord>(FileSystemRecords, DataPath(SystemFileName));
+  SystemRecord rec1 = files.read<SystemRecord>(FileSystemRecords, 1);
+  st.acctMonth = rec1.periodMonth;
+  st.companyName = rec1.companyOrSummary.left(16);
+  bq1.setCaption(st.companyName);
+
+  // A data set that was never started has no passwords. Only the record's
+  // two start fields together say so: a started data set keeps its
+  // passwords whatever its month field holds.
+  if (NeverStarted(rec1)) {
+    rec1.password = QString(kPasswordFieldBytes, QLatin1Char(' '));
+    files.write(FileSystemRecords, 1, rec1);
+    SystemRecord rec2 = files.read<SystemRecord>(FileSystemRecords, 2);
+    rec2.password = QString(kPasswordFieldBytes, QLatin1Char(' '));
+    files.write(FileSystemRecords, 2, rec2);
+    rec1 = files.read<SystemRecord>(FileSystemRecords, 1);
+  }
+  neverStarted = NeverStarted(rec1);
+  st.loginPassword = rec1.password;
+  files.close(FileSystemRecords);
+}
+
+void qvz1::Form_QueryUnload(int& cancel, int) {
+  cancel = 1;
+  an2_Click();
+}
+
+void qvz1::mm3_KeyDown(int& keyCode, int) {
+  if (keyCode != ui::Key::Return && !PasswordFieldEmpty(s_.st.loginPassword)) return;
+  CheckLogin();
+}
+
+void qvz1::an1_Click() {
+  CheckLogin();
+  if (!s_.ended() && visible()) mm3.SetFocus();
+}
+
+void qvz1::CheckLogin() {
+  const QString entry = mm3.text();
+  mm3.setText(QString());
+  if (!PasswordFieldEmpty(s_.st.loginPassword) && !PasswordMatches(s_.st.loginPassword, entry))
+    return;  // refused: no message, no count
+  Hide();
+  s_.forms.get(QStringLiteral("qvz2")).Show();
+}
+
+void qvz1::an1_MouseDown(int, int, int, int) { sh1.setBackColor(ui::QBColor(15)); }
+void qvz1::an1_MouseUp(int, int, int, int) { sh1.setBackColor(ui::QBColor(7)); }
+void qvz1::an2_MouseDown(int, int, int, int) { Sh2.setBackColor(ui::QBColor(15)); }
+void qvz1::an2_MouseUp(int, int, int, int) { Sh2.setBackColor(ui::QBColor(7)); }
+
+void qvz1::an2_Click() {
+  if (neverStarted && s_.files.folderExists(DataFolder())) {
+    s_.files.close(FileSystemRecords);
+    s_.files.deleteFolder(DataFolder());
+  }
+  s_.quit();
+}
+
+}  // namespace vz::shell
