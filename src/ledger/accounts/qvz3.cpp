@@ -22,9 +22,10 @@ const Font kTextFont{QStringLiteral("宋体"), 10.5};
 const Font kBoxFont{QStringLiteral("Noto Sans Mono CJK SC"), 10.5};
 const Font kHeadFont{QStringLiteral("宋体"), 12, true};
 const Font kTitleFont{QStringLiteral("宋体"), 16, true};
-const Font kSmallFont{QStringLiteral("宋体"), 9};
+const Font kSmallFont{QStringLiteral("宋体"), 8};
 constexpr ui::Color kStatusColor = ui::Rgb(176, 0, 0);
 constexpr ui::Color kHelpColor = ui::Rgb(0, 0, 128);
+constexpr ui::Color kLockedCell = ui::Rgb(236, 236, 236);
 
 constexpr int kFormWidth = 1000;
 constexpr int kFormHeight = 680;
@@ -154,7 +155,7 @@ qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
   wf13.move(0, 14, kFormWidth, 34);
   wf13.setFont(kTitleFont);
   wf13.setAlignment(ui::Alignment::Center);
-  wf11.move(30, 60, 480, 24);
+  wf11.move(20, 60, 480, 24);
   wf11.setFont(kHeadFont);
   wf9.move(774, 62, 44, 24);
   wf9.setAlignment(ui::Alignment::Right);
@@ -183,17 +184,17 @@ qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
   wf7.setFont(kTextFont);
   wf8.setFont(kBoxFont);
   wf8.setAlignment(ui::Alignment::Right);
-  wf12.move(30, 490, 600, 24);
+  wf12.move(20, 490, 600, 24);
   wf12.setFont(kTextFont);
   wf12.setForeColor(kStatusColor);
-  wf14.move(30, 520, 600, 24);
+  wf14.move(20, 520, 600, 24);
   wf14.setFont(kTextFont);
   wf14.setForeColor(kHelpColor);
   wf14.setCaption(QStringLiteral("注：在相应栏输入、删除或修改。"));
-  wf15.move(680, 112, 290, 24);
+  wf15.move(712, 112, 266, 24);
   wf15.setFont(kTextFont);
   wf15.setCaption(QStringLiteral(" 管理账户编码列表："));
-  Li4.move(680, 140, 290, 330);
+  Li4.move(712, 140, 266, 302);
   Li4.setFont(kListFont);
   an5.move(840, 600, 120, 34);
   an5.setCaption(QStringLiteral(" 退 出"));
@@ -309,6 +310,8 @@ void qvz3::activateList(int code) {
   const bool past = viewingPast();
   for (ui::TextBox* b : {&wb3, &wb4, &wb5, &wb6}) b->setLocked(past);
 
+  // 退 出 stands beside 保 存, or beside 删 除 where that is offered.
+  an3.move(an1.left() + (code == store::MenuAccountEdit ? 232 : 116), an1.top());
   switch (code) {
     case store::MenuAccountEdit:
       an4.setVisible(true);
@@ -843,15 +846,15 @@ ui::ControlArray<ui::TextBox>& qvz3::gridColumn(int column) {
 
 void qvz3::layoutGrid(bool units) {
   // Column widths; a width of 0 hides the column.
-  const std::array<int, 6> unitWidths = {64, 200, 128, 210, 170, 150};
-  const std::array<int, 6> itemWidths = {64, 170, 0, 120, 250, 0};
+  const std::array<int, 6> unitWidths = {100, 190, 140, 196, 160, 150};
+  const std::array<int, 6> itemWidths = {100, 170, 0, 130, 250, 0};
   const auto& widths = units ? unitWidths : itemWidths;
   ui::Label* heads[] = {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6};
   const int top = 146, pitch = 30, height = 28;
-  int x = 30;
+  int x = 20;
   for (int c = 1; c <= 6; ++c) {
     const int w = widths[c - 1];
-    heads[c - 1]->move(x, 100, std::max(w, 1), 42);
+    heads[c - 1]->move(x, 116, std::max(w, 1), 28);
     heads[c - 1]->setVisible(w > 0);
     gridColumn(c).forEach([&](ui::TextBox& b) {
       b.move(x, top + (b.index() - 1) * pitch, std::max(w, 1), height);
@@ -888,7 +891,12 @@ void qvz3::updateGridLocks() {
   const bool units = grid_.kind() == GridKind::Units;
   for (int k = 1; k <= kGridRows; ++k) {
     const bool beyond = firstShownRow() + k - 1 > grid_.size() || viewingPast();
-    for (int c = 1; c <= 6; ++c) gridColumn(c)(k).setLocked(beyond || (!units && c == 5));
+    for (int c = 1; c <= 6; ++c) {
+      ui::TextBox& cell = gridColumn(c)(k);
+      const bool locked = beyond || (!units && c == 5);
+      cell.setLocked(locked);
+      cell.setBackColor(locked ? kLockedCell : ui::Colors::WindowBack);
+    }
   }
 }
 
