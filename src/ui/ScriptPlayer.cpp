@@ -1,0 +1,441 @@
+#include "ui/ScriptPlayer.h"
+
+#include "ui/UserInput.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+#include <map>
+#include <optional>
+
+namespace vz::ui {
+
+namespace {
+
+QString OneLine(QString s) {
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+  s.replace(u'\n', QStringLiteral("\\n"));
+  s.replace(u'\r', QStringLiteral("\\n"));
+  return s;
+}
+
+// TEXT: a double-quoted string with \" \\ \n, or the text as it stands.
+std::optional<QString> ParseText(const QString& raw, QString* error) {
+  if (!raw.startsWith(u'"')) return raw;
+  QString out;
+  int i = 1;
+  for (; i < raw.size(); ++i) {
+    QChar c = raw[i];
+    if (c == u'"') break;
+    if (c == u'\\' && i + 1 < raw.size()) {
+      QChar n = raw[++i];
+      if (n == u'"' || n == u'\\') out += n;
+      else if (n == u'n') out += u'\n';
+      else {
+        *error = QStringLiteral("unknown escape \\%1").arg(n);
+        return std::nullopt;
+      }
+      continue;
+    }
+    out += c;
+  }
+  if (i >= raw.size()) {
+    *error = QStringLiteral("missing closing quote");
+    return std::nullopt;
+  }
+  QString after = raw.mid(i + 1).trimmed();
+  if (!after.isEmpty() && !after.startsWith(u'#')) {
+    *error = QStringLiteral("text after the closing quote");
+    return std::nullopt;
+  }
+  return out;
+}
+
+// Splits off the first word; rest is what follows the one blank after it.
+QString TakeWord(const QString& s, QString* rest) {
+  int sp = int(s.indexOf(u' '));
+  if (sp < 0) {
+    *rest = QString();
+    return s;
+  }
+  *rest = s.mid(sp + 1);
+  return s.left(sp);
+}
+
+// An argument that is not TEXT: blanks and a trailing comment dropped.
+QString Plain(const QString& s) {
+  QString t = s;
+  int hash = int(t.indexOf(QStringLiteral(" #")));
+  if (hash >= 0) t = t.left(hash);
+  return t.trimmed();
+}
+
+std::optional<std::pair<int, int>> KeyByName(QString name) {
+  int shift = 0;
+  for (;;) {
+    if (name.startsWith(QStringLiteral("Shift+"), Qt::CaseInsensitive) && name.size() > 6) {
+      shift |= ShiftMask;
+      name = name.mid(6);
+    } else if (name.startsWith(QStringLiteral("Ctrl+"), Qt::CaseInsensitive) && name.size() > 5) {
+      shift |= CtrlMask;
+      name = name.mid(5);
+    } else {
+      break;
+    }
+  }
+  static const std::map<QString, int> names = {
+      {"enter", Key::Return},    {"return", Key::Return}, {"escape", Key::Escape}, {"esc", Key::Escape},
+      {"tab", Key::Tab},         {"up", Key::Up},         {"down", Key::Down},     {"left", Key::Left},
+      {"right", Key::Right},     {"pageup", Key::PageUp}, {"pagedown", Key::PageDown},
+      {"home", Key::Home},       {"end", Key::End},       {"delete", Key::Delete}, {"del", Key::Delete},
+      {"backspace", Key::Back},  {"space", Key::Space},   {"shift", Key::Shift},   {"ctrl", Key::Control},
+      {"control", Key::Control}, {"insert", Key::Insert},
+  };
+  QString lower = name.toLower();
+  if (auto it = names.find(lower); it != names.end()) {
+    if (it->second == Key::Shift) shift |= ShiftMask;
+    if (it->second == Key::Control) shift |= CtrlMask;
+    return std::pair{it->second, shift};
+  }
+  if (lower.size() >= 2 && lower[0] == u'f') {
+    bool ok = false;
+    int n = lower.mid(1).toInt(&ok);
+    if (ok && n >= 1 && n <= 12) return std::pair{Key::F1 + n - 1, shift};
+  }
+  if (name.size() == 1 && shift) {
+    int s = 0;
+    int code = user::KeyCodeOf(name[0], &s);
+    return std::pair{code, shift | s};
+  }
+  return std::nullopt;
+}
+
+// The text a transcript may show: a password box shows its mask.
+QString Visible(const Control& c) {
+  if (c.kind() == Kind::TextBox) {
+    auto& t = static_cast<const TextBox&>(c);
+    if (!t.passwordChar().isNull()) return QString(t.text().size(), t.passwordChar());
+  }
+  return c.displayText();
+}
+
+// A list item's text with its leading blanks and marks put aside.
+QString WithoutMarks(const QString& s) {
+  int i = 0;
+  while (i < s.size() && !s[i].isLetterOrNumber()) ++i;
+  return s.mid(i);
+}
+
+QByteArray ParseHex(QString s, bool* ok) {
+  s.remove(u' ');
+  *ok = s.size() % 2 == 0;
+  QByteArray r = QByteArray::fromHex(s.toLatin1());
+  if (r.size() * 2 != s.size()) *ok = false;
+  return r;
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(ScriptHost& host, QTextStream& out) : host_(host), out_(out) {
+  host_.dialogs().onBox = [this](const DialogRecord& r) {
+    say(r.transcriptLine());
+    if (!r.mismatch.isEmpty()) fail(QStringLiteral("the answer %1 does not fit this box").arg(r.mismatch));
+  };
+}
+
+ScriptPlayer::~ScriptPlayer() { host_.dialogs().onBox = nullptr; }
+
+void ScriptPlayer::say(const QString& line) {
+  out_ << line << '\n';
+  out_.flush();
+}
+
+void ScriptPlayer::fail(const QString& why) {
+  failed_ = true;
+  say(QStringLiteral("FAILED line %1: %2\n  %3").arg(lineNo_).arg(line_.trimmed(), why));
+}
+
+ScriptPlayer::Outcome ScriptPlayer::unplayable(const QString& why) {
+  say(QStringLiteral("CANNOT PLAY line %1: %2\n  %3").arg(lineNo_).arg(line_.trimmed(), why));
+  return Outcome::Unplayable;
+}
+
+void ScriptPlayer::afterAction() {
+  for (int pages : host_.takeFinishedPrintJobs()) say(QStringLiteral("print: %1 pages").arg(pages));
+  if (host_.forms().ended() && !endedSaid_) {
+    endedSaid_ = true;
+    say(QStringLiteral("ended"));
+  }
+}
+
+int ScriptPlayer::play(const QString& script) {
+  QStringList lines = script.split(u'\n');
+  auto guarded = [&](auto&& action) -> bool {
+    try {
+      action();
+      return true;
+    } catch (const std::exception& e) {
+      say(QStringLiteral("stopped: %1").arg(QString::fromUtf8(e.what())));
+      failed_ = true;
+      try {
+        host_.quit();
+      } catch (...) {
+      }
+      return false;
+    }
+  };
+  guarded([&] { host_.start(); });
+  afterAction();
+  for (const QString& raw : lines) {
+    ++lineNo_;
+    line_ = raw;
+    if (line_.endsWith(u'\r')) line_.chop(1);
+    QString t = line_.trimmed();
+    if (t.isEmpty() || t.startsWith(u'#')) continue;
+    Outcome o = Outcome::Ok;
+    guarded([&] { o = playLine(line_); });
+    afterAction();
+    if (o == Outcome::Unplayable) return 2;
+  }
+  return failed_ ? 1 : 0;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
+  QString line = rawLine;
+  while (line.startsWith(u' ') || line.startsWith(u'\t')) line.remove(0, 1);
+  QString rest;
+  QString cmd = TakeWord(line, &rest);
+  FormRegistry& forms = host_.forms();
+
+  // --- commands that need no running program ---------------------------
+  if (cmd == QLatin1String("restart")) {
+    host_.restart();
+    endedSaid_ = false;
+    return Outcome::Ok;
+  }
+  if (cmd == QLatin1String("print-log")) {
+    for (const QString& l : host_.takePrintLog()) say(l);
+    return Outcome::Ok;
+  }
+  if (cmd == QLatin1String("answer")) {
+    QString arg;
+    QString kind = TakeWord(rest, &arg);
+    ScriptedDialogs& d = host_.dialogs();
+    if (kind == QLatin1String("yes")) d.yes();
+    else if (kind == QLatin1String("no")) d.no();
+    else if (kind == QLatin1String("ok")) d.ok();
+    else if (kind == QLatin1String("cancel")) d.cancel();
+    else if (kind == QLatin1String("input-cancel")) d.inputCancel();
+    else if (kind == QLatin1String("input")) {
+      QString err;
+      auto text = ParseText(arg, &err);
+      if (!text) return unplayable(err);
+      d.input(*text);
+    } else {
+      return unplayable(QStringLiteral("answer takes yes, no, ok, cancel, input TEXT or input-cancel"));
+    }
+    return Outcome::Ok;
+  }
+  if (cmd == QLatin1String("expect-file") || cmd == QLatin1String("expect-bytes")) {
+    QString arg;
+    QString path = TakeWord(rest, &arg);
+    path.replace(u'\\', u'/');
+    QFileInfo info(path);
+    if (cmd == QLatin1String("expect-file")) {
+      QString want = Plain(arg);
+      bool ok = false;
+      qint64 size = want.toLongLong(&ok);
+      if (!ok && want != QLatin1String("missing") && want != QLatin1String("folder"))
+        return unplayable(QStringLiteral("expect-file takes a size, missing or folder"));
+      QString found = !info.exists() ? QStringLiteral("missing")
+                      : info.isDir() ? QStringLiteral("folder")
+                                     : QString::number(info.size());
+      QString wanted = ok ? (size < 0 ? QStringLiteral("missing") : QString::number(size)) : want;
+      if (found != wanted) fail(QStringLiteral("found %1").arg(found));
+      return Outcome::Ok;
+    }
+    QString hex;
+    QString offText = TakeWord(Plain(arg), &hex);
+    bool okOff = false, okHex = false;
+    qint64 offset = offText.toLongLong(&okOff);
+    QByteArray want = ParseHex(hex, &okHex);
+    if (!okOff || !okHex || offset < 0 || want.isEmpty())
+      return unplayable(QStringLiteral("expect-bytes takes a path, an offset and hex digits"));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+      fail(QStringLiteral("cannot read %1").arg(path));
+      return Outcome::Ok;
+    }
+    QByteArray found;
+    if (f.seek(offset)) found = f.read(want.size());
+    if (found != want) fail(QStringLiteral("found %1").arg(QString::fromLatin1(found.toHex(' '))));
+    return Outcome::Ok;
+  }
+
+  // --- the rest act on or look at the windows ----------------------------
+  static const QStringList known = {"type",   "clear",     "key",    "click",          "dblclick",
+                                    "mousedown", "mouseup", "mousemove", "select",     "dblselect",
+                                    "scroll", "check",     "menu",   "expect",         "expect-visible",
+                                    "expect-hidden", "expect-focus", "show"};
+  if (!known.contains(cmd)) return unplayable(QStringLiteral("unknown command %1").arg(cmd));
+  if (forms.ended()) return unplayable(QStringLiteral("the program has ended"));
+
+  if (cmd == QLatin1String("menu")) {
+    QStringList path = Plain(rest).split(u'/');
+    Form* owner = forms.activeForm();
+    if (!owner || owner->menuBar().empty()) {
+      owner = nullptr;
+      for (Form* f : forms.all())
+        if (f->visible() && !f->menuBar().empty()) {
+          owner = f;
+          break;
+        }
+    }
+    if (!owner) return unplayable(QStringLiteral("no window with a menu is on show"));
+    std::vector<MenuItem*> level = owner->menuBar();
+    MenuItem* item = nullptr;
+    for (const QString& cap : path) {
+      item = nullptr;
+      for (MenuItem* m : level)
+        if (m->plainCaption().trimmed() == cap.trimmed() && m->visible()) {
+          item = m;
+          break;
+        }
+      if (!item) return unplayable(QStringLiteral("no menu item %1").arg(cap));
+      level = item->items();
+    }
+    user::pickMenu(*item);
+    return Outcome::Ok;
+  }
+
+  QString targetText;
+  QString target = TakeWord(rest, &targetText);
+  if (target.isEmpty()) return unplayable(QStringLiteral("%1 needs FORM.CONTROL").arg(cmd));
+  int dot = int(target.indexOf(u'.'));
+  QString formName = dot < 0 ? target : target.left(dot);
+  Form* form = forms.find(formName);
+  if (!form) return unplayable(QStringLiteral("no window %1").arg(formName));
+  Control* c = nullptr;
+  if (dot >= 0) {
+    c = form->controlAt(target.mid(dot + 1));
+    if (!c) return unplayable(QStringLiteral("no control %1 in %2").arg(target.mid(dot + 1), formName));
+  }
+  auto onShow = [&] { return form->visible() && (!c || c->shown()); };
+
+  // --- looking -----------------------------------------------------------
+  if (cmd == QLatin1String("expect-visible") || cmd == QLatin1String("expect-hidden")) {
+    bool want = cmd == QLatin1String("expect-visible");
+    if (onShow() != want) fail(want ? QStringLiteral("it is hidden") : QStringLiteral("it is visible"));
+    return Outcome::Ok;
+  }
+  if (cmd == QLatin1String("expect-focus")) {
+    if (!c) return unplayable(QStringLiteral("expect-focus needs FORM.CONTROL"));
+    Control* has = form->activeControl();
+    if (has != c || !form->visible())
+      fail(QStringLiteral("the focus is on %1").arg(has && form->visible() ? formName + u'.' + has->path()
+                                                                           : QStringLiteral("no control of %1").arg(formName)));
+    return Outcome::Ok;
+  }
+  if (cmd == QLatin1String("expect")) {
+    if (!c) return unplayable(QStringLiteral("expect needs FORM.CONTROL"));
+    QString err;
+    auto want = ParseText(targetText, &err);
+    if (!want) return unplayable(err);
+    if (c->displayText() != *want) fail(QStringLiteral("found \"%1\"").arg(OneLine(Visible(*c))));
+    return Outcome::Ok;
+  }
+  if (cmd == QLatin1String("show")) {
+    auto showOne = [&](Control& x) {
+      QString name = formName + u'.' + x.path();
+      if (x.kind() == Kind::ListBox) {
+        auto& l = static_cast<ListBox&>(x);
+        for (int i = 0; i < l.listCount(); ++i) say(QStringLiteral("%1[%2] = %3").arg(name).arg(i).arg(OneLine(l.list(i))));
+        return;
+      }
+      say(QStringLiteral("%1 = %2").arg(name, OneLine(Visible(x))));
+    };
+    if (c) {
+      showOne(*c);
+    } else {
+      for (Control* x : form->controls())
+        if (x->kind() != Kind::Menu && x->shown() && x->hasDisplayText()) showOne(*x);
+    }
+    return Outcome::Ok;
+  }
+
+  // --- acting --------------------------------------------------------------
+  if (!onShow()) return unplayable(QStringLiteral("%1 is not on show").arg(target));
+  if (!c) {
+    if (cmd == QLatin1String("click")) user::click(*form);
+    else if (cmd == QLatin1String("dblclick")) user::dblClick(*form);
+    else if (cmd == QLatin1String("mousedown")) user::mouseDown(*form);
+    else if (cmd == QLatin1String("mouseup")) user::mouseUp(*form);
+    else if (cmd == QLatin1String("mousemove")) user::mouseMove(*form);
+    else return unplayable(QStringLiteral("%1 needs FORM.CONTROL").arg(cmd));
+    return Outcome::Ok;
+  }
+  if (cmd == QLatin1String("type") || cmd == QLatin1String("clear")) {
+    if (c->kind() != Kind::TextBox) return unplayable(QStringLiteral("%1 is not a text box").arg(target));
+    auto& box = static_cast<TextBox&>(*c);
+    if (cmd == QLatin1String("clear")) {
+      if (!user::clear(box)) fail(QStringLiteral("the box did not keep the focus"));
+      return Outcome::Ok;
+    }
+    QString err;
+    auto text = ParseText(targetText, &err);
+    if (!text) return unplayable(err);
+    if (!user::type(box, *text)) fail(QStringLiteral("the typing did not all reach the box"));
+    return Outcome::Ok;
+  }
+  if (cmd == QLatin1String("key")) {
+    QString name = targetText;
+    if (name.size() != 1) name = Plain(name);
+    if (name.size() == 1 && name != QLatin1String(" ")) {
+      user::typeChar(*c, name[0]);
+      return Outcome::Ok;
+    }
+    auto key = KeyByName(name);
+    if (!key) return unplayable(QStringLiteral("unknown key %1").arg(name));
+    user::pressKey(*c, key->first, key->second);
+    return Outcome::Ok;
+  }
+  if (cmd == QLatin1String("click")) user::click(*c);
+  else if (cmd == QLatin1String("dblclick")) user::dblClick(*c);
+  else if (cmd == QLatin1String("mousedown")) user::mouseDown(*c);
+  else if (cmd == QLatin1String("mouseup")) user::mouseUp(*c);
+  else if (cmd == QLatin1String("mousemove")) user::mouseMove(*c);
+  else if (cmd == QLatin1String("check")) {
+    if (c->kind() != Kind::CheckBox && c->kind() != Kind::OptionButton)
+      return unplayable(QStringLiteral("%1 is not a check box or option button").arg(target));
+    user::check(*c);
+  } else if (cmd == QLatin1String("scroll")) {
+    if (c->kind() != Kind::VScrollBar) return unplayable(QStringLiteral("%1 is not a scroll bar").arg(target));
+    bool ok = false;
+    int v = Plain(targetText).toInt(&ok);
+    if (!ok) return unplayable(QStringLiteral("scroll needs a whole number"));
+    user::scroll(static_cast<VScrollBar&>(*c), v);
+  } else if (cmd == QLatin1String("select") || cmd == QLatin1String("dblselect")) {
+    if (c->kind() != Kind::ListBox) return unplayable(QStringLiteral("%1 is not a list").arg(target));
+    auto& list = static_cast<ListBox&>(*c);
+    QString arg = targetText.startsWith(u'"') ? targetText : Plain(targetText);
+    bool isNumber = false;
+    int index = arg.toInt(&isNumber);
+    if (!isNumber) {
+      QString err;
+      auto text = ParseText(arg, &err);
+      if (!text) return unplayable(err);
+      index = -1;
+      for (int i = 0; i < list.listCount() && index < 0; ++i)
+        if (WithoutMarks(list.list(i)).startsWith(*text) || list.list(i).startsWith(*text)) index = i;
+      if (index < 0) return unplayable(QStringLiteral("no item beginning with \"%1\"").arg(*text));
+    } else if (index < 0 || index >= list.listCount()) {
+      return unplayable(QStringLiteral("no item %1 (the list holds %2)").arg(index).arg(list.listCount()));
+    }
+    if (cmd == QLatin1String("select")) user::select(list, index);
+    else user::dblSelect(list, index);
+  }
+  return Outcome::Ok;
+}
+
+}  // namespace vz::ui

@@ -1,0 +1,88 @@
+#pragma once
+// Plays a script of user actions against the windows, headlessly: the engine
+// of vozuziru-drive (and of the tests that check it).
+//
+// One action a line; a line whose first non-blank character is # is a
+// comment. FORM.CONTROL names a control (qvz4.wb6(2) is element 2 of a control
+// array); FORM alone names the window. TEXT is the rest of the line after one
+// blank, or a double-quoted string with the escapes \" \\ \n.
+//
+//   type F.C TEXT        click into the box (caret at the end), type TEXT
+//   clear F.C            click into the box, select all, Delete
+//   key F.C KEY          Enter Escape Tab Up Down Left Right PageUp PageDown
+//                        Home End Delete Backspace Space Shift Ctrl F1..F12,
+//                        or one character; "Shift+" or "Ctrl+" may go before
+//   click F.C | F        (and dblclick, mousedown, mouseup, mousemove)
+//   select F.LIST N      a click on item N (from 0), or on the first item whose
+//   select F.LIST "TEXT" text, leading blanks and marks aside, begins with TEXT
+//   dblselect ...        the same with a double click
+//   scroll F.BAR VALUE
+//   check F.C            a click on a check box or option button
+//   menu CAP/CAP...      pick an item of the main window's menu by captions
+//   answer yes|no|ok|cancel, answer input TEXT, answer input-cancel
+//                        the reply to the next box (none queued: its default)
+//   expect F.C TEXT      text (text box) or caption equals TEXT exactly
+//   expect-visible F.C | F, expect-hidden F.C | F, expect-focus F.C
+//   show F.C | F         print "F.C = TEXT" (a list: "F.L[i] = ITEM" per item;
+//                        a form: every visible control that has a text)
+//   restart              end the program as if its process ended, start again
+//   print-log            print the canvas lines of print jobs since the last one
+//   expect-file PATH BYTES          the file's size (BYTES -1: it must not exist)
+//   expect-bytes PATH OFFSET HEX    the bytes at OFFSET (hex digits, blanks allowed)
+//
+// The transcript shows every box ("box: TITLE | PROMPT -> REPLY"), every print
+// job ("print: N pages"), the end of the program ("ended"), what show and
+// print-log print, and each failing or unplayable line. play() returns 0 when
+// every line ran and every expect held, 1 when an expect failed (the script
+// goes on), 2 for a line that cannot be played (the script stops there).
+
+#include "ui/Dialogs.h"
+#include "ui/Form.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+namespace vz::ui {
+
+// What the player needs of the running program.
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  virtual void start() = 0;    // build the windows and show the first one
+  virtual void restart() = 0;  // end as if the process ended (files closed), start again
+  virtual void quit() = 0;     // stop the program in order after an error
+  virtual FormRegistry& forms() = 0;
+  virtual ScriptedDialogs& dialogs() = 0;
+  // Page counts of the print jobs that finished since the last call.
+  virtual std::vector<int> takeFinishedPrintJobs() = 0;
+  // The canvas lines recorded since the last call.
+  virtual QStringList takePrintLog() = 0;
+};
+
+class ScriptPlayer {
+ public:
+  ScriptPlayer(ScriptHost& host, QTextStream& out);
+  ~ScriptPlayer();
+  // Starts the program and plays every line of the script; the exit status.
+  int play(const QString& script);
+
+ private:
+  enum class Outcome { Ok, Failed, Unplayable };
+  Outcome playLine(const QString& line);
+  void afterAction();
+  void say(const QString& line);
+  void fail(const QString& why);          // an expect that did not hold
+  Outcome unplayable(const QString& why);  // a line that cannot be played
+
+  ScriptHost& host_;
+  QTextStream& out_;
+  int lineNo_ = 0;
+  QString line_;
+  bool failed_ = false;
+  bool endedSaid_ = false;
+};
+
+}  // namespace vz::ui

@@ -1,0 +1,198 @@
+// The script player (the engine of vozuziru-drive) on the example window.
+
+#include "ExampleForm.h"
+#include "support/TestSession.h"
+#include "ui/ScriptPlayer.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace vz::example {
+namespace {
+
+using namespace vz::ui;
+
+// Runs the example window as the program: demo1 is its first window; one
+// print job of two pages is printed when the window's an2 is confirmed... by a
+// hook set here.
+class ExampleHost : public ScriptHost {
+ public:
+  void start() override {
+    session = std::make_unique<Session>(dialogs_, printer_);
+    auto& w = session->forms.make<demo1>(*session);
+    w.dx1.Click = [this, &w] {
+      // a stand-in for a print button: prints two pages when ticked
+      if (w.dx1.value() != 1) return;
+      auto canvas = session->printer.startJob("示例");
+      canvas->beginDocument();
+      canvas->printText("第一页");
+      canvas->newPage();
+      canvas->printText("第二页");
+      canvas->endDocument();
+    };
+    if (setup) setup(w);
+    w.Show();
+    ++starts;
+  }
+  void restart() override {
+    session.reset();
+    start();
+  }
+  void quit() override { session->quit(); }
+  FormRegistry& forms() override { return session->forms; }
+  ScriptedDialogs& dialogs() override { return dialogs_; }
+  std::vector<int> takeFinishedPrintJobs() override {
+    std::vector<int> r;
+    while (reported_ < printer_.jobs().size() && printer_.jobs()[reported_].ended)
+      r.push_back(printer_.jobs()[reported_++].pageCount);
+    return r;
+  }
+  QStringList takePrintLog() override {
+    QStringList all = printer_.printLog();
+    QStringList r = all.mid(logged_);
+    logged_ = all.size();
+    return r;
+  }
+
+  std::unique_ptr<Session> session;
+  int starts = 0;
+  std::function<void(demo1&)> setup;
+
+ private:
+  ScriptedDialogs dialogs_;
+  common::RecordingPrintTarget printer_;
+  size_t reported_ = 0;
+  qsizetype logged_ = 0;
+};
+
+struct ScriptPlayerTest : ::testing::Test {
+  test::WorkFolder folder;
+  ExampleHost host;
+  QString out;
+  int play(const QString& script) {
+    out.clear();
+    QTextStream s(&out);
+    ScriptPlayer player(host, s);
+    return player.play(script);
+  }
+  demo1& w() { return host.session->forms.get<demo1>("demo1"); }
+};
+
+TEST_F(ScriptPlayerTest, ActionsExpectationsAndTheTranscript) {
+  int rc = play(
+      "# a comment\n"
+      "type demo1.wb1 1002\r\n"
+      "key demo1.wb1 Enter\n"
+      "expect-focus demo1.wb2\n"
+      "type demo1.wb2 \"12 \\\"x\\\\\"\n"
+      "expect demo1.wb2 12\n"
+      "select demo1.Li1 \"1122\"\n"
+      "expect demo1.wb1 1122\n"
+      "select demo1.Li1 0\n"
+      "expect demo1.Li1 1001     现金\n"
+      "scroll demo1.gd 5\n"
+      "expect demo1.xh(1) 3\n"
+      "answer no\n"
+      "click demo1.an1\n"
+      "mousedown demo1.an1\n"
+      "show demo1.wb2\n"
+      "mouseup demo1.an1\n"
+      "check demo1.dx1\n"
+      "print-log\n"
+      "expect-visible demo1.wb6(3)\n"
+      "menu 文件/清除列表\n"
+      "show demo1.Li1\n"
+      "answer yes\n"
+      "click demo1.an2\n");
+  EXPECT_EQ(rc, 0) << out.toStdString();
+  EXPECT_EQ(out,
+            "box: 保存 | 确实要保存吗？ -> no\n"
+            "demo1.wb2 = **\n"
+            "print: 2 pages\n"
+            "job \"示例\"\n"
+            "page 1\n"
+            "text 0 0 s9 \"第一页\"\n"
+            "page 2\n"
+            "text 0 0 s9 \"第二页\"\n"
+            "end 2\n"
+            "box: 退出 | 确实要退出吗？ -> yes\n"
+            "ended\n")
+      << out.toStdString();
+}
+
+TEST_F(ScriptPlayerTest, AFailedExpectIsReportedAndTheScriptGoesOn) {
+  int rc = play(
+      "type demo1.wb1 99\n"
+      "expect demo1.wb1 98\n"
+      "expect-visible demo1.an1\n"
+      "expect-focus demo1.Li1\n"
+      "key demo1.wb1 Enter\n"
+      "expect demo1.bq5 未输入正确账户编码\n");
+  EXPECT_EQ(rc, 1);
+  EXPECT_TRUE(out.contains("FAILED line 2: expect demo1.wb1 98\n  found \"99\"")) << out.toStdString();
+  EXPECT_TRUE(out.contains("FAILED line 4: expect-focus demo1.Li1\n  the focus is on demo1.wb1")) << out.toStdString();
+  EXPECT_EQ(out.count("FAILED"), 2);
+}
+
+TEST_F(ScriptPlayerTest, UnplayableLinesStopTheScript) {
+  const char* bad[] = {
+      "jump demo1.wb1",          "type demo9.wb1 x", "type demo1.zz1 x", "menu 文件/没有",
+      "select demo1.Li1 7",      "type demo1.bq1 x", "key demo1.wb1 Hyper",
+      "type demo1.wb6(1) \"abc",
+  };
+  for (const char* line : bad) {
+    host.session.reset();
+    int rc = play(QString::fromUtf8(line) + "\nexpect demo1.wb1 never\n");
+    EXPECT_EQ(rc, 2) << line;
+    EXPECT_TRUE(out.contains("CANNOT PLAY line 1")) << line << "\n" << out.toStdString();
+    EXPECT_FALSE(out.contains("line 2")) << line;
+  }
+}
+
+TEST_F(ScriptPlayerTest, RestartStartsAFreshProgramAndFileChecksWork) {
+  QDir().mkdir("data");
+  QFile f("data/x");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray("\x01\x02\x20\x20", 4));
+  f.close();
+  int rc = play(
+      "type demo1.wb1 1001\n"
+      "restart\n"
+      "expect demo1.wb1 \"\"\n"
+      "expect-file data/x 4\n"
+      "expect-file data\\x 4\n"
+      "expect-file data folder\n"
+      "expect-file data/y missing\n"
+      "expect-bytes data/x 1 02 20\n"
+      "expect-bytes data/x 0 0000\n");
+  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(host.starts, 2);
+  EXPECT_TRUE(out.contains("FAILED line 9: expect-bytes data/x 0 0000\n  found 01 02")) << out.toStdString();
+  EXPECT_EQ(out.count("FAILED"), 1) << out.toStdString();
+}
+
+TEST_F(ScriptPlayerTest, AnErrorInAProcedureStopsTheProgramInOrder) {
+  int rc = play(
+      "answer yes\n"
+      "click demo1.an2\n"
+      "click demo1.an1\n");
+  EXPECT_EQ(rc, 2);
+  EXPECT_TRUE(out.contains("ended\nCANNOT PLAY line 3: click demo1.an1\n  the program has ended")) << out.toStdString();
+
+  host.session.reset();
+  rc = play("answer input 3\nclick demo1.an1\n");
+  EXPECT_EQ(rc, 1);  // an input answer for a message box
+  EXPECT_TRUE(out.contains("the answer input \"3\" does not fit this box")) << out.toStdString();
+
+  host.setup = [](demo1& w) {
+    w.wb1.KeyDown = [](int&, int) { throw std::runtime_error("cannot write 财务数据库/lbfs"); };
+  };
+  rc = play("key demo1.wb1 Enter\nexpect demo1.wb1 x\n");
+  EXPECT_EQ(rc, 2);
+  EXPECT_TRUE(out.startsWith("stopped: cannot write 财务数据库/lbfs\nended\nCANNOT PLAY line 2")) << out.toStdString();
+}
+
+}  // namespace
+}  // namespace vz::example
