@@ -117,29 +117,52 @@ inline uint16_t CodeAt(const Tables& t, const QChar* s, qsizetype n, qsizetype i
 
 inline int CodeBytes(uint16_t code) { return code < 0x100 ? 1 : 2; }
 
+constexpr int kSharedBlankWidth = 64;
+
+struct Shared {
+  QString blanks[kSharedBlankWidth + 1];
+  QString letters[0x80];
+  Shared() {
+    for (int w = 0; w <= kSharedBlankWidth; ++w) blanks[w] = QString(w, QLatin1Char(' '));
+    for (int c = 0; c < 0x80; ++c) letters[c] = QString(QChar(c));
+  }
+};
+
+const Shared& SharedTexts() {
+  static const Shared shared;
+  return shared;
+}
+
 }  // namespace
 
 // Decodes n bytes into `out`, reusing its buffer when it has one of its own.
-static void DecodeInto(const char* bytes, int n, QString& out) {
+// `ascii` and `blank` tell whether every byte is below 0x80, and a blank.
+static void DecodeScanned(const char* bytes, int n, bool ascii, bool blank, QString& out) {
   if (n <= 0) {
     out = QString();
     return;
   }
   const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes);
-  int i = 0;
-  while (i < n && in[i] < 0x80) ++i;
-  if (i == n && (out.isNull() || !out.isDetached())) {
-    out = QString::fromLatin1(bytes, n);  // no buffer of its own to reuse
+  const bool ownBuffer = !out.isNull() && out.isDetached() && out.capacity() >= n;
+  if (ascii && !ownBuffer) {
+    // Blank fields and one-letter flags, the most common texts, share
+    // prepared strings instead of allocating.
+    if (blank && n <= kSharedBlankWidth) out = SharedTexts().blanks[n];
+    else if (n == 1) out = SharedTexts().letters[in[0]];
+    else out = QString::fromLatin1(bytes, n);
     return;
   }
-  out.resize(n);
+  if (ownBuffer) out.resize(n);
+  else out = QString(n, Qt::Uninitialized);
   char16_t* o = reinterpret_cast<char16_t*>(out.data());
-  for (int k = 0; k < i; ++k) o[k] = in[k];
-  if (i == n) return;
+  if (ascii) {
+    for (int k = 0; k < n; ++k) o[k] = in[k];
+    return;
+  }
 
   const Tables& t = T();
-  int w = i;
-  while (i < n) {
+  int w = 0;
+  for (int i = 0; i < n;) {
     unsigned b = in[i];
     if (b < 0x80) {
       o[w++] = static_cast<char16_t>(b);
@@ -165,8 +188,15 @@ static void DecodeInto(const char* bytes, int n, QString& out) {
 }
 
 QString DecodeGbk(const char* bytes, int n) {
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes);
+  unsigned any = 0;
+  bool blank = true;
+  for (int i = 0; i < n; ++i) {
+    any |= in[i];
+    blank &= in[i] == ' ';
+  }
   QString out;
-  DecodeInto(bytes, n, out);
+  DecodeScanned(bytes, n, any < 0x80, blank, out);
   return out;
 }
 
@@ -255,9 +285,30 @@ QString DecodeGbkField(const char* in, int width) {
 }
 
 void DecodeGbkField(const char* in, int width, QString& out) {
-  const void* z = std::memchr(in, 0, static_cast<size_t>(width));
-  int n = z ? static_cast<int>(static_cast<const char*>(z) - in) : width;
-  DecodeInto(in, n, out);
+  // One pass finds the end of the text (the first zero byte) and whether it
+  // is plain ASCII or all blanks.
+  const unsigned char* u = reinterpret_cast<const unsigned char*>(in);
+  int n = 0;
+  unsigned any = 0;
+  bool blank = true;
+  // Eight bytes at a time while none of them is zero.
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  uint64_t anyWord = 0;
+  while (n + 8 <= width) {
+    uint64_t w;
+    std::memcpy(&w, u + n, 8);
+    if ((w - kOnes) & ~w & kHighs) break;  // a zero byte among them
+    anyWord |= w;
+    blank &= w == 0x2020202020202020ull;
+    n += 8;
+  }
+  if (anyWord & kHighs) any = 0x80;
+  while (n < width && u[n] != 0) {
+    any |= u[n];
+    blank &= u[n] == ' ';
+    ++n;
+  }
+  DecodeScanned(in, n, any < 0x80, blank, out);
 }
 
 }  // namespace vz::store

@@ -75,6 +75,22 @@ TEST(Gbk, ZeroBytesAndNullText) {
   EXPECT_EQ(Field(QStringLiteral(""), 8), std::string(8, ' '));
   // Text ends at the first zero byte.
   EXPECT_EQ(DecodeGbkField("ab\0\0cd\0\0", 8), QStringLiteral("ab"));
+  EXPECT_EQ(DecodeGbkField("abcdefghij\0\0\0\0\0\0", 16), QStringLiteral("abcdefghij"));
+  EXPECT_EQ(DecodeGbkField("12345678\xD6\xD0\0\0\0\0\0\0", 16), QStringLiteral("12345678中"));
+  EXPECT_EQ(DecodeGbkField("                ", 16), QString(16, ' '));
+  EXPECT_EQ(DecodeGbkField("        x       ", 16), QStringLiteral("        x       "));
+}
+
+TEST(Gbk, DecodingIntoAFieldReusesOrReplacesItsText) {
+  QString kept = QStringLiteral("旧的内容");
+  QString copy = kept;  // shares the buffer: decoding must not change the copy
+  DecodeGbkField("\xD6\xD0\xCE\xC4  ", 6, kept);
+  EXPECT_EQ(kept, QStringLiteral("中文  "));
+  EXPECT_EQ(copy, QStringLiteral("旧的内容"));
+  DecodeGbkField("R", 1, kept);
+  EXPECT_EQ(kept, QStringLiteral("R"));
+  DecodeGbkField("\0", 1, kept);
+  EXPECT_TRUE(kept.isNull());
 }
 
 TEST(Gbk, CharactersOutsideGbkAndBrokenBytes) {
