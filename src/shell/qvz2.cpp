@@ -1,0 +1,502 @@
+#include "shell/qvz2.h"
+
+#include "shell/DefaultTables.h"
+#include "shell/Guards.h"
+#include "store/Paths.h"
+#include "store/RecordFiles.h"
+#include "store/Records.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace vz::shell {
+
+using namespace vz::store;
+using ui::Rgb;
+
+namespace {
+
+// A record of a control file by number. A month-record number below 1 can
+// only come from a damaged file; it reads as the empty record, as a record
+// beyond the end does, instead of stopping the program.
+template <class R>
+R ReadRecord(const RecordFiles& files, FileNo file, int recNo) {
+  if (recNo < 1 || recNo > kMaxRecordNumber) return R{};
+  return files.read<R>(file, recNo);
+}
+
+int OrOne(int counter) { return counter == 0 ? 1 : counter; }
+
+QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+constexpr ui::Color kBannerColor = Rgb(28, 64, 112);
+constexpr ui::Color kAccentColor = Rgb(214, 170, 64);
+constexpr ui::Color kFaceColor = Rgb(240, 243, 247);
+constexpr ui::Color kNoticeColor = Rgb(192, 0, 0);
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The window
+
+qvz2::qvz2(Session& s) : Form(QStringLiteral("qvz2")), s_(s) {
+  setCaption(QStringLiteral("vozuziru 财务管理系统"));
+  move(0, 0, 1000, 620);
+  setBackColor(kFaceColor);
+  BuildFace();
+  BuildMenu();
+  BuildPanels();
+}
+
+qvz2::~qvz2() {
+  // Submenu items before the items that hold them.
+  while (!menu_.empty()) menu_.pop_back();
+}
+
+void qvz2::BuildFace() {
+  shBanner.move(0, 0, 1000, 132);
+  shBanner.setTransparent(false);
+  shBanner.setBackColor(kBannerColor);
+  shBanner.setBorderWidth(0);
+
+  lbTitle.move(48, 26, 700, 52);
+  lbTitle.setCaption(QStringLiteral("vozuziru"));
+  lbTitle.setFont({QStringLiteral("宋体"), 30, true});
+  lbTitle.setForeColor(ui::Colors::White);
+  lbTitle.setTransparent(true);
+
+  lbSubtitle.move(52, 84, 900, 28);
+  lbSubtitle.setCaption(
+      QStringLiteral("建筑施工企业财务管理系统　·　会计账务　固定资产　进销存　工资"));
+  lbSubtitle.setFont({QStringLiteral("宋体"), 13, false});
+  lbSubtitle.setForeColor(Rgb(214, 226, 240));
+  lbSubtitle.setTransparent(true);
+
+  lnBanner.setPoints(0, 133, 1000, 133);
+  lnBanner.setBorderColor(kAccentColor);
+  lnBanner.setBorderWidth(3);
+
+  lbCompany.move(52, 158, 900, 34);
+  lbCompany.setFont({QStringLiteral("宋体"), 17, true});
+  lbCompany.setForeColor(Rgb(28, 40, 60));
+  lbCompany.setTransparent(true);
+
+  lbHint.move(52, 204, 900, 60);
+  lbHint.setCaption(QStringLiteral(
+      "请从上方菜单选择要进行的工作。\n"
+      "初次使用时，请先在“初始设置”菜单中选择“起用年月”，输入账务启用的年份和月份（例如 2010.03）。"));
+  lbHint.setFont({QStringLiteral("宋体"), 11, false});
+  lbHint.setForeColor(Rgb(70, 80, 96));
+  lbHint.setWordWrap(true);
+  lbHint.setTransparent(true);
+
+  // The notice boxes lie in a strip above the footer; hidden until a notice
+  // stands in them. They take no typing of their own.
+  wz1.move(52, 540, 300, 28);
+  bq4.move(370, 540, 380, 28);
+  for (ui::TextBox* box : {&wz1, &bq4}) {
+    box->setFont({QStringLiteral("宋体"), 11, true});
+    box->setForeColor(kNoticeColor);
+    box->setBackColor(Rgb(255, 246, 230));
+    box->setLocked(true);
+    box->setVisible(false);
+  }
+
+  lbFooter.move(0, 590, 1000, 22);
+  lbFooter.setAlignment(ui::Alignment::Center);
+  lbFooter.setCaption(
+      QStringLiteral("数据保存在本文件夹的“财务数据库”中，请定期将整个文件夹复制备份。"));
+  lbFooter.setFont({QStringLiteral("宋体"), 9, false});
+  lbFooter.setForeColor(Rgb(110, 120, 136));
+  lbFooter.setTransparent(true);
+}
+
+void qvz2::BuildMenu() {
+  for (const MenuEntry& e : MainMenuEntries()) {
+    std::unique_ptr<ui::MenuItem> item;
+    if (e.parent.isEmpty()) {
+      item = std::make_unique<ui::MenuItem>(this, e.name, e.caption);
+    } else {
+      item = std::make_unique<ui::MenuItem>(&menuItem(e.parent), e.name, e.caption);
+    }
+    if (e.action != MenuAction::Submenu) {
+      const MenuEntry* entry = &e;
+      item->Click = [this, entry] { MenuItem_Click(*entry); };
+    }
+    menuByName_[e.name] = item.get();
+    menu_.push_back(std::move(item));
+  }
+}
+
+ui::MenuItem& qvz2::menuItem(const QString& name) const {
+  auto it = menuByName_.find(name);
+  if (it == menuByName_.end())
+    throw std::out_of_range("no menu item " + name.toStdString() + " in qvz2");
+  return *it->second;
+}
+
+void qvz2::Form_Activate() { lbCompany.setCaption(s_.st.companyName.trimmed()); }
+
+void qvz2::Form_MouseDown(int, int, int, int) { HideNotices(); }
+
+void qvz2::Form_QueryUnload(int& cancel, int) {
+  cancel = 1;
+  cd80_Click();
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void qvz2::Form_Load() {
+  SharedState& st = s_.st;
+  RecordFiles& files = s_.files;
+
+  // 1. Reset the state flags.
+  startMarker = 0;
+  st.continuousPrint = 0;
+  st.monthsToLatest = 0;
+  st.assetAdminUnlocked = 0;
+  st.invAdminUnlocked = 0;
+  st.payAdminUnlocked = 0;
+  st.payViewingPast = 0;
+  st.assetViewingPast = 0;
+  st.acctViewingPast = 0;
+  st.voucherPreprocessMode = 0;
+  st.invViewingPast = 0;
+  monthListCount = 0;
+  st.acctLatestMonthIndex = 0;
+
+  // 2. lbfs stays open for the whole run.
+  files.open<SystemRecord>(FileSystemRecords, DataPath(SystemFileName));
+  const SystemRecord rec1 = files.read<SystemRecord>(FileSystemRecords, 1);
+  st.acctMonthIndex = st.acctLatestMonthIndex = rec1.settingValue;
+  if (rec1.settingValue == 0) startMarker = kNotStartedMarker;
+  st.companyName = rec1.companyOrSummary.left(16);
+  st.voucherCategoryNextRec = OrOne(rec1.listNextEntry);
+
+  // 3. The level-1 code length is always 4; the common summaries begin at
+  //    record 2.
+  st.level1CodeLength = 4;
+  SystemRecord rec2 = files.read<SystemRecord>(FileSystemRecords, 2);
+  rec2.settingValue = 4;
+  if (rec2.listNextEntry == 0) rec2.listNextEntry = 2;
+  st.commonSummaryNextRec = rec2.listNextEntry;
+  files.write(FileSystemRecords, 2, rec2);
+
+  // 4. History years; a stored 0 stands for the default, which is not
+  //    written back.
+  auto setting = [&](int recNo, int byDefault) {
+    const int v = files.read<SystemRecord>(FileSystemRecords, recNo).settingValue;
+    return v == 0 ? byDefault : v;
+  };
+  st.historyViewYears = setting(3, 10);
+  st.acctKeepYears = setting(4, 10);
+  st.assetKeepYears = setting(5, 5);
+  st.invKeepYears = setting(6, 5);
+  st.payKeepYears = setting(7, 5);
+
+  // 5 .. 10. A started data set: every book's current month.
+  if (startMarker != kNotStartedMarker) {
+    OpenLedgerMonth();
+    OpenAssetBook();
+    OpenInventoryBook(true);
+    OpenPayrollBook(true);
+  }
+
+  // 11, 12.
+  bq4.setVisible(false);
+  PurgeHistory();
+  lbCompany.setCaption(st.companyName.trimmed());
+}
+
+void qvz2::OpenLedgerMonth() {
+  SharedState& st = s_.st;
+  RecordFiles& files = s_.files;
+  const SystemRecord month = ReadRecord<SystemRecord>(files, FileSystemRecords, st.acctMonthIndex);
+  st.accountNextRec = OrOne(month.accountNextRecord);
+  st.voucherLineNextRec = OrOne(month.voucherNextRecord);
+  st.acctYear = month.periodYear;
+  st.acctMonth = month.periodMonth;
+  st.accountFilePath = MonthFilePath(StemAccounts, st.acctYear, st.acctMonth);
+  st.voucherFilePath = MonthFilePath(StemVouchers, st.acctYear, st.acctMonth);
+  st.statementFilePath = MonthFilePath(StemStatementRows, st.acctYear, st.acctMonth);
+  st.mgmtFilePath = MonthFilePath(StemManagement, st.acctYear, st.acctMonth);
+  files.open<AccountRecord>(FileAccounts, st.accountFilePath);
+  files.open<VoucherLine>(FileVouchers, st.voucherFilePath);
+  files.open<StatementRow>(FileStatementRows, st.statementFilePath);
+  files.open<ManagementRecord>(FileManagement, st.mgmtFilePath);
+  const ManagementRecord hg1 = files.read<ManagementRecord>(FileManagement, 1);
+  st.mgmtItemNextRec = OrOne(hg1.itemNextRecord);
+  st.mgmtUnitNextRec = OrOne(hg1.unitNextRecord);
+}
+
+// The asset book's current month; a book without a month table gets the
+// ledger's current month as its first month.
+void qvz2::OpenAssetBook() {
+  SharedState& st = s_.st;
+  RecordFiles& files = s_.files;
+  files.open<AssetMonthRecord>(FileAssetMonths, DataPath(AssetMonthsFileName));
+  AssetMonthRecord rec1 = files.read<AssetMonthRecord>(FileAssetMonths, 1);
+  if (rec1.currentMonthRecord == 0) {
+    rec1.periodYear = static_cast<int16_t>(st.acctYear);
+    rec1.periodMonth = static_cast<int16_t>(st.acctMonth);
+    rec1.adminPassword = Blanks(6);
+    rec1.currentMonthRecord = 1;
+    files.write(FileAssetMonths, 1, rec1);
+  }
+  st.assetMonthIndex = st.assetLatestMonthIndex = rec1.currentMonthRecord;
+  const AssetMonthRecord month =
+      ReadRecord<AssetMonthRecord>(files, FileAssetMonths, st.assetMonthIndex);
+  st.assetYear = month.periodYear;
+  st.assetMonth = month.periodMonth;
+  st.assetFilePath = MonthFilePath(StemAssets, st.assetYear, st.assetMonth);
+  files.open<AssetRecord>(FileAssets, st.assetFilePath);
+  st.assetNextRec = OrOne(month.assetNextRecord);
+  st.assetCategoryNextRec = OrOne(month.categoryNextRecord);
+  st.assetDeptNextRec = OrOne(month.departmentNextRecord);
+}
+
+// The inventory book's current month (created like the asset book's). The
+// start-up also reads the processing flag of record 2.
+void qvz2::OpenInventoryBook(bool readPendingFlag) {
+  SharedState& st = s_.st;
+  RecordFiles& files = s_.files;
+  files.open<InventoryMonthRecord>(FileInventoryMonths, DataPath(InventoryMonthsFileName));
+  InventoryMonthRecord rec1 = files.read<InventoryMonthRecord>(FileInventoryMonths, 1);
+  if (rec1.controlValue == 0) {
+    rec1.periodYear = static_cast<int16_t>(st.acctYear);
+    rec1.periodMonth = static_cast<int16_t>(st.acctMonth);
+    rec1.adminPassword = Blanks(6);
+    rec1.controlValue = 1;
+    files.write(FileInventoryMonths, 1, rec1);
+  }
+  st.invMonthIndex = st.invLatestMonthIndex = rec1.controlValue;
+  if (readPendingFlag)
+    st.invProcessingPending = files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue;
+  const InventoryMonthRecord month =
+      ReadRecord<InventoryMonthRecord>(files, FileInventoryMonths, st.invMonthIndex);
+  st.invYear = month.periodYear;
+  st.invMonth = month.periodMonth;
+  st.invItemFilePath = MonthFilePath(StemInventoryItems, st.invYear, st.invMonth);
+  st.invDocFilePath = MonthFilePath(StemInventoryDocuments, st.invYear, st.invMonth);
+  st.invGroupFilePath = MonthFilePath(StemInventoryGroups, st.invYear, st.invMonth);
+  files.open<InventoryItemRecord>(FileInventoryItems, st.invItemFilePath);
+  files.open<InventoryDocumentLine>(FileInventoryDocuments, st.invDocFilePath);
+  files.open<InventoryGroupRecord>(FileInventoryGroups, st.invGroupFilePath);
+  st.invItemNextRec = OrOne(month.itemNextRecord);
+  st.invDocLineNextRec = OrOne(month.documentNextRecord);
+  const InventoryGroupRecord chb1 = files.read<InventoryGroupRecord>(FileInventoryGroups, 1);
+  st.invCategoryNextRec = OrOne(chb1.categoryNextRecord);
+  st.invIssueDeptNextRec = OrOne(chb1.issueDeptNextRecord);
+  st.invSalesDeptNextRec = OrOne(chb1.salesDeptNextRecord);
+}
+
+// The payroll book's current month. A book without a month table gets the
+// ledger's current month and the default item and tax table. The table is
+// written before the month record that announces the book, so an
+// interrupted run never leaves a payroll month without its table.
+//
+// At start-up the new record 1 holds only the month, the current-month
+// number and a blank password; the creation of the data set changes just
+// those fields of what record 1 held.
+void qvz2::OpenPayrollBook(bool startUp) {
+  SharedState& st = s_.st;
+  RecordFiles& files = s_.files;
+  files.open<PayrollMonthRecord>(FilePayrollMonths, DataPath(PayrollMonthsFileName));
+  const PayrollMonthRecord rec1 = files.read<PayrollMonthRecord>(FilePayrollMonths, 1);
+  if (startUp) st.payCalcPending = files.read<PayrollMonthRecord>(FilePayrollMonths, 2).controlValue;
+
+  const bool newBook = rec1.controlValue == 0;
+  if (newBook) {
+    payrollTableNeeded = -2;
+    st.payMonthIndex = 1;
+    st.payYear = st.acctYear;
+    st.payMonth = st.acctMonth;
+  } else {
+    st.payMonthIndex = rec1.controlValue;
+    const PayrollMonthRecord month =
+        ReadRecord<PayrollMonthRecord>(files, FilePayrollMonths, st.payMonthIndex);
+    st.payYear = month.periodYear;
+    st.payMonth = month.periodMonth;
+  }
+  st.payLatestMonthIndex = st.payMonthIndex;
+  st.payFilePath = MonthFilePath(StemPayroll, st.payYear, st.payMonth);
+  files.open<PayrollRecord>(FilePayroll, st.payFilePath);
+
+  if (newBook) {
+    WriteDefaultPayrollTable(files);
+    PayrollMonthRecord first = startUp ? PayrollMonthRecord{} : rec1;
+    first.periodYear = static_cast<int16_t>(st.payYear);
+    first.periodMonth = static_cast<int16_t>(st.payMonth);
+    first.controlValue = 1;
+    first.textValue = Blanks(6);
+    files.write(FilePayrollMonths, 1, first);
+  }
+  st.payEntryNextRec =
+      OrOne(ReadRecord<PayrollMonthRecord>(files, FilePayrollMonths, st.payMonthIndex).entryNextRecord);
+}
+
+// ---------------------------------------------------------------------------
+// History purge: the month files of months older than each book keeps. A
+// month loses its files only when it lies at least 12 x keep-years month
+// records back and in a calendar year before (current year - keep-years);
+// its month record stays, with the counters of the deleted files set to 0.
+// The arithmetic is done in full integers, so a very large keep-years value
+// simply keeps every month; so does a negative one (a damaged setting).
+
+void qvz2::PurgeHistory() {
+  SharedState& st = s_.st;
+  RecordFiles& files = s_.files;
+
+  // Deletes the month file when it exists; true when it was deleted.
+  auto purge = [&](const char* stem, int year, int month) {
+    purgePath = MonthFilePath(QString::fromLatin1(stem), year, month);
+    if (!files.fileExists(purgePath)) return false;
+    files.deleteFile(purgePath);
+    return true;
+  };
+  auto lastExamined = [](int monthIndex, int keepYears) -> long long {
+    if (keepYears < 0) return 0;
+    return static_cast<long long>(monthIndex) - 12LL * keepYears;
+  };
+  auto tooOld = [](int year, int currentYear, int keepYears) {
+    return static_cast<long long>(year) < static_cast<long long>(currentYear) - keepYears;
+  };
+
+  // The ledger (lbfs).
+  for (long long n = 1; n <= lastExamined(st.acctMonthIndex, st.acctKeepYears); ++n) {
+    const int r = static_cast<int>(n);
+    SystemRecord rec = files.read<SystemRecord>(FileSystemRecords, r);
+    if (!tooOld(rec.periodYear, st.acctYear, st.acctKeepYears)) continue;
+    if (purge(StemAccounts, rec.periodYear, rec.periodMonth)) {
+      rec.accountNextRecord = 0;
+      files.write(FileSystemRecords, r, rec);
+    }
+    if (purge(StemVouchers, rec.periodYear, rec.periodMonth)) {
+      rec.voucherNextRecord = 0;
+      files.write(FileSystemRecords, r, rec);
+    }
+    purge(StemStatementRows, rec.periodYear, rec.periodMonth);
+    purge(StemManagement, rec.periodYear, rec.periodMonth);
+  }
+
+  // Fixed assets (gzfy).
+  for (long long n = 1; n <= lastExamined(st.assetMonthIndex, st.assetKeepYears); ++n) {
+    const int r = static_cast<int>(n);
+    AssetMonthRecord rec = files.read<AssetMonthRecord>(FileAssetMonths, r);
+    if (!tooOld(rec.periodYear, st.assetYear, st.assetKeepYears)) continue;
+    if (purge(StemAssets, rec.periodYear, rec.periodMonth)) {
+      rec.assetNextRecord = 0;
+      files.write(FileAssetMonths, r, rec);
+    }
+  }
+
+  // Inventory (lpfs).
+  for (long long n = 1; n <= lastExamined(st.invMonthIndex, st.invKeepYears); ++n) {
+    const int r = static_cast<int>(n);
+    InventoryMonthRecord rec = files.read<InventoryMonthRecord>(FileInventoryMonths, r);
+    if (!tooOld(rec.periodYear, st.invYear, st.invKeepYears)) continue;
+    if (purge(StemInventoryItems, rec.periodYear, rec.periodMonth)) {
+      rec.itemNextRecord = 0;
+      files.write(FileInventoryMonths, r, rec);
+    }
+    if (purge(StemInventoryDocuments, rec.periodYear, rec.periodMonth)) {
+      rec.documentNextRecord = 0;
+      files.write(FileInventoryMonths, r, rec);
+    }
+    purge(StemInventoryGroups, rec.periodYear, rec.periodMonth);
+  }
+
+  // Payroll (gxfs).
+  for (long long n = 1; n <= lastExamined(st.payMonthIndex, st.payKeepYears); ++n) {
+    const int r = static_cast<int>(n);
+    PayrollMonthRecord rec = files.read<PayrollMonthRecord>(FilePayrollMonths, r);
+    if (!tooOld(rec.periodYear, st.payYear, st.payKeepYears)) continue;
+    if (purge(StemPayroll, rec.periodYear, rec.periodMonth)) {
+      rec.entryNextRecord = 0;
+      files.write(FilePayrollMonths, r, rec);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Menu
+
+void qvz2::HideNotices() {
+  bq4.setVisible(false);
+  wz1.setVisible(false);
+}
+
+void qvz2::ShowModuleWindow(const QString& window) {
+  ui::Form* target = s_.forms.find(window);
+  if (!target) return;
+  Hide();
+  target->Show();
+}
+
+void qvz2::MenuItem_Click(const MenuEntry& e) {
+  SharedState& st = s_.st;
+  auto storeCode = [&](int code) {
+    // A panel opened for the code being replaced must not act under the new one.
+    HideCodePanels();
+    st.menuCode = code;
+  };
+
+  switch (e.action) {
+    case MenuAction::Submenu:
+      return;
+    case MenuAction::Exit:
+      cd80_Click();
+      return;
+    case MenuAction::StartMonth:
+      cd152_Click();
+      return;
+    case MenuAction::HistoryYears:
+      // Leaves the notice boxes as they are.
+      if (!GuardStarted(startMarker)) return;
+      storeCode(e.code);
+      ShowHistoryYearsPanel();
+      return;
+    default:
+      break;
+  }
+
+  HideNotices();
+  for (Guard g : e.guards) {
+    if (Holds(g, st, startMarker)) continue;
+    if (g == Guard::InventoryProcessed || g == Guard::PayrollCalculated) {
+      wz1.setVisible(true);
+      wz1.setText(g == Guard::InventoryProcessed ? InventoryNotProcessedNotice()
+                                                 : PayrollNotCalculatedNotice());
+    }
+    return;
+  }
+
+  switch (e.action) {
+    case MenuAction::CompanyName:
+      ShowCompanyNameFrame();  // stores no code
+      return;
+    case MenuAction::Window:
+      storeCode(e.code);
+      ShowModuleWindow(e.window);
+      return;
+    case MenuAction::PasswordPanel:
+      storeCode(e.code);
+      OpenPasswordPanel(e.code, e.title, e.prompt);
+      return;
+    case MenuAction::MonthList:
+      storeCode(e.code);
+      FillMonthList();
+      return;
+    case MenuAction::PreprocessQuestion:
+      storeCode(e.code);
+      if (s_.dialogs.confirm(QStringLiteral("上月余额尚未结转而要进行本月凭证处理时使用此方式"),
+                             QStringLiteral("要进行预处理吗？"), ui::MsgButtons::YesNo, 2))
+        ShowModuleWindow(e.window);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace vz::shell
