@@ -1,0 +1,87 @@
+// 退出: the end of the program from the main window (also its title-bar
+// close box). Closes every file and removes what holds nothing: the month
+// files of the month in use whose counters say they are empty, the asset and
+// inventory control files of a book that holds nothing at all, the
+// provisional accounts file of a voucher pre-processing run, and the whole
+// data folder of a data set that was never started.
+
+#include "shell/qvz2.h"
+
+#include "store/PasswordField.h"
+#include "store/Paths.h"
+#include "store/Records.h"
+
+namespace vz::shell {
+
+using namespace store;
+
+namespace {
+
+void DeleteIfExists(RecordFiles& files, const QString& path) {
+  if (!path.isEmpty() && files.fileExists(path)) files.deleteFile(path);
+}
+
+}  // namespace
+
+void qvz2::cd80_Click() {
+  SharedState& st = s_.st;
+  RecordFiles& files = s_.files;
+  if (!s_.dialogs.confirm(QStringLiteral("确实要退出吗？"), QString(), ui::MsgButtons::YesNo, 1))
+    return;
+  bq4.setText(QString());
+
+  // What the control files say, read while they are still open.
+  bool neverStarted = false;
+  if (files.isOpen(FileSystemRecords)) {
+    const SystemRecord rec1 = files.read<SystemRecord>(FileSystemRecords, 1);
+    neverStarted = rec1.periodMonth == 0 && rec1.settingValue == 0;
+  }
+  bool assetPasswordSet = false, invPasswordSet = false;
+  if (files.isOpen(FileAssetMonths))
+    assetPasswordSet = !PasswordFieldEmpty(
+        files.read<AssetMonthRecord>(FileAssetMonths, 1).adminPassword);
+  if (files.isOpen(FileInventoryMonths))
+    invPasswordSet = !PasswordFieldEmpty(
+        files.read<InventoryMonthRecord>(FileInventoryMonths, 1).adminPassword);
+
+  files.close(FileAccounts);
+  files.close(FileStatementRows);
+  if (st.voucherPreprocessMode == -1) DeleteIfExists(files, st.accountFilePath);
+  for (FileNo f : {FileVouchers, FileSystemRecords, FileAssetMonths, FileAssets,
+                   FileInventoryMonths, FileInventoryItems, FileInventoryDocuments,
+                   FileInventoryGroups, FileManagement, FilePayroll, FilePayrollMonths})
+    files.close(f);
+
+  if (!neverStarted) {
+    // Fixed assets: the month's file when it holds nothing; gzfy only when
+    // the whole book holds nothing (one month, in use, empty, no password).
+    const bool assetMonthEmpty =
+        st.assetCategoryNextRec == 1 && st.assetDeptNextRec == 1 && st.assetNextRec == 1;
+    if (assetMonthEmpty) {
+      DeleteIfExists(files, st.assetFilePath);
+      if (st.assetLatestMonthIndex == 1 && st.assetMonthIndex == 1 && st.assetViewingPast != -1 &&
+          !assetPasswordSet)
+        DeleteIfExists(files, DataPath(AssetMonthsFileName));
+    }
+    if (st.mgmtItemNextRec == 1 && st.mgmtUnitNextRec == 1) DeleteIfExists(files, st.mgmtFilePath);
+    if (st.accountNextRec == 1) {
+      DeleteIfExists(files, st.accountFilePath);
+      DeleteIfExists(files, st.statementFilePath);
+    }
+    if (st.voucherLineNextRec == 1) DeleteIfExists(files, st.voucherFilePath);
+    if (st.invItemNextRec == 1) DeleteIfExists(files, st.invItemFilePath);
+    if (st.invDocLineNextRec == 1) DeleteIfExists(files, st.invDocFilePath);
+    const bool groupsEmpty = st.invCategoryNextRec == 1 && st.invIssueDeptNextRec == 1 &&
+                             st.invSalesDeptNextRec == 1;
+    if (groupsEmpty) DeleteIfExists(files, st.invGroupFilePath);
+    if (groupsEmpty && st.invItemNextRec == 1 && st.invDocLineNextRec == 1 &&
+        st.invLatestMonthIndex == 1 && st.invMonthIndex == 1 && st.invViewingPast != -1 &&
+        !invPasswordSet)
+      DeleteIfExists(files, DataPath(InventoryMonthsFileName));
+  } else if (files.folderExists(DataFolder())) {
+    files.deleteFolder(DataFolder());
+  }
+  s_.quit();
+}
+
+}  // namespace vz::shell
