@@ -1,6 +1,7 @@
 #include "shell/qvz6.h"
 
 #include "session/Session.h"
+#include "shell/MainMenu.h"
 #include "shell/Manual.h"
 #include "store/MenuCodes.h"
 
@@ -23,7 +24,21 @@ qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
 
   on(an1.Click, &qvz6::an1_Click);
   on(an2.Click, &qvz6::an2_Click);
-  setTabOrder({&Li1, &an2, &an1});
+
+  fmPending.move(24, 20, 752, 556);
+  fmPending.setFont({QStringLiteral("宋体"), 12, true});
+  fmPending.setVisible(false);
+  lbPending.move(32, 200, 688, 60);
+  lbPending.setCaption(QStringLiteral("此项功能尚在建设中，将在以后的版本中提供。"));
+  lbPending.setFont({QStringLiteral("宋体"), 11, false});
+  lbPending.setAlignment(ui::Alignment::Center);
+  lbPending.setWordWrap(true);
+  lbPending.setTransparent(true);
+  anPending.move(616, 492, 104, 34);
+  anPending.setCaption(QStringLiteral("退 出"));
+  on(anPending.Click, &qvz6::anPending_Click);
+
+  setTabOrder({&Li1, &an2, &an1, &anPending});
 }
 
 void qvz6::Form_Load() {
@@ -37,8 +52,14 @@ void qvz6::Form_Activate() {
       fm1.setVisible(true);
       Li1.SetFocus();
       break;
-    // The voucher-category (MenuVoucherCategories) and common-summary
-    // (MenuCommonSummaries) lists open their own frames here.
+    case store::MenuVoucherCategories:
+    case store::MenuCommonSummaries:
+      // The voucher subsystem's lists; until they are built, a frame that
+      // says so and leads back.
+      fmPending.setCaption(MenuCaptionOf(s_.st.menuCode));
+      fmPending.setVisible(true);
+      anPending.SetFocus();
+      break;
     default:
       break;
   }
@@ -46,8 +67,9 @@ void qvz6::Form_Activate() {
 
 void qvz6::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   cancel = 1;
-  if (fm1.visible()) an1_Click();
-  else ReturnToMainForm();
+  fm1.setVisible(false);
+  fmPending.setVisible(false);
+  ReturnToMainForm();
 }
 
 void qvz6::an1_Click() {
@@ -61,6 +83,11 @@ void qvz6::an2_Click() {
     return;
   auto canvas = s_.printer.startJob(QStringLiteral("使用说明"));
   PrintManual(*canvas);
+}
+
+void qvz6::anPending_Click() {
+  fmPending.setVisible(false);
+  ReturnToMainForm();
 }
 
 void qvz6::ReturnToMainForm() {

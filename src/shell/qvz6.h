@@ -33,6 +33,14 @@ class qvz6 : public ui::Form {
   void an1_Click();  // 退 出: back to the main window
   void an2_Click();  // 打 印: the manual through the printer
 
+  // --- lists of the voucher subsystem, until it builds them -------------
+  // 凭证类别设置 and 常用摘要库增删 show this frame, captioned with the menu
+  // item, and its 退 出 returns to the main window.
+  ui::Frame fmPending{this, "fmPending"};
+  ui::Label lbPending{&fmPending, "lbPending"};
+  ui::CommandButton anPending{&fmPending, "anPending"};
+  void anPending_Click();
+
  private:
   // Hides this window and shows the main window.
   void ReturnToMainForm();
