@@ -1,14 +1,14 @@
 #include "app/forms/Forms.h"
 
 #include "session/Session.h"
+#include "shell/ShellForms.h"
 
 namespace vz {
 
 void BuildAllForms(Session& s) {
   // One call per module, each registering its windows in s.forms:
-  //   shell::RegisterForms(s);          // qvz1, qvz2, qvz6 and placeholders
   //   ledger::RegisterAccountForms(s);  // qvz3
-  (void)s;
+  shell::RegisterForms(s);  // qvz1, qvz2, qvz6 and the placeholders
 }
 
 void StartProgram(Session& s) {
