@@ -53,7 +53,6 @@ QIcon ProgramIcon() {
 
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("vozuziru"));
-  QApplication::setApplicationDisplayName(QStringLiteral("vozuziru"));
   // The model ends the program; closing or hiding the last window does not.
   app.setQuitOnLastWindowClosed(false);
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);

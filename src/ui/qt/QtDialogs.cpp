@@ -1,10 +1,13 @@
 #include "ui/qt/QtDialogs.h"
 
 #include <QApplication>
-#include <QInputDialog>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <map>
 
@@ -60,6 +63,8 @@ MsgReply QtDialogs::messageBox(const QString& text, const QString& title, MsgBut
   box.setText(text);
   box.setIcon(IconOf(icon));
   box.setTextFormat(Qt::PlainText);
+  // Short questions ("确实要退出吗？") get a box of a comfortable width.
+  box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 240px; }"));
 
   const std::vector<MsgReply> replies = ButtonsOf(buttons);
   const MsgReply def = DefaultReply(buttons, defaultButton);
@@ -92,16 +97,38 @@ MsgReply QtDialogs::messageBox(const QString& text, const QString& title, MsgBut
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
   if (beforeShow) beforeShow();
-  QInputDialog dlg(parent());
+  // A one-line box: the prompt, the text field (its default text selected),
+  // 确定 (Enter) and 取消 (Escape, or the close box).
+  QDialog dlg(parent(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   dlg.setWindowTitle(title.isEmpty() ? QStringLiteral("vozuziru") : title);
-  dlg.setLabelText(prompt);
-  dlg.setInputMode(QInputDialog::TextInput);
-  dlg.setTextValue(defaultText);
-  dlg.setOkButtonText(ButtonText(MsgReply::Ok));
-  dlg.setCancelButtonText(ButtonText(MsgReply::Cancel));
-  dlg.setMinimumWidth(360);
-  const bool ok = dlg.exec() == QDialog::Accepted;
-  const QString reply = ok ? dlg.textValue() : QString();
+  dlg.setObjectName(QStringLiteral("inputBox"));
+  auto* layout = new QVBoxLayout(&dlg);
+  layout->setContentsMargins(18, 16, 18, 14);
+  layout->setSpacing(10);
+  auto* label = new QLabel(prompt, &dlg);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  layout->addWidget(label);
+  auto* edit = new QLineEdit(defaultText, &dlg);
+  edit->setObjectName(QStringLiteral("inputText"));
+  edit->selectAll();
+  layout->addWidget(edit);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  auto* ok = new QPushButton(ButtonText(MsgReply::Ok), &dlg);
+  auto* cancel = new QPushButton(ButtonText(MsgReply::Cancel), &dlg);
+  ok->setDefault(true);
+  ok->setMinimumWidth(88);
+  cancel->setMinimumWidth(88);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
+  dlg.setMinimumWidth(380);
+  edit->setFocus();
+  const bool accepted = dlg.exec() == QDialog::Accepted;
+  const QString reply = accepted ? edit->text() : QString();
 
   if (onBox) {
     DialogRecord rec;
@@ -109,7 +136,7 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
     rec.title = title;
     rec.prompt = prompt;
     rec.defaultText = defaultText;
-    rec.reply = ok ? MsgReply::Ok : MsgReply::Cancel;
+    rec.reply = accepted ? MsgReply::Ok : MsgReply::Cancel;
     rec.inputText = reply;
     onBox(rec);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Message boxes and input boxes on the desktop: QMessageBox and QInputDialog
-// with Chinese button texts, the window's title and default button. The box is
+// Message boxes and input boxes on the desktop: a QMessageBox and a one-line
+// input dialog with Chinese button texts, the window's title and default button. The box is
 // modal to the active window of the program. Taking the focus away for a box
 // is not a focus move in the window model (the front end ignores the Qt focus
 // change that a dialog causes).

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -442,7 +443,13 @@ void QtFrontEnd::programEnded() {
     w->window->allowClose = true;
     w->window->hide();
   }
-  QCoreApplication::exit(exitCode_);
+  leaveEventLoop();
+}
+
+void QtFrontEnd::leaveEventLoop() {
+  // Only a running event loop is told to end: exit() with none running
+  // would make every later dialog return at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exitCode_);
 }
 
 void QtFrontEnd::flush() {
@@ -821,7 +828,7 @@ void QtFrontEnd::fail(const QString& message) {
   }
   if (!forms_.ended()) forms_.endProgram();
   if (!ended_) programEnded();
-  QCoreApplication::exit(exitCode_);
+  leaveEventLoop();
 }
 
 // ================================================================ widgets -> model

@@ -151,6 +151,7 @@ class QtFrontEnd : public QObject, public FormObserver {
   void applyPalette(QWidget* w, Color back, Color fore, bool opaque, bool text);
 
   bool guard(const std::function<void()>& action);
+  void leaveEventLoop();
   void fail(const QString& message);
   bool alive(const Control* c) const;
   static bool reachable(const Control& c);

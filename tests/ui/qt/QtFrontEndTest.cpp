@@ -214,17 +214,13 @@ TEST_F(QtFrontEndTest, FocusTakenByADialogOrAnotherWindowIsNoLostFocus) {
   f.log.clear();
 
   // A message box: Enter takes its default button (here the second, 否).
-  QTimer::singleShot(0, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) gui::Key(box, Qt::Key_Return, "\r");
-  });
+  gui::WhenOpen([](QWidget*) { gui::Key(nullptr, Qt::Key_Return, "\r"); });
   ui::MsgReply reply = dialogs.messageBox("确实要退出吗？", "退出", ui::MsgButtons::YesNo, 2, ui::MsgIcon::Question);
   EXPECT_EQ(reply, ui::MsgReply::No);
   gui::Settle();
 
   // An input box; Escape cancels it and gives "".
-  QTimer::singleShot(0, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) gui::Key(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Escape);
-  });
+  gui::WhenOpen([](QWidget*) { gui::Key(nullptr, Qt::Key_Escape); });
   EXPECT_EQ(dialogs.inputBox("输入开始年月：", "建立", "2010.01"), "");
   gui::Settle();
 

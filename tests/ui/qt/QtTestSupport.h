@@ -8,7 +8,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vz::test::gui {
 
@@ -72,6 +77,26 @@ inline void DoubleClick(QWidget* w, QPoint at = QPoint(-1, -1)) {
   Mouse(w, QEvent::MouseButtonRelease, at);
   Mouse(w, QEvent::MouseButtonDblClick, at);
   Mouse(w, QEvent::MouseButtonRelease, at);
+}
+
+// Runs `act` on the box once it is open and has the keyboard (the box's own
+// event loop runs it). A box that never gets there is closed, so that the
+// test fails instead of waiting for ever.
+inline void WhenOpen(std::function<void(QWidget*)> act, int triesLeft = 200) {
+  QTimer::singleShot(10, [act, triesLeft] {
+    QWidget* box = QApplication::activeModalWidget();
+    QWidget* focus = QApplication::focusWidget();
+    if (box && focus && box->isAncestorOf(focus)) {
+      act(box);
+      return;
+    }
+    if (triesLeft > 0) {
+      WhenOpen(act, triesLeft - 1);
+      return;
+    }
+    ADD_FAILURE() << "the box did not open with the keyboard";
+    if (box) box->close();
+  });
 }
 
 // Saves a picture under the build folder's screenshots/ and returns its path.
