@@ -565,6 +565,8 @@ void qvz3::saveAccount() {
         entries_.push_back(chart_.size() - 1);  // entries are the whole chart
         Li1.addItem(lineText(pos), pos);
         Li1.selectSilently(-1);
+        // The new account comes into view in the middle of the list.
+        Li1.setTopIndex(std::max(0, pos - Li1.visibleRows() / 2));
         break;
       }
       case AddCheck::ParentMissing:
