@@ -90,6 +90,39 @@ void qvz2::BuildFace() {
   lbHint.setWordWrap(true);
   lbHint.setTransparent(true);
 
+  struct Card {
+    const char* title;
+    const char* text;
+  };
+  const Card cards[] = {
+      {"会计账务管理", "会计科目与期初余额、记账凭证的录入审核与过账、月末结转，账簿查询，资产负债表与损益表。"},
+      {"固定资产管理", "资产卡片、类别与使用部门，按三种方法计提折旧，折旧表与固定资产台账。"},
+      {"进销存管理", "存货目录与收发存单据，月末加权平均成本计算，汇总表、明细表与存货明细账。"},
+      {"工资管理", "单位组织结构、工资与扣款项目及个人所得税，工资计算，工资表与工资条。"},
+  };
+  for (int k = 1; k <= 4; ++k) {
+    const int left = 52 + (k - 1) * 229;
+    shCard(k).move(left, 300, 209, 180);
+    shCard(k).setTransparent(false);
+    shCard(k).setBackColor(ui::Colors::White);
+    shCard(k).setBorderColor(Rgb(200, 208, 220));
+    shCardBar(k).move(left, 300, 209, 6);
+    shCardBar(k).setTransparent(false);
+    shCardBar(k).setBackColor(kBannerColor);
+    shCardBar(k).setBorderWidth(0);
+    lbCardTitle(k).move(left + 18, 324, 180, 28);
+    lbCardTitle(k).setCaption(QString::fromUtf8(cards[k - 1].title));
+    lbCardTitle(k).setFont({QStringLiteral("宋体"), 14, true});
+    lbCardTitle(k).setForeColor(kBannerColor);
+    lbCardTitle(k).setTransparent(true);
+    lbCardText(k).move(left + 18, 362, 176, 120);
+    lbCardText(k).setCaption(QString::fromUtf8(cards[k - 1].text));
+    lbCardText(k).setFont({QStringLiteral("宋体"), 10.5, false});
+    lbCardText(k).setForeColor(Rgb(70, 80, 96));
+    lbCardText(k).setWordWrap(true);
+    lbCardText(k).setTransparent(true);
+  }
+
   // The notice boxes lie in a strip above the footer; hidden until a notice
   // stands in them. They take no typing of their own.
   wz1.move(52, 540, 300, 28);

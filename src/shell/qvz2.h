@@ -58,6 +58,11 @@ class qvz2 : public ui::Form {
   ui::Line lnBanner{this, "lnBanner"};
   ui::Label lbCompany{this, "lbCompany"};      // the company name
   ui::Label lbHint{this, "lbHint"};            // how to begin
+  // One card for each of the four books: what it keeps, under its menu.
+  ui::ControlArray<ui::Shape> shCard{this, "shCard", 1, 4};
+  ui::ControlArray<ui::Shape> shCardBar{this, "shCardBar", 1, 4};
+  ui::ControlArray<ui::Label> lbCardTitle{this, "lbCardTitle", 1, 4};
+  ui::ControlArray<ui::Label> lbCardText{this, "lbCardText", 1, 4};
   ui::Label lbFooter{this, "lbFooter"};
 
   // ---- notice boxes ------------------------------------------------------
