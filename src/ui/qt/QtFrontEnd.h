@@ -39,6 +39,7 @@
 
 #include "ui/Form.h"
 #include "ui/UserInput.h"
+#include "ui/qt/QtWidgets.h"  // FormWindow, the window of a form
 
 #include <QObject>
 #include <QPointer>
@@ -60,8 +61,6 @@ class QLineEdit;
 
 namespace vz::ui::qt {
 
-class FormWindow;
-class ListRowDelegate;
 
 class QtFrontEnd : public QObject, public FormObserver {
  public:

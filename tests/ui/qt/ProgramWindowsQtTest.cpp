@@ -19,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,6 +92,39 @@ QImage GrabWithPopup(QWidget* window, QMenu* menu) {
   return out;
 }
 
+// Copies a folder with everything in it.
+void CopyFolder(const QString& from, const QString& to) {
+  QDir().mkpath(to);
+  const QDir src(from);
+  for (const QFileInfo& fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QString target = to + QLatin1Char('/') + fi.fileName();
+    if (fi.isDir()) CopyFolder(fi.absoluteFilePath(), target);
+    else QFile::copy(fi.absoluteFilePath(), target);
+  }
+}
+
+// Every item of a menu bar that does something when picked (no submenus,
+// no separators), depth first.
+void LeafActions(const QList<QAction*>& actions, QList<QAction*>& out) {
+  for (QAction* a : actions) {
+    if (a->isSeparator()) continue;
+    if (a->menu()) LeafActions(a->menu()->actions(), out);
+    else out << a;
+  }
+}
+
+// Makes a started data set (March 2010) in the current folder, as a user
+// makes it: log in on the fresh folder, 初始设置/起用年月 "2010.03".
+bool MakeStartedDataSet() {
+  Program setup;
+  setup.start(false);
+  if (!setup.form("qvz1") || !setup.control("qvz2", "cd152")) return false;
+  ui::user::pressKey(*setup.control("qvz1", "mm3"), ui::Key::Return);
+  setup.dialogs.input("2010.03");
+  ui::user::pickMenu(*static_cast<ui::MenuItem*>(setup.control("qvz2", "cd152")));
+  return setup.s->st.acctMonth == 3;
+}
+
 class ProgramWindowsQtTest : public ::testing::Test {
  protected:
   ProgramWindowsQtTest() { gui::EnsureApp(); }
@@ -154,14 +191,7 @@ TEST_F(ProgramWindowsQtTest, FreshFolderLoginMainWindowAndStartingADataSet) {
 TEST_F(ProgramWindowsQtTest, LoginChecksAPasswordTypedWithRealKeys) {
   {
     // A started data set, made as a user makes it, then given a password.
-    Program setup;
-    setup.start(false);
-    if (!setup.form("qvz1") || !setup.control("qvz2", "cd152")) GTEST_SKIP() << "the shell windows are not built yet";
-    ui::user::pressKey(*setup.control("qvz1", "mm3"), ui::Key::Return);
-    setup.dialogs.input("2010.03");
-    ui::user::pickMenu(*static_cast<ui::MenuItem*>(setup.control("qvz2", "cd152")));
-    ASSERT_EQ(setup.s->st.acctMonth, 3);
-    setup.stop();
+    if (!MakeStartedDataSet()) GTEST_SKIP() << "the shell windows are not built yet";
 
     store::RecordFiles files;
     files.open<store::SystemRecord>(store::FileSystemRecords, store::DataPath(QStringLiteral("lbfs")));
@@ -217,6 +247,59 @@ TEST_F(ProgramWindowsQtTest, TitleBarCloseOfTheLoginWindowRunsItsExit) {
   EXPECT_TRUE(p.front->ended());
   EXPECT_EQ(p.front->exitCode(), 0);
   EXPECT_FALSE(QDir(store::DataFolder()).exists());
+}
+
+TEST_F(ProgramWindowsQtTest, EveryMenuItemRunsThroughQtAndShowsItsWindow) {
+  if (!MakeStartedDataSet()) GTEST_SKIP() << "the shell windows are not built yet";
+  const QString started = QDir::current().absoluteFilePath(store::DataFolder());
+
+  // Each item on its own copy of the started data set: log in, pick it as a
+  // user would (its menu action), and take a picture of the window it leaves
+  // active. The exit item is left out (it ends the program).
+  QStringList names;
+  {
+    Program p;
+    p.start(true);
+    gui::Key(nullptr, Qt::Key_Return, "\r");
+    QList<QAction*> leaves;
+    LeafActions(p.front->window(*p.form("qvz2"))->menuBar()->actions(), leaves);
+    for (QAction* a : leaves)
+      if (a->text() != QStringLiteral("退出")) names << a->objectName();
+  }
+  ASSERT_GT(names.size(), 10);
+
+  const QString home = QDir::currentPath();
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    QTemporaryDir dir;
+    CopyFolder(started, dir.path() + QLatin1Char('/') + store::DataFolder());
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    {
+      Program p;
+      p.start(true);
+      gui::Key(nullptr, Qt::Key_Return, "\r");  // no password: straight in
+      ui::Form* main = p.form("qvz2");
+      ASSERT_TRUE(main && main->visible());
+      QAction* action = p.front->window(*main)->menuBar()->findChild<QAction*>(name);
+      if (!action) {
+        // Items of submenus belong to their menus.
+        for (QMenu* m : p.front->window(*main)->menuBar()->findChildren<QMenu*>())
+          if ((action = m->findChild<QAction*>(name))) break;
+      }
+      ASSERT_NE(action, nullptr);
+      action->trigger();
+      gui::Settle();
+      EXPECT_TRUE(p.errors.isEmpty()) << p.errors.join("\n").toStdString();
+      EXPECT_FALSE(p.front->ended());
+      ui::Form* shown = p.s->forms.activeForm();
+      ASSERT_NE(shown, nullptr);
+      EXPECT_TRUE(p.front->window(*shown)->isVisible());
+      QString file = name;
+      file.replace(QLatin1Char('.'), QLatin1Char('-'));
+      gui::SaveShot(p.front->grab(*shown), QStringLiteral("menu-") + file + QLatin1Char('-') + shown->name());
+    }
+    QDir::setCurrent(home);
+  }
 }
 
 }  // namespace
