@@ -1,0 +1,65 @@
+// The main window's panels and the manual through the Qt front end, as a
+// person sees them: screenshots under <build>/screenshots/, and the password
+// box showing stars for what real key presses typed.
+
+#include "PanelsFixture.h"
+
+#include "shell/qvz6.h"
+#include "ui/qt/QtFrontEnd.h"
+#include "ui/qt/QtTestSupport.h"
+
+#include <QLineEdit>
+
+using namespace vz;
+using namespace vz::test;
+namespace gui = vz::test::gui;
+
+namespace {
+
+TEST(PanelsScreenshots, PanelsAndManual) {
+  gui::EnsureApp();
+  WorkFolder folder;
+  ProgramRun run;
+  ui::qt::QtFrontEnd front(run.s.forms);
+  front.setStop([&] { run.s.quit(); });
+  front.run([&] { run.startAndLogIn(); });
+  gui::Settle();
+  run.dialogs.input(QStringLiteral("2010.03"));
+  front.run([&] { run.pick("cd152"); });
+  shell::qvz2& main = run.main();
+
+  front.run([&] { run.pick("CD153"); });
+  gui::Settle();
+  auto* box = qobject_cast<QLineEdit*>(front.widget(main.ww1));
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  gui::Type(QStringLiteral("ab7"));
+  gui::Settle();
+  EXPECT_EQ(main.ww1.text(), QStringLiteral("ab7"));
+  EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+  gui::SaveShot(front.grab(main), QStringLiteral("panel-password"));
+  front.run([&] { ui::user::click(main.an1); });
+
+  front.run([&] { run.pick("cd46"); });
+  gui::SaveShot(front.grab(main), QStringLiteral("panel-month-list"));
+  front.run([&] { ui::user::click(main.an2); });
+
+  front.run([&] { run.pick("cd156"); });
+  gui::SaveShot(front.grab(main), QStringLiteral("panel-history-years"));
+  front.run([&] { ui::user::click(main.an5); });
+
+  front.run([&] { run.pick("cd151"); });
+  front.run([&] { ui::user::type(main.bq3, QStringLiteral("华建集团第三工程公司")); });
+  gui::SaveShot(front.grab(main), QStringLiteral("panel-company-name"));
+  front.run([&] { ui::user::pressKey(main.bq3, ui::Key::Return); });
+
+  front.run([&] { run.pick("cd155"); });
+  gui::Settle();
+  auto& manual = run.s.forms.get<shell::qvz6>(QStringLiteral("qvz6"));
+  EXPECT_TRUE(manual.visible());
+  gui::SaveShot(front.grab(manual), QStringLiteral("manual"));
+  front.run([&] { ui::user::click(manual.an1); });
+  EXPECT_TRUE(main.visible());
+}
+
+}  // namespace
