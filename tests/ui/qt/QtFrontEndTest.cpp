@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,6 +162,24 @@ TEST_F(QtFrontEndTest, TypedKeysRunKeyDownKeyPressChangeKeyUpInOrder) {
   EXPECT_EQ(f.wb1.text(), "ZXY");
 }
 
+TEST_F(QtFrontEndTest, AnInputMethodsTextGoesThroughKeyPressIntoTheBox) {
+  gui::Click(front->widget(f.wb1));
+  gui::Type("a");
+  f.log.clear();
+  // What a Chinese input method sends when the user picks 现金.
+  QInputMethodEvent preedit(QStringLiteral("xianjin"), {});
+  QCoreApplication::sendEvent(front->widget(f.wb1), &preedit);
+  EXPECT_EQ(f.wb1.text(), "A");  // composing is not typing yet
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("现金"));
+  QCoreApplication::sendEvent(front->widget(f.wb1), &commit);
+  gui::Settle();
+  EXPECT_EQ(f.wb1.text(), "A现金");
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->text(), "A现金");
+  EXPECT_EQ(f.log, QStringList({"wb1.KeyDown 229 0", "wb1.KeyPress 29616", "wb1.KeyPress 37329", "wb1.Change A现金",
+                                "wb1.KeyUp 229 0"}));
+}
+
 TEST_F(QtFrontEndTest, KeyPressCanDropCharactersAndPasswordsShowStars) {
   gui::Click(front->widget(f.wb2));
   gui::Type("12a3b4567");
@@ -283,6 +302,14 @@ TEST_F(QtFrontEndTest, BoxesButtonsAndScrollBarsReachTheirProcedures) {
   gui::Key(nullptr, Qt::Key_PageDown);
   EXPECT_EQ(f.log, QStringList({"gd.Change 5"}));
   EXPECT_EQ(w<QScrollBar>(f.gd)->value(), 5);
+  // A thumb drag: one Change, when it ends.
+  f.log.clear();
+  auto* bar = w<QScrollBar>(f.gd);
+  bar->setSliderDown(true);
+  for (int v : {6, 7, 8}) bar->setSliderPosition(v);
+  EXPECT_TRUE(f.log.isEmpty());
+  bar->setSliderDown(false);
+  EXPECT_EQ(f.log, QStringList({"gd.Change 8"}));
 
   // A label used as a button: its backing turns white while pressed.
   f.log.clear();
