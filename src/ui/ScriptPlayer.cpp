@@ -359,7 +359,9 @@ ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
       showOne(*c);
     } else {
       for (Control* x : form->controls())
-        if (x->kind() != Kind::Menu && x->shown() && x->hasDisplayText()) showOne(*x);
+        if (x->kind() != Kind::Menu && x->shown() && x->hasDisplayText() &&
+            (x->kind() == Kind::ListBox || !x->displayText().isEmpty()))
+          showOne(*x);
     }
     return Outcome::Ok;
   }

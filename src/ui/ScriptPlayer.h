@@ -24,7 +24,8 @@
 //   expect F.C TEXT      text (text box) or caption equals TEXT exactly
 //   expect-visible F.C | F, expect-hidden F.C | F, expect-focus F.C
 //   show F.C | F         print "F.C = TEXT" (a list: "F.L[i] = ITEM" per item;
-//                        a form: every visible control that has a text)
+//                        a form: every visible control whose text is not
+//                        empty, and every visible list)
 //   restart              end the program as if its process ended, start again
 //   print-log            print the canvas lines of print jobs since the last one
 //   expect-file PATH BYTES          the file's size (BYTES -1: it must not exist)

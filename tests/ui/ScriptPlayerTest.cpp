@@ -21,6 +21,7 @@ class ExampleHost : public ScriptHost {
  public:
   void start() override {
     session = std::make_unique<Session>(dialogs_, printer_);
+    session->st.companyName = "示例";
     auto& w = session->forms.make<demo1>(*session);
     w.dx1.Click = [this, &w] {
       // a stand-in for a print button: prints two pages when ticked
@@ -99,6 +100,7 @@ TEST_F(ScriptPlayerTest, ActionsExpectationsAndTheTranscript) {
       "mousedown demo1.an1\n"
       "show demo1.wb2\n"
       "mouseup demo1.an1\n"
+      "show demo1\n"
       "check demo1.dx1\n"
       "print-log\n"
       "expect-visible demo1.wb6(3)\n"
@@ -110,6 +112,25 @@ TEST_F(ScriptPlayerTest, ActionsExpectationsAndTheTranscript) {
   EXPECT_EQ(out,
             "box: 保存 | 确实要保存吗？ -> no\n"
             "demo1.wb2 = **\n"
+            "demo1.bq1 = 示例\n"
+            "demo1.bq2 = 账户编码：\n"
+            "demo1.wb1 = 1001\n"
+            "demo1.bq3 = 密码：\n"
+            "demo1.wb2 = **\n"
+            "demo1.Li1[0] = 1001     现金\n"
+            "demo1.Li1[1] = 1002     银行存款\n"
+            "demo1.Li1[2] = 1122     应收账款\n"
+            "demo1.dx1 = 日记账账户\n"
+            "demo1.fm1 = 金额\n"
+            "demo1.xh(1) = 3\n"
+            "demo1.xh(2) = 4\n"
+            "demo1.xh(3) = 5\n"
+            "demo1.gd = 5\n"
+            "demo1.op1 = 借方\n"
+            "demo1.op2 = 贷方\n"
+            "demo1.an1 =   保 存\n"
+            "demo1.an2 = 退 出\n"
+            "demo1.bq5 =  \n"
             "print: 2 pages\n"
             "job \"示例\"\n"
             "page 1\n"
