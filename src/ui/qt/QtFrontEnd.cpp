@@ -923,6 +923,7 @@ bool QtFrontEnd::surfaceEvent(Window& w, QEvent* e) {
       return true;
     }
     case QEvent::KeyRelease:
+      return keyRelease(static_cast<QKeyEvent*>(e), false);
     case QEvent::InputMethod:
       return true;
     default:
@@ -935,7 +936,7 @@ bool QtFrontEnd::controlEvent(View& v, QObject* o, QEvent* e) {
     case QEvent::KeyPress:
       return keyEvent(v, static_cast<QKeyEvent*>(e));
     case QEvent::KeyRelease:
-      return keyRelease(v, static_cast<QKeyEvent*>(e));
+      return keyRelease(static_cast<QKeyEvent*>(e), v.control->kind() == Kind::TextBox);
     case QEvent::InputMethod:
       if (v.control->kind() == Kind::TextBox) return inputMethodEvent(v, static_cast<QInputMethodEvent*>(e));
       return true;
@@ -1149,10 +1150,12 @@ bool QtFrontEnd::textBoxKey(View& v, QKeyEvent* e, int code, int shift) {
   return false;
 }
 
-bool QtFrontEnd::keyRelease(View& v, QKeyEvent* e) {
+bool QtFrontEnd::keyRelease(QKeyEvent* e, bool textBox) {
+  // The release of a key whose KeyDown ran: KeyUp, to the control that has
+  // the focus now (wherever Qt delivers the release).
   if (e->isAutoRepeat()) return true;
   auto it = keyUps_.find(e->key());
-  if (it == keyUps_.end()) return v.control->kind() != Kind::TextBox;
+  if (it == keyUps_.end()) return !textBox;
   PendingKeyUp up = it->second;
   keyUps_.erase(it);
   if (!up.widget) return true;
@@ -1160,7 +1163,7 @@ bool QtFrontEnd::keyRelease(View& v, QKeyEvent* e) {
   if (cit == byObject_.end()) return true;
   Control* c = cit->second;
   run([c, up] { user::keyUp(*c, up.keyCode, up.shift); });
-  return v.control->kind() != Kind::TextBox;
+  return !textBox;
 }
 
 bool QtFrontEnd::inputMethodEvent(View& v, QInputMethodEvent* e) {

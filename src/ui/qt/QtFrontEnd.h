@@ -158,7 +158,7 @@ class QtFrontEnd : public QObject, public FormObserver {
   bool controlEvent(View& v, QObject* o, QEvent* e);
   bool surfaceEvent(Window& w, QEvent* e);
   bool keyEvent(View& v, QKeyEvent* e);
-  bool keyRelease(View& v, QKeyEvent* e);
+  bool keyRelease(QKeyEvent* e, bool textBox);
   bool textBoxKey(View& v, QKeyEvent* e, int code, int shift);
   bool inputMethodEvent(View& v, QInputMethodEvent* e);
   bool mouseEvent(View& v, QObject* o, QMouseEvent* e);
