@@ -2,6 +2,7 @@
 
 #include "shell/DefaultTables.h"
 #include "shell/Guards.h"
+#include "store/BookFiles.h"
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
@@ -15,15 +16,6 @@ using namespace vz::store;
 using ui::Rgb;
 
 namespace {
-
-// A record of a control file by number. A month-record number below 1 can
-// only come from a damaged file; it reads as the empty record, as a record
-// beyond the end does, instead of stopping the program.
-template <class R>
-R ReadRecord(const RecordFiles& files, FileNo file, int recNo) {
-  if (recNo < 1 || recNo > kMaxRecordNumber) return R{};
-  return files.read<R>(file, recNo);
-}
 
 int OrOne(int counter) { return counter == 0 ? 1 : counter; }
 
@@ -230,7 +222,7 @@ void qvz2::Form_Load() {
 
   // 5 .. 10. A started data set: every book's current month.
   if (startMarker != kNotStartedMarker) {
-    OpenLedgerMonth();
+    OpenLedgerFiles(st, files);
     OpenAssetBook();
     OpenInventoryBook(true);
     OpenPayrollBook(true);
@@ -240,27 +232,6 @@ void qvz2::Form_Load() {
   bq4.setVisible(false);
   PurgeHistory();
   lbCompany.setCaption(st.companyName.trimmed());
-}
-
-void qvz2::OpenLedgerMonth() {
-  SharedState& st = s_.st;
-  RecordFiles& files = s_.files;
-  const SystemRecord month = ReadRecord<SystemRecord>(files, FileSystemRecords, st.acctMonthIndex);
-  st.accountNextRec = OrOne(month.accountNextRecord);
-  st.voucherLineNextRec = OrOne(month.voucherNextRecord);
-  st.acctYear = month.periodYear;
-  st.acctMonth = month.periodMonth;
-  st.accountFilePath = MonthFilePath(StemAccounts, st.acctYear, st.acctMonth);
-  st.voucherFilePath = MonthFilePath(StemVouchers, st.acctYear, st.acctMonth);
-  st.statementFilePath = MonthFilePath(StemStatementRows, st.acctYear, st.acctMonth);
-  st.mgmtFilePath = MonthFilePath(StemManagement, st.acctYear, st.acctMonth);
-  files.open<AccountRecord>(FileAccounts, st.accountFilePath);
-  files.open<VoucherLine>(FileVouchers, st.voucherFilePath);
-  files.open<StatementRow>(FileStatementRows, st.statementFilePath);
-  files.open<ManagementRecord>(FileManagement, st.mgmtFilePath);
-  const ManagementRecord hg1 = files.read<ManagementRecord>(FileManagement, 1);
-  st.mgmtItemNextRec = OrOne(hg1.itemNextRecord);
-  st.mgmtUnitNextRec = OrOne(hg1.unitNextRecord);
 }
 
 // The asset book's current month; a book without a month table gets the
@@ -278,15 +249,7 @@ void qvz2::OpenAssetBook() {
     files.write(FileAssetMonths, 1, rec1);
   }
   st.assetMonthIndex = st.assetLatestMonthIndex = rec1.currentMonthRecord;
-  const AssetMonthRecord month =
-      ReadRecord<AssetMonthRecord>(files, FileAssetMonths, st.assetMonthIndex);
-  st.assetYear = month.periodYear;
-  st.assetMonth = month.periodMonth;
-  st.assetFilePath = MonthFilePath(StemAssets, st.assetYear, st.assetMonth);
-  files.open<AssetRecord>(FileAssets, st.assetFilePath);
-  st.assetNextRec = OrOne(month.assetNextRecord);
-  st.assetCategoryNextRec = OrOne(month.categoryNextRecord);
-  st.assetDeptNextRec = OrOne(month.departmentNextRecord);
+  OpenAssetFiles(st, files);
 }
 
 // The inventory book's current month (created like the asset book's). The
@@ -306,22 +269,7 @@ void qvz2::OpenInventoryBook(bool readPendingFlag) {
   st.invMonthIndex = st.invLatestMonthIndex = rec1.controlValue;
   if (readPendingFlag)
     st.invProcessingPending = files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue;
-  const InventoryMonthRecord month =
-      ReadRecord<InventoryMonthRecord>(files, FileInventoryMonths, st.invMonthIndex);
-  st.invYear = month.periodYear;
-  st.invMonth = month.periodMonth;
-  st.invItemFilePath = MonthFilePath(StemInventoryItems, st.invYear, st.invMonth);
-  st.invDocFilePath = MonthFilePath(StemInventoryDocuments, st.invYear, st.invMonth);
-  st.invGroupFilePath = MonthFilePath(StemInventoryGroups, st.invYear, st.invMonth);
-  files.open<InventoryItemRecord>(FileInventoryItems, st.invItemFilePath);
-  files.open<InventoryDocumentLine>(FileInventoryDocuments, st.invDocFilePath);
-  files.open<InventoryGroupRecord>(FileInventoryGroups, st.invGroupFilePath);
-  st.invItemNextRec = OrOne(month.itemNextRecord);
-  st.invDocLineNextRec = OrOne(month.documentNextRecord);
-  const InventoryGroupRecord chb1 = files.read<InventoryGroupRecord>(FileInventoryGroups, 1);
-  st.invCategoryNextRec = OrOne(chb1.categoryNextRecord);
-  st.invIssueDeptNextRec = OrOne(chb1.issueDeptNextRecord);
-  st.invSalesDeptNextRec = OrOne(chb1.salesDeptNextRecord);
+  OpenInventoryFiles(st, files);
 }
 
 // The payroll book's current month. A book without a month table gets the
@@ -339,34 +287,26 @@ void qvz2::OpenPayrollBook(bool startUp) {
   const PayrollMonthRecord rec1 = files.read<PayrollMonthRecord>(FilePayrollMonths, 1);
   if (startUp) st.payCalcPending = files.read<PayrollMonthRecord>(FilePayrollMonths, 2).controlValue;
 
-  const bool newBook = rec1.controlValue == 0;
-  if (newBook) {
-    payrollTableNeeded = -2;
-    st.payMonthIndex = 1;
-    st.payYear = st.acctYear;
-    st.payMonth = st.acctMonth;
-  } else {
-    st.payMonthIndex = rec1.controlValue;
-    const PayrollMonthRecord month =
-        ReadRecord<PayrollMonthRecord>(files, FilePayrollMonths, st.payMonthIndex);
-    st.payYear = month.periodYear;
-    st.payMonth = month.periodMonth;
+  if (rec1.controlValue != 0) {
+    st.payMonthIndex = st.payLatestMonthIndex = rec1.controlValue;
+    OpenPayrollFiles(st, files);
+    return;
   }
-  st.payLatestMonthIndex = st.payMonthIndex;
+
+  payrollTableNeeded = -2;
+  st.payMonthIndex = st.payLatestMonthIndex = 1;
+  st.payYear = st.acctYear;
+  st.payMonth = st.acctMonth;
   st.payFilePath = MonthFilePath(StemPayroll, st.payYear, st.payMonth);
   files.open<PayrollRecord>(FilePayroll, st.payFilePath);
-
-  if (newBook) {
-    WriteDefaultPayrollTable(files);
-    PayrollMonthRecord first = startUp ? PayrollMonthRecord{} : rec1;
-    first.periodYear = static_cast<int16_t>(st.payYear);
-    first.periodMonth = static_cast<int16_t>(st.payMonth);
-    first.controlValue = 1;
-    first.textValue = Blanks(6);
-    files.write(FilePayrollMonths, 1, first);
-  }
-  st.payEntryNextRec =
-      OrOne(ReadRecord<PayrollMonthRecord>(files, FilePayrollMonths, st.payMonthIndex).entryNextRecord);
+  WriteDefaultPayrollTable(files);
+  PayrollMonthRecord first = startUp ? PayrollMonthRecord{} : rec1;
+  first.periodYear = static_cast<int16_t>(st.payYear);
+  first.periodMonth = static_cast<int16_t>(st.payMonth);
+  first.controlValue = 1;
+  first.textValue = Blanks(6);
+  files.write(FilePayrollMonths, 1, first);
+  st.payEntryNextRec = OrOne(first.entryNextRecord);
 }
 
 // ---------------------------------------------------------------------------

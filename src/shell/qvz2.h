@@ -190,7 +190,6 @@ class qvz2 : public ui::Form {
 
  private:
   // Start-up steps (qvz2.cpp).
-  void OpenLedgerMonth();
   void OpenAssetBook();
   void OpenInventoryBook(bool readPendingFlag);
   void OpenPayrollBook(bool startUp);

@@ -6,6 +6,7 @@
 #include "shell/DefaultTables.h"
 #include "shell/Guards.h"
 #include "shell/qvz2.h"
+#include "store/BookFiles.h"
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
@@ -51,18 +52,9 @@ void qvz2::CreateDataSet(const StartMonth& start) {
   st.acctMonthIndex = st.acctLatestMonthIndex = 1;
 
   OpenAssetBook();
-
-  st.accountFilePath = MonthFilePath(StemAccounts, st.acctYear, st.acctMonth);
-  st.voucherFilePath = MonthFilePath(StemVouchers, st.acctYear, st.acctMonth);
-  st.statementFilePath = MonthFilePath(StemStatementRows, st.acctYear, st.acctMonth);
-  st.mgmtFilePath = MonthFilePath(StemManagement, st.acctYear, st.acctMonth);
-
   OpenInventoryBook(false);
-
-  files.open<AccountRecord>(FileAccounts, st.accountFilePath);
-  files.open<VoucherLine>(FileVouchers, st.voucherFilePath);
-  files.open<StatementRow>(FileStatementRows, st.statementFilePath);
-  files.open<ManagementRecord>(FileManagement, st.mgmtFilePath);
+  OpenLedgerMonthFiles(st, files);
+  st.voucherLineNextRec = 1;
 
   WriteDefaultStatementCaptions(files);
   WriteDefaultAccounts(files);
@@ -71,11 +63,6 @@ void qvz2::CreateDataSet(const StartMonth& start) {
   files.write(FileSystemRecords, 1, rec1);
   st.accountNextRec = kDefaultAccountCount + 1;
   WriteDefaultStatementFormulas(files);
-
-  const ManagementRecord hg1 = files.read<ManagementRecord>(FileManagement, 1);
-  st.mgmtItemNextRec = hg1.itemNextRecord == 0 ? 1 : hg1.itemNextRecord;
-  st.mgmtUnitNextRec = hg1.unitNextRecord == 0 ? 1 : hg1.unitNextRecord;
-  st.voucherLineNextRec = 1;
 
   OpenPayrollBook(false);
 
