@@ -24,6 +24,7 @@ ssize_t SystemFileLayer::pwrite(int fd, const void* buf, size_t n, off_t offset)
   return ::pwrite(fd, buf, n, offset);
 }
 int SystemFileLayer::fsync(int fd) { return ::fsync(fd); }
+int SystemFileLayer::fdatasync(int fd) { return ::fdatasync(fd); }
 int SystemFileLayer::fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
 int SystemFileLayer::stat(const char* path, struct stat* st) { return ::stat(path, st); }
 int SystemFileLayer::unlink(const char* path) { return ::unlink(path); }

@@ -23,6 +23,8 @@ class FileLayer {
   virtual ssize_t pread(int fd, void* buf, size_t n, off_t offset) = 0;
   virtual ssize_t pwrite(int fd, const void* buf, size_t n, off_t offset) = 0;
   virtual int fsync(int fd) = 0;
+  // The file's data and the metadata needed to read it back (its size).
+  virtual int fdatasync(int fd) = 0;
   virtual int fstat(int fd, struct stat* st) = 0;
   virtual int stat(const char* path, struct stat* st) = 0;
   virtual int unlink(const char* path) = 0;
@@ -41,6 +43,7 @@ class SystemFileLayer final : public FileLayer {
   ssize_t pread(int fd, void* buf, size_t n, off_t offset) override;
   ssize_t pwrite(int fd, const void* buf, size_t n, off_t offset) override;
   int fsync(int fd) override;
+  int fdatasync(int fd) override;
   int fstat(int fd, struct stat* st) override;
   int stat(const char* path, struct stat* st) override;
   int unlink(const char* path) override;

@@ -26,6 +26,18 @@ QString FolderOf(const QString& path) {
   return dir.isEmpty() ? QStringLiteral(".") : dir;
 }
 
+// Forces a folder's entries (the names of new and renamed files) to disk.
+void SyncFolder(FileLayer& layer, const QString& folder) {
+  int dfd = layer.open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (dfd < 0) throw StoreError("sync", folder, errno);
+  if (layer.fsync(dfd) != 0) {
+    int err = errno;
+    layer.close(dfd);
+    throw StoreError("sync", folder, err);
+  }
+  if (layer.close(dfd) != 0) throw StoreError("close", folder, errno);
+}
+
 }  // namespace
 
 int RecordLengthOf(FileNo file) {
@@ -97,6 +109,7 @@ void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, b
       if (fd < 0) throw StoreError("open", path, errno);
       if (layer_.close(fd) != 0) throw StoreError("close", path, errno);
       shared->data.clear();
+      shared->unsynced = true;
     }
     files_[file] = std::move(shared);
     return;
@@ -131,6 +144,10 @@ void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, b
   f->fd = fd;
   f->path = path;
   f->recordLength = recordLength;
+  // Writes made before an earlier close and not synced since are this
+  // file's to sync now.
+  const bool pending = takePendingSync(path);
+  f->unsynced = truncate || pending;
   files_[file] = std::move(f);
 }
 
@@ -185,7 +202,8 @@ void RecordFiles::readRaw(FileNo file, int first, char* out, int recordLength, i
                 static_cast<size_t>(recordLength));
 }
 
-void RecordFiles::writeAll(const OpenFile& f, const char* data, size_t n, size_t offset) {
+void RecordFiles::writeAll(OpenFile& f, const char* data, size_t n, size_t offset) {
+  f.unsynced = true;
   size_t done = 0;
   while (done < n) {
     ssize_t r = layer_.pwrite(f.fd, data + done, n - done, static_cast<off_t>(offset + done));
@@ -250,14 +268,105 @@ void RecordFiles::close(FileNo file) {
   if (!isOpen(file)) return;
   std::shared_ptr<OpenFile> f = std::move(files_[file]);
   if (f.use_count() > 1) return;  // another number still holds the file
+  // Writes not yet synced are left for the next syncAll.
+  auto rememberUnsynced = [&] {
+    if (f->unsynced) {
+      takePendingSync(f->path);
+      pendingSync_.push_back(QDir::cleanPath(f->path));
+    }
+  };
   // Records still waiting in a batch go out before the file is closed.
   try {
     flush(*f);
   } catch (...) {
+    rememberUnsynced();
     layer_.close(f->fd);
     throw;
   }
+  rememberUnsynced();
   if (layer_.close(f->fd) != 0) throw StoreError("close", f->path, errno);
+}
+
+bool RecordFiles::takePendingSync(const QString& path) {
+  auto it = std::find(pendingSync_.begin(), pendingSync_.end(), QDir::cleanPath(path));
+  if (it == pendingSync_.end()) return false;
+  pendingSync_.erase(it);
+  return true;
+}
+
+void RecordFiles::throwIfSyncFailed() const {
+  if (syncErrorNumber_ != 0)
+    throw StoreError("sync", syncErrorPath_, syncErrorNumber_, "an earlier sync failed");
+}
+
+void RecordFiles::syncFile(OpenFile& f) {
+  if (layer_.fdatasync(f.fd) != 0) {
+    syncErrorNumber_ = errno != 0 ? errno : EIO;
+    syncErrorPath_ = f.path;
+    throw StoreError("sync", f.path, syncErrorNumber_);
+  }
+  f.unsynced = false;
+}
+
+void RecordFiles::syncFolders(const std::vector<QString>& paths) {
+  std::vector<QString> folders;
+  for (const QString& p : paths) {
+    QString folder = QDir::cleanPath(FolderOf(p));
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  for (const QString& folder : folders) {
+    try {
+      SyncFolder(layer_, folder);
+    } catch (const StoreError& e) {
+      syncErrorNumber_ = e.errorNumber != 0 ? e.errorNumber : EIO;
+      syncErrorPath_ = e.path;
+      throw;
+    }
+  }
+}
+
+void RecordFiles::sync(FileNo file) {
+  OpenFile& f = checked(file, "sync");
+  throwIfSyncFailed();
+  flush(f);
+  if (!f.unsynced) return;
+  syncFile(f);
+  syncFolders({f.path});
+}
+
+void RecordFiles::syncAll() {
+  throwIfSyncFailed();
+  std::vector<QString> synced;
+  for (int n = 1; n <= kFileNumberCount; ++n) {
+    OpenFile* f = files_[n].get();
+    if (!f) continue;
+    flush(*f);
+    if (!f->unsynced) continue;  // also the second number of a shared file
+    syncFile(*f);
+    synced.push_back(f->path);
+  }
+  // Files closed since they were written: through a descriptor of their own.
+  while (!pendingSync_.empty()) {
+    const QString path = pendingSync_.back();
+    int fd = layer_.open(Native(path).constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+      if (errno == ENOENT) {  // deleted since: nothing to keep
+        pendingSync_.pop_back();
+        continue;
+      }
+      throw StoreError("sync", path, errno);
+    }
+    if (layer_.fdatasync(fd) != 0) {
+      syncErrorNumber_ = errno != 0 ? errno : EIO;
+      syncErrorPath_ = path;
+      layer_.close(fd);
+      throw StoreError("sync", path, syncErrorNumber_);
+    }
+    if (layer_.close(fd) != 0) throw StoreError("close", path, errno);
+    pendingSync_.pop_back();
+    synced.push_back(path);
+  }
+  syncFolders(synced);
 }
 
 void RecordFiles::closeAll() {
@@ -290,6 +399,7 @@ void RecordFiles::deleteFile(const QString& path) {
   if (findOpen(path)) throw StoreError("delete", path, 0, "the file is open");
   if (layer_.unlink(Native(path).constData()) != 0 && errno != ENOENT)
     throw StoreError("delete", path, errno);
+  takePendingSync(path);
 }
 
 void RecordFiles::renameFile(const QString& from, const QString& to) {
@@ -297,6 +407,11 @@ void RecordFiles::renameFile(const QString& from, const QString& to) {
   if (findOpen(to)) throw StoreError("rename", from, 0, "the file it would replace is open: " + to);
   if (layer_.rename(Native(from).constData(), Native(to).constData()) != 0)
     throw StoreError("rename", from, errno, "to " + to);
+  // The next syncAll makes the new name durable (with the file's data when
+  // that was not synced yet).
+  takePendingSync(from);
+  takePendingSync(to);
+  pendingSync_.push_back(QDir::cleanPath(to));
 }
 
 void RecordFiles::createFolder(const QString& path) {
@@ -417,15 +532,7 @@ int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& temp
     closeError = e.errorNumber ? e.errorNumber : EIO;
   }
   // 5. Make the rename itself durable.
-  const QString folder = FolderOf(path);
-  int dfd = layer.open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (dfd < 0) throw StoreError("sync", folder, errno);
-  if (layer.fsync(dfd) != 0) {
-    int err = errno;
-    layer.close(dfd);
-    throw StoreError("sync", folder, err);
-  }
-  if (layer.close(dfd) != 0) throw StoreError("close", folder, errno);
+  SyncFolder(layer, FolderOf(path));
   if (closeError != 0) throw StoreError("close", path, closeError);
   // 6. Open the file again under its number.
   files.open(file, path, length);

@@ -121,6 +121,28 @@ class RecordFiles {
   // Writes the records waiting in a batch now; the batch stays open.
   void flush(FileNo file);
 
+  // Durability. Every write goes through to the operating system at once,
+  // but the system may keep it in its cache for a while, and after a power
+  // loss a later write can be on disk while an earlier one is not. Work that
+  // changes several files and takes effect with one last write (a control
+  // file's record) calls syncAll() right before that write.
+  //
+  // sync(file): records waiting in a batch go out, then, when the file was
+  // written since its last sync, its data is forced to disk (fdatasync) and
+  // its folder synced (so that the name of a new file is durable too).
+  // syncAll(): the same for every file written since its last sync: the open
+  // ones and those closed since; each file and each folder once. A file that
+  // was deleted after its last write needs nothing.
+  // Nothing written since the last sync: no system call.
+  //
+  // A failed sync throws StoreError ("sync", naming the file). It is never
+  // retried and trusted: the system may have dropped the pages it could not
+  // write, and a second sync would report success for data that never
+  // reached the disk. So after one failure every later sync and syncAll
+  // throws the same error again.
+  void sync(FileNo file);
+  void syncAll();
+
   void close(FileNo file);
   void closeAll();
 
@@ -147,6 +169,7 @@ class RecordFiles {
     std::vector<char> data;  // the file's bytes
     int batchDepth = 0;
     size_t dirtyBegin = 0, dirtyEnd = 0;  // changed span while batching
+    bool unsynced = false;  // written (or emptied) since its last sync
   };
 
   void openWith(FileNo file, const QString& path, int recordLength, bool truncate);
@@ -154,11 +177,20 @@ class RecordFiles {
   OpenFile& checked(FileNo file, const char* operation);
   const char* rawRecord(FileNo file, int recNo, int recordLength) const;
   void flush(OpenFile& f);
-  void writeAll(const OpenFile& f, const char* data, size_t n, size_t offset);
+  void writeAll(OpenFile& f, const char* data, size_t n, size_t offset);
   std::shared_ptr<OpenFile> findOpen(const QString& path) const;
+  void throwIfSyncFailed() const;
+  void syncFile(OpenFile& f);
+  void syncFolders(const std::vector<QString>& paths);
+  bool takePendingSync(const QString& path);
 
   FileLayer& layer_;
   std::array<std::shared_ptr<OpenFile>, kFileNumberCount + 1> files_;
+  // Files closed with writes not yet synced (paths as cleaned), for syncAll.
+  std::vector<QString> pendingSync_;
+  // The first failed sync; every later sync repeats it.
+  int syncErrorNumber_ = 0;
+  QString syncErrorPath_;
 };
 
 // RAII form of beginBatch/endBatch. Call commit() to end the batch and see a

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 using namespace vz::store;
 
 namespace {
@@ -317,6 +321,135 @@ TEST_F(RecordFilesTest, NumbersOnOneFileShareItsRecords) {
   files.write(FileAccounts, 1, a);
   files.closeAll();
   EXPECT_EQ(Bytes(zh).size(), 98);
+}
+
+}  // namespace
+
+namespace {
+
+// Passes every call to the real file system and notes which files and
+// folders were synced (by name, as /proc shows the descriptor).
+class SyncLog final : public FileLayer {
+ public:
+  std::vector<QString> synced;
+
+  int open(const char* p, int f, mode_t m) override { return SystemFiles().open(p, f, m); }
+  int close(int fd) override { return SystemFiles().close(fd); }
+  ssize_t pread(int fd, void* b, size_t n, off_t o) override { return SystemFiles().pread(fd, b, n, o); }
+  ssize_t pwrite(int fd, const void* b, size_t n, off_t o) override {
+    return SystemFiles().pwrite(fd, b, n, o);
+  }
+  int fsync(int fd) override { note(fd); return SystemFiles().fsync(fd); }
+  int fdatasync(int fd) override { note(fd); return SystemFiles().fdatasync(fd); }
+  int fstat(int fd, struct stat* st) override { return SystemFiles().fstat(fd, st); }
+  int stat(const char* p, struct stat* st) override { return SystemFiles().stat(p, st); }
+  int unlink(const char* p) override { return SystemFiles().unlink(p); }
+  int rename(const char* a, const char* b) override { return SystemFiles().rename(a, b); }
+  int mkdir(const char* p, mode_t m) override { return SystemFiles().mkdir(p, m); }
+  int rmdir(const char* p) override { return SystemFiles().rmdir(p); }
+  int listFolder(const char* p, std::vector<std::string>& n) override { return SystemFiles().listFolder(p, n); }
+
+  // The names synced since the last call, sorted.
+  std::vector<QString> take() {
+    std::vector<QString> out;
+    out.swap(synced);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+ private:
+  void note(int fd) {
+    QFileInfo link(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    synced.push_back(QFileInfo(link.symLinkTarget()).fileName());
+  }
+};
+
+using Names = std::vector<QString>;
+
+TEST_F(RecordFilesTest, SyncForcesEveryFileWrittenSinceItsLastSyncToDisk) {
+  SyncLog log;
+  RecordFiles files(log);
+  const QString zh = MonthFilePath(StemAccounts, 2010, 3);
+  const QString pz = MonthFilePath(StemVouchers, 2010, 3);
+  const QString hg = MonthFilePath(StemManagement, 2010, 3);
+  const QString folder = DataFolder();
+  files.open<AccountRecord>(FileAccounts, zh);
+  files.open<VoucherLine>(FileVouchers, pz);
+  files.open<SystemRecord>(FileSystemRecords, DataPath(SystemFileName));
+
+  // Only what was written, each file once, and the folder that holds them.
+  files.write(FileAccounts, 1, AccountRecord{});
+  files.write(FileAccounts, 2, AccountRecord{});
+  files.open<AccountRecord>(FileTempNext, zh);  // the same file under a second number
+  files.syncAll();
+  EXPECT_EQ(log.take(), (Names{QStringLiteral("ZH2010.3"), folder}));
+  files.syncAll();
+  files.sync(FileVouchers);
+  EXPECT_EQ(log.take(), Names{}) << "nothing written since: no system call";
+
+  // One file alone.
+  files.write(FileVouchers, 1, VoucherLine{});
+  files.write(FileAccounts, 3, AccountRecord{});
+  files.sync(FileVouchers);
+  EXPECT_EQ(log.take(), (Names{QStringLiteral("PZ2010.3"), folder}));
+
+  // Records waiting in a batch go out first; files closed since their writes
+  // are synced too, files deleted since are not.
+  files.beginBatch(FileSystemRecords);
+  files.write(FileSystemRecords, 1, SystemRecord{});
+  files.close(FileAccounts);
+  files.close(FileTempNext);
+  files.open<ManagementRecord>(FileManagement, hg);
+  files.write(FileManagement, 1, ManagementRecord{});
+  files.close(FileManagement);
+  files.deleteFile(hg);
+  files.syncAll();
+  EXPECT_EQ(log.take(), (Names{QStringLiteral("ZH2010.3"), QStringLiteral("lbfs"), folder}));
+  EXPECT_EQ(Bytes(DataPath(SystemFileName)).size(), SystemRecord::kLength);
+  files.endBatch(FileSystemRecords);
+
+  // A file emptied, or closed unsynced and opened again, still needs its sync.
+  files.openEmpty<AccountRecord>(FileTemp, MonthFilePath(StemAccounts, 2010, 4));
+  files.write(FileVouchers, 2, VoucherLine{});
+  files.close(FileVouchers);
+  files.open<VoucherLine>(FileVouchers, pz);
+  files.syncAll();
+  EXPECT_EQ(log.take(), (Names{QStringLiteral("PZ2010.3"), QStringLiteral("ZH2010.4"), folder}));
+
+  // A renamed file's new name is made durable.
+  files.close(FileTemp);
+  files.renameFile(MonthFilePath(StemAccounts, 2010, 4), MonthFilePath(StemAccounts, 2010, 5));
+  files.syncAll();
+  EXPECT_EQ(log.take(), (Names{QStringLiteral("ZH2010.5"), folder}));
+}
+
+TEST_F(RecordFilesTest, AFailedSyncIsNeverRetriedAndTrusted) {
+  using Call = FaultyFileLayer::Call;
+  using Mode = FaultyFileLayer::Mode;
+  const QString zh = MonthFilePath(StemAccounts, 2010, 3);
+  // Call 1 is the file's data, call 2 the folder.
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    FaultyFileLayer faulty;
+    RecordFiles files(faulty);
+    files.open<AccountRecord>(FileAccounts, zh);
+    files.write(FileAccounts, 1, AccountRecord{});
+    faulty.arm(n, Mode::FailOnce, EIO, Call::Sync);
+    try {
+      files.syncAll();
+      FAIL() << "the sync did not fail";
+    } catch (const StoreError& e) {
+      EXPECT_EQ(e.operation, QStringLiteral("sync"));
+      EXPECT_EQ(e.path, n == 1 ? zh : DataFolder());
+      EXPECT_EQ(e.errorNumber, EIO);
+      EXPECT_TRUE(e.userMessage().contains(e.path));
+    }
+    // The layer would now report success; the store keeps the failure.
+    faulty.arm(0, Mode::Off, EIO, Call::Sync);
+    EXPECT_THROW(files.syncAll(), StoreError);
+    EXPECT_THROW(files.sync(FileAccounts), StoreError);
+    EXPECT_EQ(faulty.calls(), 0) << "no sync was tried again";
+  }
 }
 
 }  // namespace
