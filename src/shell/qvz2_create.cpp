@@ -71,6 +71,7 @@ void qvz2::CreateDataSet(const StartMonth& start) {
   rec1.periodYear = static_cast<int16_t>(start.year);
   rec1.periodMonth = static_cast<int16_t>(start.month);
   rec1.settingValue = 1;
+  files.syncAll();  // every file above on disk before the record that starts the data set
   files.write(FileSystemRecords, 1, rec1);
   startMarker = 0;
 }
