@@ -40,6 +40,7 @@ struct Font {
   bool underline = false;
   bool operator==(const Font&) const = default;
 };
+inline const QString FixedFontName = QStringLiteral("等宽");  // the fixed-pitch font (mono CJK on screen)
 
 enum class Alignment { Left, Right, Center };
 
