@@ -1,5 +1,5 @@
-// Byte-exact layouts of the thirteen record types: every field's name, offset
-// and width against the file format's tables, and values landing at their
+// Byte-exact layouts of the thirteen record types: every field's name, offset,
+// width and type against the file format's tables, and values landing at their
 // offsets in the encoded bytes.
 
 #include "store/RecordCodec.h"
@@ -20,7 +20,11 @@ struct Expected {
   const char* name;
   int offset;
   int width;
+  FieldType type;
 };
+
+constexpr FieldType I = FieldType::Integer, D = FieldType::Double, Dt = FieldType::Date,
+                    T = FieldType::Text, Ds = FieldType::Doubles;
 
 template <class R>
 void CheckLayout(const std::vector<Expected>& table, int length) {
@@ -33,6 +37,7 @@ void CheckLayout(const std::vector<Expected>& table, int length) {
     EXPECT_STREQ(got[i].name, table[i].name);
     EXPECT_EQ(got[i].offset, table[i].offset);
     EXPECT_EQ(got[i].width, table[i].width);
+    EXPECT_EQ(got[i].type, table[i].type);
     EXPECT_EQ(got[i].offset, end) << "fields must lie back to back";
     end = got[i].offset + got[i].width;
   }
@@ -41,168 +46,173 @@ void CheckLayout(const std::vector<Expected>& table, int length) {
 
 TEST(RecordLayout, SystemRecord) {
   CheckLayout<SystemRecord>(
-      {{"categoryName", 0, 8}, {"categoryLastNumber", 8, 2}, {"spareInt1", 10, 2},
-       {"spareText1", 12, 8}, {"spareInt2", 20, 2}, {"periodYear", 22, 2},
-       {"periodMonth", 24, 2}, {"settingValue", 26, 2}, {"password", 28, 6},
-       {"companyOrSummary", 34, 32}, {"accountNextRecord", 66, 2},
-       {"voucherNextRecord", 68, 2}, {"listNextEntry", 70, 2}, {"spareInt3", 72, 2},
-       {"spareText2", 74, 16}, {"spareText3", 90, 6}, {"spareText4", 96, 6},
-       {"spareInt4", 102, 2}, {"spareInt5", 104, 2}, {"spareText5", 106, 16},
-       {"spareInt6", 122, 2}, {"spareInt7", 124, 2}, {"spareText6", 126, 16},
-       {"reverseBlocked", 142, 2}},
+      {{"categoryName", 0, 8, T}, {"categoryLastNumber", 8, 2, I}, {"spareInt1", 10, 2, I},
+       {"spareText1", 12, 8, T}, {"spareInt2", 20, 2, I}, {"periodYear", 22, 2, I},
+       {"periodMonth", 24, 2, I}, {"settingValue", 26, 2, I}, {"password", 28, 6, T},
+       {"companyOrSummary", 34, 32, T}, {"accountNextRecord", 66, 2, I},
+       {"voucherNextRecord", 68, 2, I}, {"listNextEntry", 70, 2, I}, {"spareInt3", 72, 2, I},
+       {"spareText2", 74, 16, T}, {"spareText3", 90, 6, T}, {"spareText4", 96, 6, T},
+       {"spareInt4", 102, 2, I}, {"spareInt5", 104, 2, I}, {"spareText5", 106, 16, T},
+       {"spareInt6", 122, 2, I}, {"spareInt7", 124, 2, I}, {"spareText6", 126, 16, T},
+       {"reverseBlocked", 142, 2, I}},
       144);
 }
 
 TEST(RecordLayout, AssetMonthRecord) {
   CheckLayout<AssetMonthRecord>(
-      {{"periodYear", 0, 2}, {"periodMonth", 2, 2}, {"spareInt1", 4, 2},
-       {"currentMonthRecord", 6, 2}, {"spareInt2", 8, 2}, {"adminPassword", 10, 6},
-       {"spareText1", 16, 30}, {"spareText2", 46, 30}, {"spareDouble1", 76, 8},
-       {"spareDouble2", 84, 8}, {"categoryNextRecord", 92, 2},
-       {"departmentNextRecord", 94, 2}, {"assetNextRecord", 96, 2}},
+      {{"periodYear", 0, 2, I}, {"periodMonth", 2, 2, I}, {"spareInt1", 4, 2, I},
+       {"currentMonthRecord", 6, 2, I}, {"spareInt2", 8, 2, I}, {"adminPassword", 10, 6, T},
+       {"spareText1", 16, 30, T}, {"spareText2", 46, 30, T}, {"spareDouble1", 76, 8, D},
+       {"spareDouble2", 84, 8, D}, {"categoryNextRecord", 92, 2, I},
+       {"departmentNextRecord", 94, 2, I}, {"assetNextRecord", 96, 2, I}},
       98);
 }
 
 TEST(RecordLayout, InventoryMonthRecord) {
   CheckLayout<InventoryMonthRecord>(
-      {{"periodYear", 0, 2}, {"periodMonth", 2, 2}, {"adminPassword", 4, 6},
-       {"itemNextRecord", 10, 2}, {"documentNextRecord", 12, 2}, {"controlValue", 14, 2}},
+      {{"periodYear", 0, 2, I}, {"periodMonth", 2, 2, I}, {"adminPassword", 4, 6, T},
+       {"itemNextRecord", 10, 2, I}, {"documentNextRecord", 12, 2, I},
+       {"controlValue", 14, 2, I}},
       16);
 }
 
 TEST(RecordLayout, PayrollMonthRecord) {
   CheckLayout<PayrollMonthRecord>(
-      {{"periodYear", 0, 2}, {"periodMonth", 2, 2}, {"entryNextRecord", 4, 2},
-       {"controlValue", 6, 2}, {"textValue", 8, 6}, {"spareText1", 14, 6},
-       {"tableDay", 20, 2}, {"spareDouble1", 22, 8}, {"spareDouble2", 30, 8},
-       {"spareDouble3", 38, 8}, {"spareDouble4", 46, 8}, {"spareText2", 54, 8},
-       {"spareFlag1", 62, 1}, {"spareFlag2", 63, 1}, {"spareFlag3", 64, 1},
-       {"spareDouble5", 65, 8}},
+      {{"periodYear", 0, 2, I}, {"periodMonth", 2, 2, I}, {"entryNextRecord", 4, 2, I},
+       {"controlValue", 6, 2, I}, {"textValue", 8, 6, T}, {"spareText1", 14, 6, T},
+       {"tableDay", 20, 2, I}, {"spareDouble1", 22, 8, D}, {"spareDouble2", 30, 8, D},
+       {"spareDouble3", 38, 8, D}, {"spareDouble4", 46, 8, D}, {"spareText2", 54, 8, T},
+       {"spareFlag1", 62, 1, T}, {"spareFlag2", 63, 1, T}, {"spareFlag3", 64, 1, T},
+       {"spareDouble5", 65, 8, D}},
       73);
 }
 
 TEST(RecordLayout, AccountRecord) {
   CheckLayout<AccountRecord>(
-      {{"accountCode", 0, 8}, {"accountName", 8, 22}, {"openingDebit", 30, 8},
-       {"openingCredit", 38, 8}, {"monthDebit", 46, 8}, {"monthCredit", 54, 8},
-       {"priorDebit", 62, 8}, {"priorCredit", 70, 8}, {"closingDebit", 78, 8},
-       {"closingCredit", 86, 8}, {"spareInt", 94, 2}, {"journalFlag", 96, 1},
-       {"managementFlag", 97, 1}},
+      {{"accountCode", 0, 8, T}, {"accountName", 8, 22, T}, {"openingDebit", 30, 8, D},
+       {"openingCredit", 38, 8, D}, {"monthDebit", 46, 8, D}, {"monthCredit", 54, 8, D},
+       {"priorDebit", 62, 8, D}, {"priorCredit", 70, 8, D}, {"closingDebit", 78, 8, D},
+       {"closingCredit", 86, 8, D}, {"spareInt", 94, 2, I}, {"journalFlag", 96, 1, T},
+       {"managementFlag", 97, 1, T}},
       98);
 }
 
 TEST(RecordLayout, VoucherLine) {
   CheckLayout<VoucherLine>(
-      {{"day", 0, 2}, {"category", 2, 8}, {"voucherNumber", 10, 2}, {"summary", 12, 28},
-       {"accountCode", 40, 8}, {"managementCode", 48, 4}, {"managementName", 52, 16},
-       {"managementKind", 68, 1}, {"spareFlag1", 69, 1}, {"debit", 70, 8},
-       {"credit", 78, 8}, {"cashier", 86, 8}, {"supervisor", 94, 8}, {"auditor", 102, 8},
-       {"preparer", 110, 8}, {"attachmentCount", 118, 2}, {"spareInt1", 120, 2},
-       {"spareFlag2", 122, 1}, {"orderLink", 123, 2}, {"spareInt2", 125, 2},
-       {"voucherMonth", 127, 2}},
+      {{"day", 0, 2, I}, {"category", 2, 8, T}, {"voucherNumber", 10, 2, I},
+       {"summary", 12, 28, T}, {"accountCode", 40, 8, T}, {"managementCode", 48, 4, T},
+       {"managementName", 52, 16, T}, {"managementKind", 68, 1, T}, {"spareFlag1", 69, 1, T},
+       {"debit", 70, 8, D}, {"credit", 78, 8, D}, {"cashier", 86, 8, T},
+       {"supervisor", 94, 8, T}, {"auditor", 102, 8, T}, {"preparer", 110, 8, T},
+       {"attachmentCount", 118, 2, I}, {"spareInt1", 120, 2, I}, {"spareFlag2", 122, 1, T},
+       {"orderLink", 123, 2, I}, {"spareInt2", 125, 2, I}, {"voucherMonth", 127, 2, I}},
       129);
 }
 
 TEST(RecordLayout, StatementRow) {
   CheckLayout<StatementRow>(
-      {{"leftCaption", 0, 28}, {"spareText1", 28, 28}, {"rightCaption", 56, 28},
-       {"spareText2", 84, 8}, {"leftYearStart", 92, 8}, {"leftFormula", 100, 60},
-       {"rightYearStart", 160, 8}, {"rightFormula", 168, 60}, {"signatureText", 228, 30},
-       {"spareDouble", 258, 8}},
+      {{"leftCaption", 0, 28, T}, {"spareText1", 28, 28, T}, {"rightCaption", 56, 28, T},
+       {"spareText2", 84, 8, T}, {"leftYearStart", 92, 8, D}, {"leftFormula", 100, 60, T},
+       {"rightYearStart", 160, 8, D}, {"rightFormula", 168, 60, T},
+       {"signatureText", 228, 30, T}, {"spareDouble", 258, 8, D}},
       266);
 }
 
 TEST(RecordLayout, ManagementRecord) {
   CheckLayout<ManagementRecord>(
-      {{"unitCode", 0, 4}, {"unitName", 4, 32}, {"unitOpening", 36, 8},
-       {"unitMonthDebit", 44, 8}, {"unitMonthCredit", 52, 8}, {"unitClosing", 60, 8},
-       {"unitAddress", 68, 30}, {"unitBank", 98, 28}, {"unitBankAccount", 126, 18},
-       {"unitSpareText", 144, 8}, {"unitNextRecord", 152, 2}, {"itemCode", 154, 4},
-       {"itemName", 158, 16}, {"itemPriorDebit", 174, 8}, {"itemPriorCredit", 182, 8},
-       {"itemSpareText", 190, 28}, {"itemAccountCode", 218, 18}, {"itemNextRecord", 236, 2}},
+      {{"unitCode", 0, 4, T}, {"unitName", 4, 32, T}, {"unitOpening", 36, 8, D},
+       {"unitMonthDebit", 44, 8, D}, {"unitMonthCredit", 52, 8, D},
+       {"unitClosing", 60, 8, D}, {"unitAddress", 68, 30, T}, {"unitBank", 98, 28, T},
+       {"unitBankAccount", 126, 18, T}, {"unitSpareText", 144, 8, T},
+       {"unitNextRecord", 152, 2, I}, {"itemCode", 154, 4, T}, {"itemName", 158, 16, T},
+       {"itemPriorDebit", 174, 8, D}, {"itemPriorCredit", 182, 8, D},
+       {"itemSpareText", 190, 28, T}, {"itemAccountCode", 218, 18, T},
+       {"itemNextRecord", 236, 2, I}},
       238);
 }
 
 TEST(RecordLayout, AssetRecord) {
   CheckLayout<AssetRecord>(
-      {{"assetCode", 0, 18}, {"assetName", 18, 20}, {"spareText1", 38, 20},
-       {"model", 58, 20}, {"categoryNumber", 78, 2}, {"unit", 80, 6}, {"quantity", 86, 8},
-       {"purchaseDate", 94, 8}, {"startDate", 102, 8}, {"originalValue", 110, 8},
-       {"depreciationMethod", 118, 2}, {"usefulLifeYears", 120, 2},
-       {"residualRate", 122, 8}, {"departmentNumber", 130, 2}, {"usageStatus", 132, 2},
-       {"notes", 134, 50}, {"spareDouble", 184, 8}, {"spareInt1", 192, 2},
-       {"categoryEntryNumber", 194, 2}, {"categoryEntryName", 196, 20},
-       {"spareInt2", 216, 2}, {"departmentEntryNumber", 218, 2},
-       {"departmentEntryName", 220, 20}, {"spareInt3", 240, 2}, {"spareInt4", 242, 2},
-       {"spareText2", 244, 6}},
+      {{"assetCode", 0, 18, T}, {"assetName", 18, 20, T}, {"spareText1", 38, 20, T},
+       {"model", 58, 20, T}, {"categoryNumber", 78, 2, I}, {"unit", 80, 6, T},
+       {"quantity", 86, 8, D}, {"purchaseDate", 94, 8, Dt}, {"startDate", 102, 8, Dt},
+       {"originalValue", 110, 8, D}, {"depreciationMethod", 118, 2, I},
+       {"usefulLifeYears", 120, 2, I}, {"residualRate", 122, 8, D},
+       {"departmentNumber", 130, 2, I}, {"usageStatus", 132, 2, I}, {"notes", 134, 50, T},
+       {"spareDouble", 184, 8, D}, {"spareInt1", 192, 2, I},
+       {"categoryEntryNumber", 194, 2, I}, {"categoryEntryName", 196, 20, T},
+       {"spareInt2", 216, 2, I}, {"departmentEntryNumber", 218, 2, I},
+       {"departmentEntryName", 220, 20, T}, {"spareInt3", 240, 2, I},
+       {"spareInt4", 242, 2, I}, {"spareText2", 244, 6, T}},
       250);
-  auto layout = RecordLayout<AssetRecord>();
-  EXPECT_EQ(layout[7].type, FieldType::Date);
-  EXPECT_EQ(layout[8].type, FieldType::Date);
 }
 
 TEST(RecordLayout, InventoryItemRecord) {
-  std::vector<Expected> t = {{"itemCode", 0, 8},       {"spareInt", 8, 2},
-                             {"itemName", 10, 18},     {"specification", 28, 15},
-                             {"initialStockFlag", 43, 1}, {"unit", 44, 4},
-                             {"plannedPrice", 48, 8}};
-  const char* figures[] = {"openingQty", "openingAmount", "purchaseQty", "purchaseAmount",
-      "purchaseReturnQty", "purchaseReturnAmount", "estimatedQty", "estimatedAmount",
-      "salesQty", "salesCost", "salesAmount", "salesReturnQty", "salesReturnCost",
-      "salesReturnAmount", "issueQty", "issueCost", "issueAmount", "issueReturnQty",
-      "issueReturnCost", "issueReturnAmount", "productQty", "productAmount", "stocktakeQty",
-      "stocktakeAmount", "closingQty", "closingAmount", "countedQty", "countedAmount",
-      "yearSalesCost", "yearSalesAmount", "yearIssueCost", "yearIssueAmount",
-      "yearReceiptQty", "yearReceiptAmount", "openingEstimatedQty", "openingEstimatedAmount"};
-  int off = 56;
-  for (const char* f : figures) {
-    t.push_back({f, off, 8});
-    off += 8;
-  }
-  ASSERT_EQ(off, 344);
-  t.push_back({"sortPosition", 344, 2});
-  t.push_back({"spareDouble", 346, 8});
-  CheckLayout<InventoryItemRecord>(t, 354);
+  CheckLayout<InventoryItemRecord>(
+      {{"itemCode", 0, 8, T}, {"spareInt", 8, 2, I}, {"itemName", 10, 18, T},
+       {"specification", 28, 15, T}, {"initialStockFlag", 43, 1, T}, {"unit", 44, 4, T},
+       {"plannedPrice", 48, 8, D}, {"openingQty", 56, 8, D}, {"openingAmount", 64, 8, D},
+       {"purchaseQty", 72, 8, D}, {"purchaseAmount", 80, 8, D},
+       {"purchaseReturnQty", 88, 8, D}, {"purchaseReturnAmount", 96, 8, D},
+       {"estimatedQty", 104, 8, D}, {"estimatedAmount", 112, 8, D}, {"salesQty", 120, 8, D},
+       {"salesCost", 128, 8, D}, {"salesAmount", 136, 8, D}, {"salesReturnQty", 144, 8, D},
+       {"salesReturnCost", 152, 8, D}, {"salesReturnAmount", 160, 8, D},
+       {"issueQty", 168, 8, D}, {"issueCost", 176, 8, D}, {"issueAmount", 184, 8, D},
+       {"issueReturnQty", 192, 8, D}, {"issueReturnCost", 200, 8, D},
+       {"issueReturnAmount", 208, 8, D}, {"productQty", 216, 8, D},
+       {"productAmount", 224, 8, D}, {"stocktakeQty", 232, 8, D},
+       {"stocktakeAmount", 240, 8, D}, {"closingQty", 248, 8, D},
+       {"closingAmount", 256, 8, D}, {"countedQty", 264, 8, D}, {"countedAmount", 272, 8, D},
+       {"yearSalesCost", 280, 8, D}, {"yearSalesAmount", 288, 8, D},
+       {"yearIssueCost", 296, 8, D}, {"yearIssueAmount", 304, 8, D},
+       {"yearReceiptQty", 312, 8, D}, {"yearReceiptAmount", 320, 8, D},
+       {"openingEstimatedQty", 328, 8, D}, {"openingEstimatedAmount", 336, 8, D},
+       {"sortPosition", 344, 2, I}, {"spareDouble", 346, 8, D}},
+      354);
 }
 
 TEST(RecordLayout, InventoryDocumentLine) {
+  // Offset 64 holds the date-order link that the inventory processing writes.
   CheckLayout<InventoryDocumentLine>(
-      {{"documentKind", 0, 2}, {"documentMonth", 2, 2}, {"documentDay", 4, 2},
-       {"documentNumber", 6, 6}, {"handler", 12, 8}, {"departmentNumber", 20, 2},
-       {"itemCode", 22, 8}, {"unitPrice", 30, 8}, {"quantity", 38, 8},
-       {"extraAmount", 46, 8}, {"unitCost", 54, 8}, {"lineRecordNumber", 62, 2},
-       {"dateOrderRecord", 64, 2}, {"vatOrDifference", 66, 8}, {"remark", 74, 16}},
+      {{"documentKind", 0, 2, I}, {"documentMonth", 2, 2, I}, {"documentDay", 4, 2, I},
+       {"documentNumber", 6, 6, T}, {"handler", 12, 8, T}, {"departmentNumber", 20, 2, I},
+       {"itemCode", 22, 8, T}, {"unitPrice", 30, 8, D}, {"quantity", 38, 8, D},
+       {"extraAmount", 46, 8, D}, {"unitCost", 54, 8, D}, {"lineRecordNumber", 62, 2, I},
+       {"dateOrderRecord", 64, 2, I}, {"vatOrDifference", 66, 8, D}, {"remark", 74, 16, T}},
       90);
 }
 
 TEST(RecordLayout, InventoryGroupRecord) {
+  // Offsets 36 to 84 hold the seven category sums in the order the inventory
+  // processing writes them.
   CheckLayout<InventoryGroupRecord>(
-      {{"categoryNumber", 0, 2}, {"categoryName", 2, 16}, {"categoryFirstCode", 18, 8},
-       {"categoryLastCode", 26, 8}, {"categoryNextRecord", 34, 2},
-       {"categoryOpeningEstimatedAmount", 36, 8}, {"categoryOpeningStockAmount", 44, 8},
-       {"categoryNetReceiptAmount", 52, 8}, {"categoryIssueCost", 60, 8},
-       {"categoryIssueAmount", 68, 8}, {"categoryStocktakeAmount", 76, 8},
-       {"categoryOtherAmount", 84, 8}, {"categorySpare1", 92, 8}, {"categorySpare2", 100, 8},
-       {"issueDeptNumber", 108, 2}, {"issueDeptName", 110, 16},
-       {"issueDeptNextRecord", 126, 2}, {"issueDeptMonthAmount", 128, 8},
-       {"issueDeptMonthCost", 136, 8}, {"issueDeptPriorAmount", 144, 8},
-       {"issueDeptPriorCost", 152, 8}, {"salesDeptNumber", 160, 2},
-       {"salesDeptName", 162, 16}, {"salesDeptNextRecord", 178, 2},
-       {"salesDeptMonthAmount", 180, 8}, {"salesDeptMonthCost", 188, 8},
-       {"salesDeptPriorAmount", 196, 8}, {"salesDeptPriorCost", 204, 8},
-       {"spareInt1", 212, 2}, {"spareText1", 214, 16}, {"spareInt2", 230, 2},
-       {"spareDouble1", 232, 8}, {"spareDouble2", 240, 8}, {"spareDouble3", 248, 8},
-       {"spareDouble4", 256, 8}, {"spareText2", 264, 18}, {"spareText3", 282, 28}},
+      {{"categoryNumber", 0, 2, I}, {"categoryName", 2, 16, T},
+       {"categoryFirstCode", 18, 8, T}, {"categoryLastCode", 26, 8, T},
+       {"categoryNextRecord", 34, 2, I}, {"categoryOpeningEstimatedAmount", 36, 8, D},
+       {"categoryOpeningStockAmount", 44, 8, D}, {"categoryNetReceiptAmount", 52, 8, D},
+       {"categoryIssueCost", 60, 8, D}, {"categoryIssueAmount", 68, 8, D},
+       {"categoryStocktakeAmount", 76, 8, D}, {"categoryOtherAmount", 84, 8, D},
+       {"categorySpare1", 92, 8, D}, {"categorySpare2", 100, 8, D},
+       {"issueDeptNumber", 108, 2, I}, {"issueDeptName", 110, 16, T},
+       {"issueDeptNextRecord", 126, 2, I}, {"issueDeptMonthAmount", 128, 8, D},
+       {"issueDeptMonthCost", 136, 8, D}, {"issueDeptPriorAmount", 144, 8, D},
+       {"issueDeptPriorCost", 152, 8, D}, {"salesDeptNumber", 160, 2, I},
+       {"salesDeptName", 162, 16, T}, {"salesDeptNextRecord", 178, 2, I},
+       {"salesDeptMonthAmount", 180, 8, D}, {"salesDeptMonthCost", 188, 8, D},
+       {"salesDeptPriorAmount", 196, 8, D}, {"salesDeptPriorCost", 204, 8, D},
+       {"spareInt1", 212, 2, I}, {"spareText1", 214, 16, T}, {"spareInt2", 230, 2, I},
+       {"spareDouble1", 232, 8, D}, {"spareDouble2", 240, 8, D}, {"spareDouble3", 248, 8, D},
+       {"spareDouble4", 256, 8, D}, {"spareText2", 264, 18, T}, {"spareText3", 282, 28, T}},
       310);
 }
 
 TEST(RecordLayout, PayrollRecord) {
   CheckLayout<PayrollRecord>(
-      {{"itemLabel", 0, 8}, {"itemValue", 8, 8}, {"itemFlag", 16, 1}, {"entryCode", 17, 6},
-       {"entryName", 23, 16}, {"sex", 39, 1}, {"age", 40, 2}, {"idNumber", 42, 18},
-       {"address", 60, 32}, {"phone", 92, 12}, {"amounts", 104, 640},
-       {"rollupMark", 744, 1}, {"spareDouble", 745, 8}, {"spareInt1", 753, 2},
-       {"spareInt2", 755, 2}},
+      {{"itemLabel", 0, 8, T}, {"itemValue", 8, 8, D}, {"itemFlag", 16, 1, T},
+       {"entryCode", 17, 6, T}, {"entryName", 23, 16, T}, {"sex", 39, 1, T},
+       {"age", 40, 2, I}, {"idNumber", 42, 18, T}, {"address", 60, 32, T},
+       {"phone", 92, 12, T}, {"amounts", 104, 640, Ds}, {"rollupMark", 744, 1, T},
+       {"spareDouble", 745, 8, D}, {"spareInt1", 753, 2, I}, {"spareInt2", 755, 2, I}},
       757);
 }
 
