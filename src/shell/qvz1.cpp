@@ -61,7 +61,8 @@ qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
   mm3.setPasswordChar(u'*');
   mm3.setToolTip(QStringLiteral("输入密码后按回车键"));
 
-  // Label buttons on their backing shapes (PressFeedback).
+  // Label buttons on their backing shapes (PressFeedback), their captions
+  // centred on the shapes.
   sh1.move(140, 252, 104, 34);
   an1.move(140, 252, 104, 34);
   an1.setCaption(QStringLiteral("  确 定"));
@@ -76,7 +77,7 @@ qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
   }
   for (ui::Label* b : {&an1, &an2}) {
     b->setFont({QStringLiteral("宋体"), 12, true});
-    b->setAlignment(ui::Alignment::Left);
+    b->setAlignment(ui::Alignment::Center);
     b->setTransparent(true);
   }
 

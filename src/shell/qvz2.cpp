@@ -74,9 +74,6 @@ void qvz2::BuildFace() {
   lbCompany.setTransparent(true);
 
   lbHint.move(52, 204, 900, 60);
-  lbHint.setCaption(QStringLiteral(
-      "请从上方菜单选择要进行的工作。\n"
-      "初次使用时，请先在“初始设置”菜单中选择“起用年月”，输入账务启用的年份和月份（例如 2010.03）。"));
   lbHint.setFont({QStringLiteral("宋体"), 11, false});
   lbHint.setForeColor(Rgb(70, 80, 96));
   lbHint.setWordWrap(true);
@@ -160,7 +157,20 @@ ui::MenuItem& qvz2::menuItem(const QString& name) const {
   return *it->second;
 }
 
-void qvz2::Form_Activate() { lbCompany.setCaption(s_.st.companyName.trimmed()); }
+void qvz2::Form_Activate() {
+  lbCompany.setCaption(s_.st.companyName.trimmed());
+  ShowHint();
+}
+
+// How to begin; until the data set is started, that the start month comes
+// first.
+void qvz2::ShowHint() {
+  QString text = QStringLiteral("请从上方菜单选择要进行的工作。");
+  if (!GuardStarted(startMarker))
+    text += QStringLiteral(
+        "\n初次使用时，请先在“初始设置”菜单中选择“起用年月”，输入账务启用的年份和月份（例如 2010.03）。");
+  lbHint.setCaption(text);
+}
 
 void qvz2::Form_MouseDown(int, int, int, int) { HideNotices(); }
 
@@ -232,6 +242,7 @@ void qvz2::Form_Load() {
   bq4.setVisible(false);
   PurgeHistory();
   lbCompany.setCaption(st.companyName.trimmed());
+  ShowHint();
 }
 
 // The asset book's current month; a book without a month table gets the

@@ -196,6 +196,7 @@ class qvz2 : public ui::Form {
   void PurgeHistory();
   void BuildFace();
   void BuildMenu();
+  void ShowHint();  // lbHint: how to begin (the start month first, until started)
 
   Session& s_;
   std::vector<std::unique_ptr<ui::MenuItem>> menu_;

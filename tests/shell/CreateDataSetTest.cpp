@@ -48,7 +48,12 @@ TEST(StartMonthReply, AcceptedAndRefusedReplies) {
       {"2010.", 0, 0},
       {"", 0, 0},  // a cancelled box
       {"abcdefg", 0, 0},
-      {"２０１０.３", 0, 0},
+      {"２０１０.３", 0, 0},  // full-width digits are no number
+      {"２０１０.03", 0, 0},
+      {"2010。03", 2010, 3},  // any separator
+      {"2010.1e1", 2010, 1},  // cut to "2010.1e": the month part "1e" reads 1
+      {"1e400", 0, 0},
+      {"+2010.3", 0, 0},      // the year part reads 201
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
@@ -78,6 +83,7 @@ class CreateDataSetTest : public ShellTest {
 
 TEST_F(CreateDataSetTest, RefusedOrCancelledRepliesWriteNothingAndSayNothing) {
   const QByteArray lbfs = FileBytes(Data("lbfs"));
+  EXPECT_TRUE(run->main().lbHint.caption().contains(QStringLiteral("起用年月")));
   for (const char* reply : {"2010..5", "2199.01", "", "2010.13"}) {
     SCOPED_TRACE(reply);
     run->dialogs.clearLog();
@@ -242,8 +248,9 @@ TEST_F(CreateDataSetTest, AfterTheStartEveryBookIsOpenAtTheStartMonth) {
     const bool temp = n == FileTemp || n == FileTempNext;
     EXPECT_EQ(run->s.files.isOpen(static_cast<FileNo>(n)), !temp) << "file number " << n;
   }
-  // Nothing on the window announces it, and the item does nothing more.
+  // No message announces it; the hint no longer asks for the start month.
   EXPECT_TRUE(run->main().visible());
+  EXPECT_FALSE(run->main().lbHint.caption().contains(QStringLiteral("起用年月")));
   run->dialogs.clearLog();
   run->startDataSet(QStringLiteral("2011.01"));
   EXPECT_TRUE(run->dialogs.log().empty());
@@ -260,6 +267,7 @@ TEST_F(CreateDataSetTest, RestartOpensTheSameMonthAndChangesNoFile) {
   EXPECT_EQ(run->s.st.acctMonth, 3);
   EXPECT_EQ(run->s.files.path(FileAccounts), Data("ZH2010.3"));
   EXPECT_EQ(run->main().payrollTableNeeded, 0);
+  EXPECT_FALSE(run->main().lbHint.caption().contains(QStringLiteral("起用年月")));
 }
 
 // The creation writes lbfs record 1's start month last: stopped at any
