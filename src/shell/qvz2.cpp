@@ -8,6 +8,7 @@
 #include "store/Records.h"
 
 #include <array>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace vz::shell {
@@ -328,79 +329,61 @@ void qvz2::OpenPayrollBook(bool startUp) {
 // The arithmetic is done in full integers, so a very large keep-years value
 // simply keeps every month; so does a negative one (a damaged setting).
 
+namespace {
+
+// A month file the purge deletes, and the counter of the month record that
+// is set to 0 when it was deleted (none for CB, HG and CHB).
+template <class R>
+struct PurgedFile {
+  const char* stem;
+  int16_t R::*counter = nullptr;
+};
+
+// Examines month records 1 .. monthIndex - 12 x keepYears of one book's
+// month table and deletes the listed files of each month that is too old,
+// writing the month record back at once after each counter set to 0.
+template <class R>
+void PurgeBook(RecordFiles& files, QString& purgePath, FileNo monthTable, int monthIndex,
+               int currentYear, int keepYears, std::initializer_list<PurgedFile<R>> stems) {
+  if (keepYears < 0) return;
+  const long long last = static_cast<long long>(monthIndex) - 12LL * keepYears;
+  for (long long n = 1; n <= last; ++n) {
+    const int r = static_cast<int>(n);
+    R rec = files.read<R>(monthTable, r);
+    if (static_cast<long long>(rec.periodYear) >= static_cast<long long>(currentYear) - keepYears)
+      continue;
+    for (const PurgedFile<R>& f : stems) {
+      purgePath = MonthFilePath(QString::fromLatin1(f.stem), rec.periodYear, rec.periodMonth);
+      if (!files.fileExists(purgePath)) continue;
+      files.deleteFile(purgePath);
+      if (f.counter) {
+        rec.*f.counter = 0;
+        files.write(monthTable, r, rec);
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void qvz2::PurgeHistory() {
-  SharedState& st = s_.st;
+  const SharedState& st = s_.st;
   RecordFiles& files = s_.files;
-
-  // Deletes the month file when it exists; true when it was deleted.
-  auto purge = [&](const char* stem, int year, int month) {
-    purgePath = MonthFilePath(QString::fromLatin1(stem), year, month);
-    if (!files.fileExists(purgePath)) return false;
-    files.deleteFile(purgePath);
-    return true;
-  };
-  auto lastExamined = [](int monthIndex, int keepYears) -> long long {
-    if (keepYears < 0) return 0;
-    return static_cast<long long>(monthIndex) - 12LL * keepYears;
-  };
-  auto tooOld = [](int year, int currentYear, int keepYears) {
-    return static_cast<long long>(year) < static_cast<long long>(currentYear) - keepYears;
-  };
-
-  // The ledger (lbfs).
-  for (long long n = 1; n <= lastExamined(st.acctMonthIndex, st.acctKeepYears); ++n) {
-    const int r = static_cast<int>(n);
-    SystemRecord rec = files.read<SystemRecord>(FileSystemRecords, r);
-    if (!tooOld(rec.periodYear, st.acctYear, st.acctKeepYears)) continue;
-    if (purge(StemAccounts, rec.periodYear, rec.periodMonth)) {
-      rec.accountNextRecord = 0;
-      files.write(FileSystemRecords, r, rec);
-    }
-    if (purge(StemVouchers, rec.periodYear, rec.periodMonth)) {
-      rec.voucherNextRecord = 0;
-      files.write(FileSystemRecords, r, rec);
-    }
-    purge(StemStatementRows, rec.periodYear, rec.periodMonth);
-    purge(StemManagement, rec.periodYear, rec.periodMonth);
-  }
-
-  // Fixed assets (gzfy).
-  for (long long n = 1; n <= lastExamined(st.assetMonthIndex, st.assetKeepYears); ++n) {
-    const int r = static_cast<int>(n);
-    AssetMonthRecord rec = files.read<AssetMonthRecord>(FileAssetMonths, r);
-    if (!tooOld(rec.periodYear, st.assetYear, st.assetKeepYears)) continue;
-    if (purge(StemAssets, rec.periodYear, rec.periodMonth)) {
-      rec.assetNextRecord = 0;
-      files.write(FileAssetMonths, r, rec);
-    }
-  }
-
-  // Inventory (lpfs).
-  for (long long n = 1; n <= lastExamined(st.invMonthIndex, st.invKeepYears); ++n) {
-    const int r = static_cast<int>(n);
-    InventoryMonthRecord rec = files.read<InventoryMonthRecord>(FileInventoryMonths, r);
-    if (!tooOld(rec.periodYear, st.invYear, st.invKeepYears)) continue;
-    if (purge(StemInventoryItems, rec.periodYear, rec.periodMonth)) {
-      rec.itemNextRecord = 0;
-      files.write(FileInventoryMonths, r, rec);
-    }
-    if (purge(StemInventoryDocuments, rec.periodYear, rec.periodMonth)) {
-      rec.documentNextRecord = 0;
-      files.write(FileInventoryMonths, r, rec);
-    }
-    purge(StemInventoryGroups, rec.periodYear, rec.periodMonth);
-  }
-
-  // Payroll (gxfs).
-  for (long long n = 1; n <= lastExamined(st.payMonthIndex, st.payKeepYears); ++n) {
-    const int r = static_cast<int>(n);
-    PayrollMonthRecord rec = files.read<PayrollMonthRecord>(FilePayrollMonths, r);
-    if (!tooOld(rec.periodYear, st.payYear, st.payKeepYears)) continue;
-    if (purge(StemPayroll, rec.periodYear, rec.periodMonth)) {
-      rec.entryNextRecord = 0;
-      files.write(FilePayrollMonths, r, rec);
-    }
-  }
+  PurgeBook<SystemRecord>(files, purgePath, FileSystemRecords, st.acctMonthIndex, st.acctYear,
+                          st.acctKeepYears,
+                          {{StemAccounts, &SystemRecord::accountNextRecord},
+                           {StemVouchers, &SystemRecord::voucherNextRecord},
+                           {StemStatementRows},
+                           {StemManagement}});
+  PurgeBook<AssetMonthRecord>(files, purgePath, FileAssetMonths, st.assetMonthIndex, st.assetYear,
+                              st.assetKeepYears, {{StemAssets, &AssetMonthRecord::assetNextRecord}});
+  PurgeBook<InventoryMonthRecord>(files, purgePath, FileInventoryMonths, st.invMonthIndex,
+                                  st.invYear, st.invKeepYears,
+                                  {{StemInventoryItems, &InventoryMonthRecord::itemNextRecord},
+                                   {StemInventoryDocuments, &InventoryMonthRecord::documentNextRecord},
+                                   {StemInventoryGroups}});
+  PurgeBook<PayrollMonthRecord>(files, purgePath, FilePayrollMonths, st.payMonthIndex, st.payYear,
+                                st.payKeepYears, {{StemPayroll, &PayrollMonthRecord::entryNextRecord}});
 }
 
 // ---------------------------------------------------------------------------
