@@ -1,5 +1,6 @@
 // The record store on full files: 32,766 voucher lines and 3,800 accounts,
-// written through the store and read back with every field decoded.
+// written through the store and read back with every field decoded; and a
+// full voucher file written and synced to disk.
 //
 //   build/bench/vz_bench --benchmark_filter=Store
 
@@ -75,29 +76,33 @@ std::vector<AccountRecord> Accounts() {
   return v;
 }
 
+// How a benchmark writes a whole file: in one call, one record at a time
+// inside a batch (as the windows write), or in one call and then synced to
+// disk (as a step that makes its change take effect with a later record).
+enum class Writing { OneCall, EachInBatch, OneCallAndSync };
+
+// Writes every record into the emptied file under `no`.
 template <class R>
-void WriteAll(benchmark::State& state, FileNo no, const QString& path, const std::vector<R>& recs) {
-  BenchFolder();
-  RecordFiles files;
-  for (auto _ : state) {
-    files.openEmpty<R>(no, path);
+void FillFile(RecordFiles& files, FileNo no, const QString& path, const std::vector<R>& recs,
+              Writing how = Writing::OneCall) {
+  files.openEmpty<R>(no, path);
+  if (how == Writing::EachInBatch) {
+    WriteBatch batch(files, no);
+    for (size_t i = 0; i < recs.size(); ++i) files.write(no, static_cast<int>(i) + 1, recs[i]);
+    batch.commit();
+  } else {
     files.writeRange(no, 1, recs);
-    files.close(no);
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(recs.size()));
+  if (how == Writing::OneCallAndSync) files.sync(no);
 }
 
 template <class R>
-void WriteEachInBatch(benchmark::State& state, FileNo no, const QString& path, const std::vector<R>& recs) {
+void WriteAll(benchmark::State& state, FileNo no, const QString& path, const std::vector<R>& recs,
+              Writing how) {
   BenchFolder();
   RecordFiles files;
   for (auto _ : state) {
-    files.openEmpty<R>(no, path);
-    {
-      WriteBatch batch(files, no);
-      for (size_t i = 0; i < recs.size(); ++i) files.write(no, static_cast<int>(i) + 1, recs[i]);
-      batch.commit();
-    }
+    FillFile(files, no, path, recs, how);
     files.close(no);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(recs.size()));
@@ -107,8 +112,7 @@ template <class R>
 void ReadAll(benchmark::State& state, FileNo no, const QString& path, const std::vector<R>& recs) {
   BenchFolder();
   RecordFiles files;
-  files.openEmpty<R>(no, path);
-  files.writeRange(no, 1, recs);
+  FillFile(files, no, path, recs);
   const int n = static_cast<int>(recs.size());
   R rec;
   for (auto _ : state) {
@@ -125,8 +129,7 @@ void OpenAndReadAll(benchmark::State& state, FileNo no, const QString& path, con
   BenchFolder();
   {
     RecordFiles w;
-    w.openEmpty<R>(no, path);
-    w.writeRange(no, 1, recs);
+    FillFile(w, no, path, recs);
   }
   const int n = static_cast<int>(recs.size());
   RecordFiles files;
@@ -141,12 +144,13 @@ void OpenAndReadAll(benchmark::State& state, FileNo no, const QString& path, con
 QString VoucherPath() { return MonthFilePath(StemVouchers, 2010, 3); }
 QString AccountPath() { return MonthFilePath(StemAccounts, 2010, 3); }
 
-void BM_StoreVoucherFileWrite(benchmark::State& s) { WriteAll(s, FileVouchers, VoucherPath(), Vouchers()); }
-void BM_StoreVoucherFileWriteEachInBatch(benchmark::State& s) { WriteEachInBatch(s, FileVouchers, VoucherPath(), Vouchers()); }
+void BM_StoreVoucherFileWrite(benchmark::State& s) { WriteAll(s, FileVouchers, VoucherPath(), Vouchers(), Writing::OneCall); }
+void BM_StoreVoucherFileWriteEachInBatch(benchmark::State& s) { WriteAll(s, FileVouchers, VoucherPath(), Vouchers(), Writing::EachInBatch); }
+void BM_StoreVoucherFileWriteAndSync(benchmark::State& s) { WriteAll(s, FileVouchers, VoucherPath(), Vouchers(), Writing::OneCallAndSync); }
 void BM_StoreVoucherFileReadDecode(benchmark::State& s) { ReadAll(s, FileVouchers, VoucherPath(), Vouchers()); }
 void BM_StoreVoucherFileOpenReadDecode(benchmark::State& s) { OpenAndReadAll(s, FileVouchers, VoucherPath(), Vouchers()); }
-void BM_StoreAccountFileWrite(benchmark::State& s) { WriteAll(s, FileAccounts, AccountPath(), Accounts()); }
-void BM_StoreAccountFileWriteEachInBatch(benchmark::State& s) { WriteEachInBatch(s, FileAccounts, AccountPath(), Accounts()); }
+void BM_StoreAccountFileWrite(benchmark::State& s) { WriteAll(s, FileAccounts, AccountPath(), Accounts(), Writing::OneCall); }
+void BM_StoreAccountFileWriteEachInBatch(benchmark::State& s) { WriteAll(s, FileAccounts, AccountPath(), Accounts(), Writing::EachInBatch); }
 void BM_StoreAccountFileReadDecode(benchmark::State& s) { ReadAll(s, FileAccounts, AccountPath(), Accounts()); }
 void BM_StoreAccountFileOpenReadDecode(benchmark::State& s) { OpenAndReadAll(s, FileAccounts, AccountPath(), Accounts()); }
 
@@ -154,6 +158,7 @@ void BM_StoreAccountFileOpenReadDecode(benchmark::State& s) { OpenAndReadAll(s, 
 
 BENCHMARK(BM_StoreVoucherFileWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreVoucherFileWriteEachInBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreVoucherFileWriteAndSync)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreVoucherFileReadDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreVoucherFileOpenReadDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreAccountFileWrite)->Unit(benchmark::kMillisecond);
