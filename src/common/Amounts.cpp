@@ -90,16 +90,23 @@ QString RightAlign(const QString& text, int width)
     return QString(width - text.size(), u' ') + text;
 }
 
-QString AmountInWidth(double x, int width, Zero zero)
+namespace {
+
+// Right-aligned, or blanks when asked and the amount shows as zero (so an
+// amount is blanked exactly when its text would read "0.00").
+QString InWidth(const QString& text, int width, Zero zero)
 {
-    if (zero == Zero::Blank && IsZeroCents(x)) return QString(std::max(width, 0), u' ');
-    return RightAlign(AmountText(x), width);
+    if (zero == Zero::Blank && text == QLatin1String("0.00")) return QString(std::max(width, 0), u' ');
+    return RightAlign(text, width);
 }
+
+}  // namespace
+
+QString AmountInWidth(double x, int width, Zero zero) { return InWidth(AmountText(x), width, zero); }
 
 QString PlainAmountInWidth(double x, int width, Zero zero)
 {
-    if (zero == Zero::Blank && IsZeroCents(x)) return QString(std::max(width, 0), u' ');
-    return RightAlign(PlainAmountText(x), width);
+    return InWidth(PlainAmountText(x), width, zero);
 }
 
 QString SidedBalance(double x, const SidedForm& form)

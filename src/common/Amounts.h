@@ -39,7 +39,7 @@ QString UnitPriceText(double x);
 QString RightAlign(const QString& text, int width);
 
 // Two decimals with grouping (or without: PlainAmountInWidth), right-aligned
-// in `width` characters. With Zero::Blank an amount that is zero to the cent
+// in `width` characters. With Zero::Blank an amount that shows as "0.00"
 // gives `width` blanks.
 QString AmountInWidth(double x, int width, Zero zero = Zero::Show);
 QString PlainAmountInWidth(double x, int width, Zero zero = Zero::Show);

@@ -74,6 +74,10 @@ TEST(Amounts, WidthsAndBlankZero)
     EXPECT_EQ(AmountInWidth(0.005, 8, Zero::Blank), QStringLiteral("    0.01"));
     EXPECT_EQ(PlainAmountInWidth(-1234.5, 10, Zero::Blank), QStringLiteral("  -1234.50"));
     EXPECT_EQ(PlainAmountInWidth(-0.001, 6, Zero::Blank), QString(6, u' '));
+    // Blank exactly when the amount would show as zero: -0.005 shows as -0.01.
+    EXPECT_EQ(AmountInWidth(-0.005, 8, Zero::Blank), QStringLiteral("   -0.01"));
+    EXPECT_EQ(PlainAmountInWidth(-0.005, 8, Zero::Blank), QStringLiteral("   -0.01"));
+    EXPECT_EQ(AmountInWidth(-0.0049, 8, Zero::Blank), QString(8, u' '));
 }
 
 TEST(Amounts, SidedBalance)
