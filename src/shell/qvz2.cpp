@@ -7,7 +7,6 @@
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 
-#include <array>
 #include <initializer_list>
 #include <stdexcept>
 

@@ -5,7 +5,8 @@
 // blanks filling the rest. So "abc" and "abc " are the same password, and a
 // password of Chinese characters ("中文密", 6 bytes) matches what was typed
 // even though it is only 3 characters long. A field of blanks (or one never
-// written) is no password, and matches an empty entry.
+// written, which reads as empty text) is no password, and matches an empty
+// entry. Zero bytes are not blanks: such a field holds a password.
 //
 // Never log or show a password; these helpers only compare and convert.
 
@@ -32,7 +33,7 @@ inline QString PasswordFieldText(const QString& entry) {
   return DecodeGbk(bytes.constData(), static_cast<int>(bytes.size()));
 }
 
-// True when the stored field holds no password (blanks or zero bytes).
+// True when the stored field holds no password (blanks, or empty text).
 inline bool PasswordFieldEmpty(const QString& stored) {
   return PasswordFieldBytes(stored) == QByteArray(kPasswordFieldBytes, ' ');
 }
