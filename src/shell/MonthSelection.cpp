@@ -1,7 +1,7 @@
 #include "shell/MonthSelection.h"
 
+#include "store/BookFiles.h"
 #include "store/MenuCodes.h"
-#include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 #include "store/SharedState.h"
@@ -13,12 +13,6 @@ namespace vz::shell {
 namespace {
 
 using namespace store;
-
-int OrOne(int counter) { return counter == 0 ? 1 : counter; }
-
-void DeleteIfExists(RecordFiles& files, const QString& path) {
-  if (!path.isEmpty() && files.fileExists(path)) files.deleteFile(path);
-}
 
 // Reads month record n of a book's month table: year, month and the counter
 // that is 0 for a purged month.
@@ -48,100 +42,52 @@ MonthFields ReadMonth(Book book, const RecordFiles& files, int n) {
   return {0, 0, 0};
 }
 
+// A past month other than December asks whether the ledgers run on through
+// the months after it (Yes is the default).
+bool AskContinuous(ui::Dialogs& dialogs, int month, const QString& prompt, const QString& title) {
+  return month != 12 && dialogs.confirm(prompt, title, ui::MsgButtons::YesNo, 1);
+}
+
 void SelectAccountingMonth(const MonthEntry& e, SharedState& st, RecordFiles& files,
                            ui::Dialogs& dialogs) {
-  st.acctYear = e.year;
-  st.acctMonth = e.month;
   st.acctViewingPast = 0;
   st.continuousPrint = 0;
+  CloseLedgerFiles(files);
+  DeleteEmptyLedgerFiles(st, files);
   st.acctMonthIndex = e.record;
   st.monthsToLatest = st.acctLatestMonthIndex - e.record;
-
-  files.close(FileAccounts);
-  files.close(FileVouchers);
-  files.close(FileStatementRows);
-  files.close(FileManagement);
-  // The month being left keeps no empty voucher or management file.
-  if (st.voucherLineNextRec == 1) DeleteIfExists(files, st.voucherFilePath);
-  if (st.mgmtItemNextRec == 1 && st.mgmtUnitNextRec == 1) DeleteIfExists(files, st.mgmtFilePath);
-
-  st.accountFilePath = MonthFilePath(StemAccounts, st.acctYear, st.acctMonth);
-  st.voucherFilePath = MonthFilePath(StemVouchers, st.acctYear, st.acctMonth);
-  st.statementFilePath = MonthFilePath(StemStatementRows, st.acctYear, st.acctMonth);
-  st.mgmtFilePath = MonthFilePath(StemManagement, st.acctYear, st.acctMonth);
-  files.open<AccountRecord>(FileAccounts, st.accountFilePath);
-  files.open<VoucherLine>(FileVouchers, st.voucherFilePath);
-  files.open<StatementRow>(FileStatementRows, st.statementFilePath);
-  files.open<ManagementRecord>(FileManagement, st.mgmtFilePath);
-
-  auto month = files.read<SystemRecord>(FileSystemRecords, e.record);
-  st.accountNextRec = OrOne(month.accountNextRecord);
-  st.voucherLineNextRec = OrOne(month.voucherNextRecord);
-  auto hg = files.read<ManagementRecord>(FileManagement, 1);
-  st.mgmtItemNextRec = OrOne(hg.itemNextRecord);
-  st.mgmtUnitNextRec = OrOne(hg.unitNextRecord);
+  OpenLedgerFiles(st, files);
 
   if (e.record != st.acctLatestMonthIndex) {
-    if (st.acctMonth != 12 &&
-        dialogs.confirm(QStringLiteral("明细账日记账是否连续查询打印此后月份？"),
-                        QStringLiteral("会计账务"), ui::MsgButtons::YesNo, 1))
+    if (AskContinuous(dialogs, st.acctMonth, QStringLiteral("明细账日记账是否连续查询打印此后月份？"),
+                      QStringLiteral("会计账务")))
       st.continuousPrint = ContinuousAccountLedgers;
     st.acctViewingPast = -1;
   }
 }
 
 void SelectAssetMonth(const MonthEntry& e, SharedState& st, RecordFiles& files) {
-  st.assetYear = e.year;
-  st.assetMonth = e.month;
   st.assetViewingPast = 0;
+  CloseAssetFiles(files);
   st.assetMonthIndex = e.record;
-  files.close(FileAssets);
-  auto month = files.read<AssetMonthRecord>(FileAssetMonths, e.record);
-  st.assetFilePath = MonthFilePath(StemAssets, st.assetYear, st.assetMonth);
-  files.open<AssetRecord>(FileAssets, st.assetFilePath);
-  st.assetNextRec = OrOne(month.assetNextRecord);
-  st.assetCategoryNextRec = OrOne(month.categoryNextRecord);
-  st.assetDeptNextRec = OrOne(month.departmentNextRecord);
+  OpenAssetFiles(st, files);
   if (e.record != st.assetLatestMonthIndex) st.assetViewingPast = -1;
 }
 
 void SelectInventoryMonth(const MonthEntry& e, SharedState& st, RecordFiles& files,
                           ui::Dialogs& dialogs) {
-  st.invYear = e.year;
-  st.invMonth = e.month;
   st.invViewingPast = 0;
   st.continuousPrint = 0;
+  CloseInventoryFiles(files);
+  DeleteEmptyInventoryFiles(st, files);
   st.invMonthIndex = e.record;
   st.monthsToLatest = st.invLatestMonthIndex - e.record;
-
-  files.close(FileInventoryItems);
-  files.close(FileInventoryDocuments);
-  files.close(FileInventoryGroups);
-  if (st.invItemNextRec == 1) DeleteIfExists(files, st.invItemFilePath);
-  if (st.invDocLineNextRec == 1) DeleteIfExists(files, st.invDocFilePath);
-  if (st.invCategoryNextRec == 1 && st.invIssueDeptNextRec == 1 && st.invSalesDeptNextRec == 1)
-    DeleteIfExists(files, st.invGroupFilePath);
-
-  st.invItemFilePath = MonthFilePath(StemInventoryItems, st.invYear, st.invMonth);
-  st.invDocFilePath = MonthFilePath(StemInventoryDocuments, st.invYear, st.invMonth);
-  st.invGroupFilePath = MonthFilePath(StemInventoryGroups, st.invYear, st.invMonth);
-  files.open<InventoryItemRecord>(FileInventoryItems, st.invItemFilePath);
-  files.open<InventoryDocumentLine>(FileInventoryDocuments, st.invDocFilePath);
-  files.open<InventoryGroupRecord>(FileInventoryGroups, st.invGroupFilePath);
-
-  auto month = files.read<InventoryMonthRecord>(FileInventoryMonths, e.record);
-  st.invItemNextRec = OrOne(month.itemNextRecord);
-  st.invDocLineNextRec = OrOne(month.documentNextRecord);
+  OpenInventoryFiles(st, files);
   st.invProcessingPending = files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue;
-  auto groups = files.read<InventoryGroupRecord>(FileInventoryGroups, 1);
-  st.invCategoryNextRec = OrOne(groups.categoryNextRecord);
-  st.invIssueDeptNextRec = OrOne(groups.issueDeptNextRecord);
-  st.invSalesDeptNextRec = OrOne(groups.salesDeptNextRecord);
 
   if (e.record != st.invLatestMonthIndex) {
-    if (st.invMonth != 12 &&
-        dialogs.confirm(QStringLiteral("存货明细账是否连续查询打印此后月份？"),
-                        QStringLiteral("存货管理"), ui::MsgButtons::YesNo, 1))
+    if (AskContinuous(dialogs, st.invMonth, QStringLiteral("存货明细账是否连续查询打印此后月份？"),
+                      QStringLiteral("存货管理")))
       st.continuousPrint = ContinuousItemLedger;
     st.invViewingPast = -1;
     st.invProcessingPending = 0;
@@ -149,15 +95,11 @@ void SelectInventoryMonth(const MonthEntry& e, SharedState& st, RecordFiles& fil
 }
 
 void SelectPayrollMonth(const MonthEntry& e, SharedState& st, RecordFiles& files) {
-  st.payYear = e.year;
-  st.payMonth = e.month;
   st.payViewingPast = 0;
+  ClosePayrollFiles(files);
   st.payMonthIndex = e.record;
-  files.close(FilePayroll);
-  st.payFilePath = MonthFilePath(StemPayroll, st.payYear, st.payMonth);
-  files.open<PayrollRecord>(FilePayroll, st.payFilePath);
+  OpenPayrollFiles(st, files);
   st.payCalcPending = files.read<PayrollMonthRecord>(FilePayrollMonths, 2).controlValue;
-  st.payEntryNextRec = OrOne(files.read<PayrollMonthRecord>(FilePayrollMonths, e.record).entryNextRecord);
   if (e.record != st.payLatestMonthIndex) {
     st.payViewingPast = -1;
     st.payCalcPending = 0;
@@ -165,6 +107,18 @@ void SelectPayrollMonth(const MonthEntry& e, SharedState& st, RecordFiles& files
 }
 
 }  // namespace
+
+void DeleteEmptyLedgerFiles(const SharedState& st, RecordFiles& files) {
+  if (st.voucherLineNextRec == 1) files.deleteFile(st.voucherFilePath);
+  if (st.mgmtItemNextRec == 1 && st.mgmtUnitNextRec == 1) files.deleteFile(st.mgmtFilePath);
+}
+
+void DeleteEmptyInventoryFiles(const SharedState& st, RecordFiles& files) {
+  if (st.invItemNextRec == 1) files.deleteFile(st.invItemFilePath);
+  if (st.invDocLineNextRec == 1) files.deleteFile(st.invDocFilePath);
+  if (st.invCategoryNextRec == 1 && st.invIssueDeptNextRec == 1 && st.invSalesDeptNextRec == 1)
+    files.deleteFile(st.invGroupFilePath);
+}
 
 std::optional<Book> BookOfMenuCode(int menuCode) {
   switch (menuCode) {

@@ -115,6 +115,10 @@ class qvz2 : public ui::Form {
   //   ShowCompanyNameFrame  bq3 := companyName, show bq1
   //   ShowHistoryYearsPanel show Fm3 with the five settings
   //   cd80_Click         退出 (asks first)
+  // The password panel, the month list and the history years share the
+  // middle of the window: opening one closes the other two as their own
+  // 退出 would, storing nothing typed in them. The company-name frame stands
+  // at the left beside them and stays until Enter is pressed in its box.
   void OpenPasswordPanel(int code, const QString& title, const QString& prompt);
   void HideCodePanels();
   void FillMonthList();
@@ -124,6 +128,8 @@ class qvz2 : public ui::Form {
 
   // Builds the panels' controls and binds their procedures (constructor).
   void BuildPanels();
+  // Closes fm1, Fm2 and Fm3 but `keep`.
+  void ClosePanelsBut(const ui::Frame& keep);
 
   // ---- password panel fm1 (qvz2_password.cpp) ------------------------------
   ui::Frame fm1{this, "fm1"};
@@ -132,6 +138,7 @@ class qvz2 : public ui::Form {
   ui::Label Ll1{&fm1, "Ll1"};             // title
   ui::Label bb1{&fm1, "bb1"};             // prompt
   ui::TextBox ww1{&fm1, "ww1"};           // the password, shown as "*"
+  ui::Label lbPwNote{&fm1, "lbPwNote"};   // why a new password was refused
   ui::CommandButton an3{&fm1, "an3"};     // 确 定
   ui::CommandButton an1{&fm1, "an1"};     // 退 出
   int newPasswordAwaited = 0;  // -1: the old password was accepted (153/154)
@@ -144,6 +151,7 @@ class qvz2 : public ui::Form {
 
   // ---- month list Fm2 (qvz2_months.cpp) -----------------------------------
   ui::Frame Fm2{this, "Fm2"};
+  ui::Shape Fm2Band{&Fm2, "Fm2Band"};     // decoration: the title band
   ui::Label La2{&Fm2, "La2"};             // the book's caption
   ui::Label La3{&Fm2, "La3"};             // 点击选择年月：
   ui::ListBox Li2{&Fm2, "Li2"};
@@ -157,6 +165,9 @@ class qvz2 : public ui::Form {
 
   // ---- history years Fm3 and company name bq1 (qvz2_settings.cpp) --------
   ui::Frame Fm3{this, "Fm3"};
+  ui::Shape Fm3Outline{&Fm3, "Fm3Outline"};  // decoration
+  ui::Shape Fm3Band{&Fm3, "Fm3Band"};        // decoration: the title band
+  ui::Label lbFm3Title{&Fm3, "lbFm3Title"};  // the panel's caption
   ui::Label lbView{&Fm3, "lbView"};
   ui::Label lbAcct{&Fm3, "lbAcct"};
   ui::Label lbAsset{&Fm3, "lbAsset"};
@@ -178,6 +189,7 @@ class qvz2 : public ui::Form {
   ui::Frame bq1{this, "bq1"};
   ui::Label lbName{&bq1, "lbName"};       // 企业单位名称：
   ui::TextBox bq3{&bq1, "bq3"};
+  ui::Label lbNameHint{&bq1, "lbNameHint"};  // how the name is stored
   QString companyNameEntry;  // the box's text, trimmed, as it stood before the key
   void bq3_KeyDown(int& keyCode, int shift);
 

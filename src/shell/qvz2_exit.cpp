@@ -7,6 +7,7 @@
 
 #include "shell/qvz2.h"
 
+#include "shell/MonthSelection.h"
 #include "store/PasswordField.h"
 #include "store/Paths.h"
 #include "store/Records.h"
@@ -14,14 +15,6 @@
 namespace vz::shell {
 
 using namespace store;
-
-namespace {
-
-void DeleteIfExists(RecordFiles& files, const QString& path) {
-  if (!path.isEmpty() && files.fileExists(path)) files.deleteFile(path);
-}
-
-}  // namespace
 
 void qvz2::cd80_Click() {
   SharedState& st = s_.st;
@@ -46,7 +39,7 @@ void qvz2::cd80_Click() {
 
   files.close(FileAccounts);
   files.close(FileStatementRows);
-  if (st.voucherPreprocessMode == -1) DeleteIfExists(files, st.accountFilePath);
+  if (st.voucherPreprocessMode == -1) files.deleteFile(st.accountFilePath);
   for (FileNo f : {FileVouchers, FileSystemRecords, FileAssetMonths, FileAssets,
                    FileInventoryMonths, FileInventoryItems, FileInventoryDocuments,
                    FileInventoryGroups, FileManagement, FilePayroll, FilePayrollMonths})
@@ -58,26 +51,24 @@ void qvz2::cd80_Click() {
     const bool assetMonthEmpty =
         st.assetCategoryNextRec == 1 && st.assetDeptNextRec == 1 && st.assetNextRec == 1;
     if (assetMonthEmpty) {
-      DeleteIfExists(files, st.assetFilePath);
+      files.deleteFile(st.assetFilePath);
       if (st.assetLatestMonthIndex == 1 && st.assetMonthIndex == 1 && st.assetViewingPast != -1 &&
           !assetPasswordSet)
-        DeleteIfExists(files, DataPath(AssetMonthsFileName));
+        files.deleteFile(DataPath(AssetMonthsFileName));
     }
-    if (st.mgmtItemNextRec == 1 && st.mgmtUnitNextRec == 1) DeleteIfExists(files, st.mgmtFilePath);
+    DeleteEmptyLedgerFiles(st, files);
     if (st.accountNextRec == 1) {
-      DeleteIfExists(files, st.accountFilePath);
-      DeleteIfExists(files, st.statementFilePath);
+      files.deleteFile(st.accountFilePath);
+      files.deleteFile(st.statementFilePath);
     }
-    if (st.voucherLineNextRec == 1) DeleteIfExists(files, st.voucherFilePath);
-    if (st.invItemNextRec == 1) DeleteIfExists(files, st.invItemFilePath);
-    if (st.invDocLineNextRec == 1) DeleteIfExists(files, st.invDocFilePath);
-    const bool groupsEmpty = st.invCategoryNextRec == 1 && st.invIssueDeptNextRec == 1 &&
-                             st.invSalesDeptNextRec == 1;
-    if (groupsEmpty) DeleteIfExists(files, st.invGroupFilePath);
-    if (groupsEmpty && st.invItemNextRec == 1 && st.invDocLineNextRec == 1 &&
-        st.invLatestMonthIndex == 1 && st.invMonthIndex == 1 && st.invViewingPast != -1 &&
-        !invPasswordSet)
-      DeleteIfExists(files, DataPath(InventoryMonthsFileName));
+    DeleteEmptyInventoryFiles(st, files);
+    // lpfs likewise only when the whole inventory book holds nothing.
+    const bool invMonthEmpty = st.invItemNextRec == 1 && st.invDocLineNextRec == 1 &&
+                               st.invCategoryNextRec == 1 && st.invIssueDeptNextRec == 1 &&
+                               st.invSalesDeptNextRec == 1;
+    if (invMonthEmpty && st.invLatestMonthIndex == 1 && st.invMonthIndex == 1 &&
+        st.invViewingPast != -1 && !invPasswordSet)
+      files.deleteFile(DataPath(InventoryMonthsFileName));
   } else if (files.folderExists(DataFolder())) {
     files.deleteFolder(DataFolder());
   }

@@ -10,6 +10,7 @@ void qvz2::FillMonthList() {
   if (Fm2.visible()) ClearMonthList();
   const std::optional<Book> book = BookOfMenuCode(s_.st.menuCode);
   if (!book) return;
+  ClosePanelsBut(Fm2);
   Fm2.setVisible(true);
   La2.setCaption(BookCaption(*book));
   monthList = ListMonths(*book, s_.st, s_.files);

@@ -11,69 +11,100 @@ namespace vz::shell {
 namespace {
 constexpr ui::Color kPanelBack = ui::Rgb(250, 251, 253);
 constexpr ui::Color kTitleBack = ui::Rgb(28, 64, 112);
+constexpr ui::Color kOutline = ui::Rgb(176, 186, 200);
+constexpr ui::Color kHintFore = ui::Rgb(90, 100, 116);
 const ui::Font kPanelFont{QStringLiteral("宋体"), 11, false};
 const ui::Font kTitleFont{QStringLiteral("宋体"), 12, true};
+const ui::Font kHintFont{QStringLiteral("宋体"), 10, false};
+constexpr int kBandHeight = 44;
+
+// A panel: hidden until a menu item opens it.
+void Panel(ui::Frame& frame, int left, int top, int width, int height) {
+  frame.move(left, top, width, height);
+  frame.setBackColor(kPanelBack);
+  frame.setVisible(false);
+}
+
+// The dark band across the top of a panel with its title in white.
+void TitleBand(ui::Shape& band, ui::Label& title, int width) {
+  band.move(0, 0, width, kBandHeight);
+  band.setTransparent(false);
+  band.setBackColor(kTitleBack);
+  band.setBorderWidth(0);
+  title.move(16, 10, width - 32, 26);
+  title.setFont(kTitleFont);
+  title.setForeColor(ui::Colors::White);
+  title.setTransparent(true);
+}
+
+void PanelLabel(ui::Label& label, int left, int top, int width, int height,
+                const ui::Font& font = kPanelFont) {
+  label.move(left, top, width, height);
+  label.setFont(font);
+  label.setTransparent(true);
+}
+
+// A hint in small grey type; wrapped when it is given more than one line.
+void Hint(ui::Label& label, int left, int top, int width, const QString& caption,
+          int height = 22) {
+  PanelLabel(label, left, top, width, height, kHintFont);
+  label.setCaption(caption);
+  label.setForeColor(kHintFore);
+  label.setWordWrap(height > 22);
+}
+
+void Button(ui::CommandButton& button, int left, int top, const QString& caption) {
+  button.move(left, top, 104, 34);
+  button.setCaption(caption);
+}
 }  // namespace
 
 void qvz2::BuildPanels() {
   // Password panel: a title band, the prompt and the box, two buttons.
-  fm1.move(320, 220, 360, 210);
-  fm1.setBackColor(kPanelBack);
-  fm1.setVisible(false);
-  fm1Shape.move(0, 0, 360, 44);
-  fm1Shape.setTransparent(false);
-  fm1Shape.setBackColor(kTitleBack);
-  fm1Shape.setBorderWidth(0);
-  Ll1.move(16, 10, 328, 26);
-  Ll1.setFont(kTitleFont);
-  Ll1.setForeColor(ui::Colors::White);
-  Ll1.setTransparent(true);
+  Panel(fm1, 370, 220, 360, 226);
+  TitleBand(fm1Shape, Ll1, 360);
   fm1Inner.move(16, 60, 328, 74);
   fm1Inner.setBackColor(kPanelBack);
-  bb1.move(32, 88, 110, 24);
-  bb1.setFont(kPanelFont);
-  bb1.setTransparent(true);
+  PanelLabel(bb1, 32, 88, 110, 24);
   ww1.move(150, 84, 170, 28);
   ww1.setFont(kPanelFont);
   ww1.setMaxLength(6);
   ww1.setPasswordChar(QChar('*'));
-  an3.move(64, 152, 104, 34);
-  an3.setCaption(QStringLiteral("确 定"));
-  an1.move(192, 152, 104, 34);
-  an1.setCaption(QStringLiteral("退 出"));
+  Hint(lbPwNote, 16, 140, 328, QString());
+  lbPwNote.setForeColor(ui::Rgb(176, 48, 32));
+  Button(an3, 64, 170, QStringLiteral("确 定"));
+  Button(an1, 192, 170, QStringLiteral("退 出"));
   on(an3.Click, &qvz2::an3_Click);
   on(ww1.KeyDown, &qvz2::ww1_KeyDown);
   on(an1.Click, &qvz2::an1_Click);
 
-  // Month list.
-  Fm2.move(350, 146, 300, 392);
-  Fm2.setBackColor(kPanelBack);
-  Fm2.setVisible(false);
-  La2.move(16, 12, 268, 26);
-  La2.setFont(kTitleFont);
-  La2.setTransparent(true);
-  La3.move(16, 44, 268, 22);
+  // Month list: the book's caption in the band, the list, 退出.
+  Panel(Fm2, 400, 146, 300, 392);
+  TitleBand(Fm2Band, La2, 300);
+  PanelLabel(La3, 16, 54, 268, 22);
   La3.setCaption(QStringLiteral("点击选择年月："));
-  La3.setFont(kPanelFont);
-  La3.setTransparent(true);
-  Li2.move(16, 70, 268, 260);
+  Li2.move(16, 80, 268, 250);
   Li2.setFont(kPanelFont);
   Li2.setBackColor(ui::Colors::WindowBack);
   // A pick closes and reopens the book's files: arrow keys only move the
   // selection, a click or Enter picks.
   Li2.setClickOnArrowKeys(false);
-  an2.move(180, 344, 104, 34);
-  an2.setCaption(QStringLiteral("退出"));
+  Button(an2, 180, 344, QStringLiteral("退出"));
   on(Li2.Click, &qvz2::Li2_Click);
   on(Li2.KeyDown, &qvz2::Li2_KeyDown);
   on(an2.Click, &qvz2::an2_Click);
 
-  // History years.
-  Fm3.move(240, 146, 520, 392);
+  // History years. The frame keeps its caption but draws no border of its
+  // own (a bordered frame would draw the caption over its edge): an outline
+  // and the title band show it like the other panels.
+  Panel(Fm3, 335, 146, 430, 392);
   Fm3.setCaption(QStringLiteral("历史记录 "));
-  Fm3.setBackColor(kPanelBack);
+  Fm3.setBorder(false);
   Fm3.setFont(kPanelFont);
-  Fm3.setVisible(false);
+  Fm3Outline.move(0, 0, 430, 392);
+  Fm3Outline.setBorderColor(kOutline);
+  TitleBand(Fm3Band, lbFm3Title, 430);
+  lbFm3Title.setCaption(Fm3.caption().trimmed());
   struct Row {
     ui::Label* label;
     ui::TextBox* box;
@@ -86,46 +117,34 @@ void qvz2::BuildPanels() {
       {&lbInv, &li13, "进销存历史记录保存年数:"},
       {&lbPay, &li14, "工资数据历史记录保存年数:"},
   };
-  int y = 40;
+  int y = 62;
   for (const Row& r : rows) {
-    r.label->move(40, y + 3, 280, 24);
+    PanelLabel(*r.label, 36, y + 3, 246, 24);
     r.label->setCaption(QString::fromUtf8(r.caption));
-    r.label->setFont(kPanelFont);
-    r.label->setTransparent(true);
-    r.box->move(330, y, 100, 28);
+    r.box->move(292, y, 100, 28);
     r.box->setFont(kPanelFont);
     r.box->setMaxLength(12);
     r.box->setAlignment(ui::Alignment::Right);
     on(r.box->KeyDown, &qvz2::HistoryBox_KeyDown);
-    y += 44;
+    y += 42;
   }
-  lbHint1.move(40, 262, 440, 22);
-  lbHint1.setCaption(QStringLiteral("超过设定保存年数的历史记录将被删除."));
-  lbHint2.move(40, 286, 440, 22);
-  lbHint2.setCaption(QStringLiteral("查阅历史记录年数可小于保存年数."));
-  for (ui::Label* l : {&lbHint1, &lbHint2}) {
-    l->setFont({QStringLiteral("宋体"), 10, false});
-    l->setForeColor(ui::Rgb(90, 100, 116));
-    l->setTransparent(true);
-  }
-  an4.move(150, 330, 104, 34);
-  an4.setCaption(QStringLiteral("确定"));
-  an5.move(270, 330, 104, 34);
-  an5.setCaption(QStringLiteral("退出"));
+  Hint(lbHint1, 36, 278, 360, QStringLiteral("超过设定保存年数的历史记录将被删除."));
+  Hint(lbHint2, 36, 300, 360, QStringLiteral("查阅历史记录年数可小于保存年数."));
+  Button(an4, 99, 340, QStringLiteral("确定"));
+  Button(an5, 227, 340, QStringLiteral("退出"));
   on(an4.Click, &qvz2::an4_Click);
   on(an5.Click, &qvz2::an5_Click);
 
-  // Company name: the box alone; Enter stores it.
-  bq1.move(200, 270, 600, 96);
-  bq1.setBackColor(kPanelBack);
-  bq1.setVisible(false);
-  lbName.move(24, 36, 140, 24);
+  // Company name, at the left beside the other panels: the box alone;
+  // Enter stores it.
+  Panel(bq1, 24, 160, 296, 150);
+  PanelLabel(lbName, 16, 16, 264, 24);
   lbName.setCaption(QStringLiteral("企业单位名称："));
-  lbName.setFont(kPanelFont);
-  lbName.setTransparent(true);
-  bq3.move(166, 32, 406, 30);
+  bq3.move(16, 44, 264, 30);
   bq3.setFont(kPanelFont);
   bq3.setMaxLength(32);
+  Hint(lbNameHint, 16, 84, 264,
+       QStringLiteral("输入后按回车键保存。屏幕和报表显示名称的前16个字。"), 50);
   on(bq3.KeyDown, &qvz2::bq3_KeyDown);
 
   // Notice boxes.
@@ -135,12 +154,14 @@ void qvz2::BuildPanels() {
   on(wz1.MouseDown, &qvz2::wz1_MouseDown);
 }
 
+void qvz2::ClosePanelsBut(const ui::Frame& keep) {
+  if (&keep != &fm1 && fm1.visible()) an1_Click();
+  if (&keep != &Fm2 && Fm2.visible()) ClearMonthList();
+  if (&keep != &Fm3 && Fm3.visible()) an5_Click();
+}
+
 void qvz2::HideCodePanels() {
-  if (fm1.visible()) {
-    ww1.setText(QString());
-    bb1.setFontBold(false);
-    fm1.setVisible(false);
-  }
+  if (fm1.visible()) an1_Click();
   if (Fm2.visible()) ClearMonthList();
 }
 

@@ -10,6 +10,7 @@
 
 #include "shell/qvz2.h"
 
+#include "store/BookFiles.h"
 #include "store/MenuCodes.h"
 #include "store/PasswordField.h"
 #include "store/Paths.h"
@@ -24,11 +25,20 @@ namespace {
 constexpr int kLoginPasswordRecord = 1;
 constexpr int kAuditPasswordRecord = 2;
 
-int OrOne(int counter) { return counter == 0 ? 1 : counter; }
+// True when the field can hold what was typed: a character that GBK has no
+// code for would be stored as '?', and any other such character, or a '?',
+// would then pass for it.
+bool FieldHolds(const QString& entry) {
+  const QString kept = CutToByteWidth(entry, kPasswordFieldBytes);
+  const QByteArray bytes = EncodeGbk(kept);
+  return DecodeGbk(bytes.constData(), static_cast<int>(bytes.size())) == kept;
+}
 }  // namespace
 
 void qvz2::OpenPasswordPanel(int code, const QString& title, const QString& prompt) {
+  ClosePanelsBut(fm1);
   ww1.setText(QString());
+  lbPwNote.setCaption(QString());
   Ll1.setCaption(title);
   bb1.setCaption(prompt);
   bb1.setFontBold(false);
@@ -49,6 +59,13 @@ void qvz2::an3_Click() {
 
   // A new password: stored as typed (an empty box removes the password).
   auto storeNew = [&](int record) {
+    if (!FieldHolds(ww1.text())) {
+      ww1.setText(QString());
+      lbPwNote.setCaption(QStringLiteral("密码中有不能保存的字符，请改用其他字符。"));
+      ww1.SetFocus();
+      return;
+    }
+    lbPwNote.setCaption(QString());
     SystemRecord rec = files.read<SystemRecord>(FileSystemRecords, record);
     rec.password = PasswordFieldText(ww1.text());
     files.write(FileSystemRecords, record, rec);
@@ -99,6 +116,7 @@ void qvz2::ww1_KeyDown(int& keyCode, int) {
 
 void qvz2::an1_Click() {
   ww1.setText(QString());
+  lbPwNote.setCaption(QString());
   bb1.setFontBold(false);
   fm1.setVisible(false);
 }
@@ -142,33 +160,13 @@ void qvz2::zz1() {
   rec1.reverseBlocked = -1;
   files.write(FileSystemRecords, 1, rec1);
 
-  files.close(FileAccounts);
-  files.close(FileVouchers);
-  files.close(FileStatementRows);
-  files.close(FileManagement);
+  CloseLedgerFiles(files);
   files.deleteFile(st.accountFilePath);
   files.deleteFile(st.statementFilePath);
   files.deleteFile(st.mgmtFilePath);
   if (st.voucherLineNextRec == 1) files.deleteFile(st.voucherFilePath);
-
-  const SystemRecord month = files.read<SystemRecord>(FileSystemRecords, n - 1);
-  st.accountNextRec = OrOne(month.accountNextRecord);
-  st.acctYear = month.periodYear;
-  st.acctMonth = month.periodMonth;
-  st.voucherLineNextRec = OrOne(month.voucherNextRecord);
-
-  st.accountFilePath = MonthFilePath(StemAccounts, st.acctYear, st.acctMonth);
-  st.voucherFilePath = MonthFilePath(StemVouchers, st.acctYear, st.acctMonth);
-  st.statementFilePath = MonthFilePath(StemStatementRows, st.acctYear, st.acctMonth);
-  st.mgmtFilePath = MonthFilePath(StemManagement, st.acctYear, st.acctMonth);
-  files.open<AccountRecord>(FileAccounts, st.accountFilePath);
-  files.open<VoucherLine>(FileVouchers, st.voucherFilePath);
-  files.open<StatementRow>(FileStatementRows, st.statementFilePath);
-  files.open<ManagementRecord>(FileManagement, st.mgmtFilePath);
-
-  const ManagementRecord hg = files.read<ManagementRecord>(FileManagement, 1);
-  st.mgmtItemNextRec = OrOne(hg.itemNextRecord);
-  st.mgmtUnitNextRec = OrOne(hg.unitNextRecord);
+  // Month n - 1's files, its counters from its month record and its HG.
+  OpenLedgerFiles(st, files);
 }
 
 }  // namespace vz::shell

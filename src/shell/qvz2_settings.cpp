@@ -61,6 +61,7 @@ void qvz2::bq3_KeyDown(int& keyCode, int) {
 
 void qvz2::ShowHistoryYearsPanel() {
   const SharedState& st = s_.st;
+  ClosePanelsBut(Fm3);
   Fm3.setVisible(true);
   li11.setText(QString::number(st.acctKeepYears));
   li12.setText(QString::number(st.assetKeepYears));

@@ -179,6 +179,36 @@ TEST_F(PasswordPanelTest, AnotherMenuItemClosesThePanel) {
   EXPECT_EQ(storedPassword(1), QByteArray("abc   "));
 }
 
+TEST_F(PasswordPanelTest, ANewPasswordTheFieldCannotHoldIsRefused) {
+  // A character GBK has no code for would be stored as '?', and '?' or any
+  // other such character would then pass for it.
+  for (const QString& typed : {QStringLiteral("a\U00020000b"), QStringLiteral("\U0001F600")}) {
+    SCOPED_TRACE(typed.toStdString());
+    setPassword(2, QString());
+    run->pick("cd154");
+    enter(QString(), true);
+    ASSERT_EQ(main().bb1.caption(), QStringLiteral("输入新密码"));
+    enter(typed, false);
+    EXPECT_TRUE(main().fm1.visible());
+    EXPECT_EQ(main().bb1.caption(), QStringLiteral("输入新密码"));
+    EXPECT_EQ(main().lbPwNote.caption(), QStringLiteral("密码中有不能保存的字符，请改用其他字符。"));
+    EXPECT_TRUE(main().ww1.text().isEmpty());
+    EXPECT_TRUE(main().ww1.hasFocus());
+    EXPECT_EQ(storedPassword(2), QByteArray("      "));
+    // The next entry is stored and the note goes.
+    enter(QStringLiteral("审核?"), false);
+    EXPECT_FALSE(main().fm1.visible());
+    EXPECT_TRUE(main().lbPwNote.caption().isEmpty());
+    EXPECT_EQ(storedPassword(2), store::EncodeGbk(QStringLiteral("审核? ")));
+  }
+  // A character beyond the six bytes is cut off, as the login cuts it.
+  run->pick("cd154");
+  enter(QStringLiteral("审核?"), false);
+  enter(QStringLiteral("abcdef\U00020000"), false);
+  EXPECT_FALSE(main().fm1.visible());
+  EXPECT_EQ(storedPassword(2), QByteArray("abcdef"));
+}
+
 TEST_F(PasswordPanelTest, PasswordsAreNeverShown) {
   setPassword(2, QStringLiteral("secret"));
   run->pick("cd16");

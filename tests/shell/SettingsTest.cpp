@@ -164,6 +164,48 @@ TEST_F(SettingsTest, EnterMovesThroughTheHistoryBoxes) {
   }
 }
 
+TEST_F(SettingsTest, PanelsNeverLieOverEachOther) {
+  auto overlap = [](const ui::Control& a, const ui::Control& b) {
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() &&
+           a.top() < b.top() + b.height() && b.top() < a.top() + a.height();
+  };
+  auto openMiddle = [&] {
+    QStringList v;
+    for (const ui::Frame* f : {&main().fm1, &main().Fm2, &main().Fm3})
+      if (f->visible()) v << f->name();
+    return v;
+  };
+  // The company-name frame stands beside the other three.
+  for (const ui::Frame* f : {&main().fm1, &main().Fm2, &main().Fm3})
+    EXPECT_FALSE(overlap(main().bq1, *f)) << f->name().toStdString();
+
+  // The history years give way to the password panel and to the month list,
+  // storing nothing typed in them.
+  run->pick("cd156");
+  user::clear(main().li11);
+  user::type(main().li11, QStringLiteral("3"));
+  run->pick("CD153");
+  EXPECT_EQ(openMiddle(), QStringList{"fm1"});
+  run->pick("cd156");
+  EXPECT_EQ(openMiddle(), QStringList{"Fm3"});
+  EXPECT_EQ(main().li11.text(), QStringLiteral("10"));
+  run->pick("cd46");
+  EXPECT_EQ(openMiddle(), QStringList{"Fm2"});
+  EXPECT_EQ(lbfs(4).settingValue, 0);
+  EXPECT_EQ(st().acctKeepYears, 10);
+
+  // The company-name frame stays beside whatever opens, until Enter.
+  run->pick("cd151");
+  user::type(main().bq3, QStringLiteral("华建"));
+  EXPECT_EQ(openMiddle(), QStringList{"Fm2"});
+  run->pick("cd156");
+  EXPECT_TRUE(main().bq1.visible());
+  EXPECT_EQ(openMiddle(), QStringList{"Fm3"});
+  user::pressKey(main().bq3, ui::Key::Return);
+  EXPECT_FALSE(main().bq1.visible());
+  EXPECT_EQ(main().lbCompany.caption(), QStringLiteral("华建"));
+}
+
 TEST_F(SettingsTest, NoticeBoxesHideOnAClickOrKey) {
   main().bq4.setText(QStringLiteral("已调整账户或已跨月，不能反结转。"));
   main().bq4.setVisible(true);
