@@ -245,39 +245,41 @@ void qvz2::Form_Load() {
   ShowHint();
 }
 
-// The asset book's current month; a book without a month table gets the
-// ledger's current month as its first month.
-void qvz2::OpenAssetBook() {
-  SharedState& st = s_.st;
-  RecordFiles& files = s_.files;
-  files.open<AssetMonthRecord>(FileAssetMonths, DataPath(AssetMonthsFileName));
-  AssetMonthRecord rec1 = files.read<AssetMonthRecord>(FileAssetMonths, 1);
-  if (rec1.currentMonthRecord == 0) {
+namespace {
+
+// Opens a book's month table and returns its current month record. A table
+// without one (a new or deleted file) gets the ledger's current month as the
+// book's first month, with a blank administrator password.
+template <class R>
+int OpenMonthTable(RecordFiles& files, const SharedState& st, FileNo table, const char* name,
+                   int16_t R::*current) {
+  files.open<R>(table, DataPath(QString::fromLatin1(name)));
+  R rec1 = files.read<R>(table, 1);
+  if (rec1.*current == 0) {
     rec1.periodYear = static_cast<int16_t>(st.acctYear);
     rec1.periodMonth = static_cast<int16_t>(st.acctMonth);
     rec1.adminPassword = Blanks(6);
-    rec1.currentMonthRecord = 1;
-    files.write(FileAssetMonths, 1, rec1);
+    rec1.*current = 1;
+    files.write(table, 1, rec1);
   }
-  st.assetMonthIndex = st.assetLatestMonthIndex = rec1.currentMonthRecord;
-  OpenAssetFiles(st, files);
+  return rec1.*current;
 }
 
-// The inventory book's current month (created like the asset book's). The
-// start-up also reads the processing flag of record 2.
+}  // namespace
+
+void qvz2::OpenAssetBook() {
+  SharedState& st = s_.st;
+  st.assetMonthIndex = st.assetLatestMonthIndex = OpenMonthTable(
+      s_.files, st, FileAssetMonths, AssetMonthsFileName, &AssetMonthRecord::currentMonthRecord);
+  OpenAssetFiles(st, s_.files);
+}
+
+// The start-up also reads the processing flag of record 2.
 void qvz2::OpenInventoryBook(bool readPendingFlag) {
   SharedState& st = s_.st;
   RecordFiles& files = s_.files;
-  files.open<InventoryMonthRecord>(FileInventoryMonths, DataPath(InventoryMonthsFileName));
-  InventoryMonthRecord rec1 = files.read<InventoryMonthRecord>(FileInventoryMonths, 1);
-  if (rec1.controlValue == 0) {
-    rec1.periodYear = static_cast<int16_t>(st.acctYear);
-    rec1.periodMonth = static_cast<int16_t>(st.acctMonth);
-    rec1.adminPassword = Blanks(6);
-    rec1.controlValue = 1;
-    files.write(FileInventoryMonths, 1, rec1);
-  }
-  st.invMonthIndex = st.invLatestMonthIndex = rec1.controlValue;
+  st.invMonthIndex = st.invLatestMonthIndex = OpenMonthTable(
+      files, st, FileInventoryMonths, InventoryMonthsFileName, &InventoryMonthRecord::controlValue);
   if (readPendingFlag)
     st.invProcessingPending = files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue;
   OpenInventoryFiles(st, files);
