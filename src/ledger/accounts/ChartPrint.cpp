@@ -2,6 +2,9 @@
 
 #include "common/PageCanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vz::ledger {
 
 std::vector<std::array<int, 3>> ThreeColumnLines(int n) {
@@ -55,23 +58,57 @@ class LineFlow {
   }
   void emptyLine() { line(QStringLiteral(" ")); }
 
+  // Lines of the current font that still fit on this sheet, and on a fresh
+  // one.
+  int linesLeft() const { return LinesBetween(y_); }
+  int linesPerSheet() const { return LinesBetween(kChartTopMargin); }
+
  private:
+  int LinesBetween(double top) const {
+    const double room = common::kPageHeight - kChartFootMargin - top;
+    return std::max(0, static_cast<int>(std::floor(room / canvas_.lineHeight() + 1e-9)));
+  }
+
   common::PageCanvas& canvas_;
   double y_ = kChartTopMargin;
 };
 
+// A list in three columns. Where it does not fit on the rest of the sheet,
+// each sheet is filled column by column on its own (the first column down,
+// then the second, then the third) and the list goes on at the top of the
+// next sheet, so that it reads in code order sheet by sheet.
 void PrintSection(LineFlow& flow, const std::vector<PrintEntry>& entries, const Columns& columns,
                   int nameChars) {
-  for (const auto& line : ThreeColumnLines(static_cast<int>(entries.size()))) {
-    flow.beginLine();
-    for (int c = 0; c < 3; ++c) {
-      if (line[c] < 0) continue;
-      const PrintEntry& e = entries[static_cast<size_t>(line[c])];
-      flow.text(columns.code[c], e.code);
-      flow.text(columns.name[c], nameChars > 0 ? e.name.left(nameChars) : e.name);
+  const int n = static_cast<int>(entries.size());
+  for (int first = 0; first < n;) {
+    int room = flow.linesLeft();
+    if (room == 0) room = flow.linesPerSheet();
+    const int count = std::min(n - first, 3 * std::max(room, 1));
+    for (const auto& line : ThreeColumnLines(count)) {
+      flow.beginLine();
+      for (int c = 0; c < 3; ++c) {
+        if (line[c] < 0) continue;
+        const PrintEntry& e = entries[static_cast<size_t>(first + line[c])];
+        flow.text(columns.code[c], e.code);
+        flow.text(columns.name[c], nameChars > 0 ? e.name.left(nameChars) : e.name);
+      }
+      flow.endLine();
     }
-    flow.endLine();
+    first += count;
   }
+}
+
+// The units or the items: two empty lines, the heading in bold, an empty
+// line, then the list (only the heading when the list is empty).
+void PrintManagementSection(common::PageCanvas& canvas, LineFlow& flow, const QString& heading,
+                            const std::vector<PrintEntry>& entries, int nameChars) {
+  flow.emptyLine();
+  flow.emptyLine();
+  canvas.setBold(true);
+  flow.line(heading);
+  canvas.setBold(false);
+  flow.emptyLine();
+  PrintSection(flow, entries, kManagementColumns, nameChars);
 }
 
 }  // namespace
@@ -94,22 +131,8 @@ void PrintChart(common::PageCanvas& canvas, const QString& companyName,
   flow.emptyLine();
 
   PrintSection(flow, accounts, kAccountColumns, 0);
-
-  flow.emptyLine();
-  flow.emptyLine();
-  canvas.setBold(true);
-  flow.line(QStringLiteral("应收应付类管理单位:"));
-  canvas.setBold(false);
-  flow.emptyLine();
-  PrintSection(flow, units, kManagementColumns, 16);
-
-  flow.emptyLine();
-  flow.emptyLine();
-  canvas.setBold(true);
-  flow.line(QStringLiteral("费用损益类管理项目:"));
-  canvas.setBold(false);
-  flow.emptyLine();
-  PrintSection(flow, items, kManagementColumns, 8);
+  PrintManagementSection(canvas, flow, QStringLiteral("应收应付类管理单位:"), units, 16);
+  PrintManagementSection(canvas, flow, QStringLiteral("费用损益类管理项目:"), items, 8);
 
   canvas.newPage();
   canvas.endDocument();

@@ -1,8 +1,9 @@
 #pragma once
 // The printed chart of accounts: the accounts, then the receivable/payable
 // units and the expense items, each as a flowing list in three columns
-// filled column by column. No page head, page numbers or rules: a list that
-// runs past the foot of a sheet continues at the top of the next one.
+// filled column by column. No page head, page numbers or rules. A list that
+// does not fit on the rest of its sheet fills that sheet column by column
+// and goes on at the top of the next one, so each sheet reads in code order.
 //
 // The canvas's origin is the corner of the sheet; the list keeps half an
 // inch from the left and top edges and from the foot, where printers cannot

@@ -9,6 +9,11 @@
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdlib>
+
 namespace vz::ledger {
 
 namespace {
@@ -38,6 +43,38 @@ QString Blanks(int n) { return QString(std::max(n, 0), u' '); }
 // The plain decimal text of an amount, empty when it is zero in cents.
 QString AmountBoxText(double x) {
   return common::IsZeroCents(x) ? QString() : common::PlainNumberText(x);
+}
+
+// Status messages of the account screen begin with three blanks, those of
+// the grid with four.
+const QString kStatusIndent = QStringLiteral("   ");
+const QString kGridIndent = QStringLiteral("    ");
+
+// A typed amount: the number its text starts with, rounded to cents (0 when
+// there is none), and why the text is not a plain amount when it is not
+// one. "1,000" reads as 1 and "1e400" as 0: the user is told, so that such a
+// figure is never taken unnoticed.
+struct TypedAmount {
+  double value = 0;
+  QString problem;  // empty for a plain amount or an empty text
+};
+
+TypedAmount ReadTypedAmount(const QString& text, const QString& indent) {
+  TypedAmount typed;
+  typed.value = common::RoundCents(common::LeadingNumber(text));
+  QString plain = text;
+  plain.remove(QRegularExpression(QStringLiteral("\\s")));
+  if (plain.isEmpty()) return typed;
+  static const QRegularExpression kNumber(
+      QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+  if (!kNumber.match(plain).hasMatch()) {
+    typed.problem = indent + QStringLiteral("金额只能由数字组成");
+  } else {
+    const double x = std::strtod(plain.toLatin1().constData(), nullptr);
+    if (!std::isfinite(x) || std::fabs(x) > common::kLargestReadNumber)
+      typed.problem = indent + QStringLiteral("金额超出允许范围");
+  }
+  return typed;
 }
 
 }  // namespace
@@ -428,6 +465,8 @@ void qvz3::pick() {
   wb1.setText(typedName_);
   wb2.setText(typedCode_);
   accountPicked_ = true;
+  amountNote_.clear();
+  amountNoteBox_ = nullptr;
   const store::AccountRecord& rec = chart_.at(i);
   switch (mode()) {
     case store::MenuManagementFlags: {
@@ -467,6 +506,8 @@ void qvz3::pick() {
 void qvz3::clearTyped() {
   typedCode_.clear();
   typedName_.clear();
+  amountNote_.clear();
+  amountNoteBox_ = nullptr;
   typedOpeningDebit_ = typedOpeningCredit_ = typedPriorDebit_ = typedPriorCredit_ = 0;
   accountPicked_ = false;
   for (ui::TextBox* b : {&wb1, &wb2, &wb3, &wb4, &wb5, &wb6}) b->setText(QString());
@@ -642,58 +683,73 @@ void qvz3::an4_Click() {
 
 // =================================================== amounts (code 13)
 
-double qvz3::readAmount(ui::TextBox& box) {
-  return common::RoundCents(common::LeadingNumber(box.text()));
+void qvz3::noteAmount(ui::TextBox& box, const QString& note) {
+  if (!note.isEmpty()) {
+    amountNote_ = note;
+    amountNoteBox_ = &box;
+    setStatus(note);
+  } else if (amountNoteBox_ == &box) {
+    // The box reads cleanly now: its note goes.
+    setStatus(QStringLiteral(" "));
+    amountNote_.clear();
+    amountNoteBox_ = nullptr;
+  }
+}
+
+void qvz3::takeOpeningAmount(ui::TextBox& box, double& amount, ui::TextBox& otherBox,
+                             double& other, const QString& negativeNote) {
+  if (mode() != store::MenuOpeningBalances || !openingBoxesTake()) return;
+  const TypedAmount typed = ReadTypedAmount(box.text(), kStatusIndent);
+  amount = typed.value;
+  QString note = typed.problem;
+  if (amount > 0) {
+    // A balance stands on one side: the other side is emptied.
+    other = 0;
+    otherBox.setText(QString());
+  } else if (amount < 0) {
+    // A negative entry is discarded, not moved to the other side.
+    amount = 0;
+    if (note.isEmpty()) note = negativeNote;
+  }
+  box.setText(AmountBoxText(amount));
+  noteAmount(box, note);
+}
+
+void qvz3::takePriorAmount(ui::TextBox& box, double& amount) {
+  if (mode() != store::MenuOpeningBalances || !priorBoxesTake()) return;
+  // Year-to-date amounts may be negative.
+  const TypedAmount typed = ReadTypedAmount(box.text(), kStatusIndent);
+  amount = typed.value;
+  box.setText(AmountBoxText(amount));
+  noteAmount(box, typed.problem);
 }
 
 void qvz3::wb3_LostFocus() {
-  if (mode() != store::MenuOpeningBalances || !openingBoxesTake()) return;
-  const double x = readAmount(wb3);
-  typedOpeningDebit_ = x;
-  if (x > 0) {
-    typedOpeningCredit_ = 0;
-    wb4.setText(QString());
-  } else if (x < 0) {
-    // A negative debit is discarded, not moved to the credit side.
-    typedOpeningDebit_ = 0;
-  }
-  wb3.setText(AmountBoxText(typedOpeningDebit_));
+  takeOpeningAmount(wb3, typedOpeningDebit_, wb4, typedOpeningCredit_,
+                    QStringLiteral("   借方余额不能为负数，贷方余额请在贷方栏输入"));
 }
 
 void qvz3::wb4_LostFocus() {
-  if (mode() != store::MenuOpeningBalances || !openingBoxesTake()) return;
-  const double x = readAmount(wb4);
-  typedOpeningCredit_ = x;
-  if (x > 0) {
-    typedOpeningDebit_ = 0;
-    wb3.setText(QString());
-  } else if (x < 0) {
-    typedOpeningCredit_ = 0;
-  }
-  wb4.setText(AmountBoxText(typedOpeningCredit_));
+  takeOpeningAmount(wb4, typedOpeningCredit_, wb3, typedOpeningDebit_,
+                    QStringLiteral("   贷方余额不能为负数，借方余额请在借方栏输入"));
 }
 
-void qvz3::wb5_LostFocus() {
-  if (mode() != store::MenuOpeningBalances || !priorBoxesTake()) return;
-  typedPriorDebit_ = readAmount(wb5);
-  wb5.setText(AmountBoxText(typedPriorDebit_));
-}
+void qvz3::wb5_LostFocus() { takePriorAmount(wb5, typedPriorDebit_); }
 
-void qvz3::wb6_LostFocus() {
-  if (mode() != store::MenuOpeningBalances || !priorBoxesTake()) return;
-  typedPriorCredit_ = readAmount(wb6);
-  wb6.setText(AmountBoxText(typedPriorCredit_));
+void qvz3::wb6_LostFocus() { takePriorAmount(wb6, typedPriorCredit_); }
+
+bool qvz3::enterInAmountBox(int keyCode, bool boxTakes) const {
+  return keyCode == ui::Key::Return && mode() == store::MenuOpeningBalances && boxTakes;
 }
 
 void qvz3::wb3_KeyDown(int& keyCode, int shift) {
   (void)shift;
-  if (keyCode == ui::Key::Return && mode() == store::MenuOpeningBalances && openingBoxesTake())
-    wb4.SetFocus();
+  if (enterInAmountBox(keyCode, openingBoxesTake())) wb4.SetFocus();
 }
 
 void qvz3::wb4_KeyDown(int& keyCode, int shift) {
   (void)shift;
-  if (keyCode == ui::Key::Return && mode() == store::MenuOpeningBalances && openingBoxesTake()) {
+  if (enterInAmountBox(keyCode, openingBoxesTake())) {
     // On to the next control of the tab order.
     wb4.setEnabled(false);
     wb4.setEnabled(true);
@@ -702,19 +758,28 @@ void qvz3::wb4_KeyDown(int& keyCode, int shift) {
 
 void qvz3::wb5_KeyDown(int& keyCode, int shift) {
   (void)shift;
-  if (keyCode == ui::Key::Return && mode() == store::MenuOpeningBalances && priorBoxesTake())
-    wb6.SetFocus();
+  if (enterInAmountBox(keyCode, priorBoxesTake())) wb6.SetFocus();
 }
 
 void qvz3::wb6_KeyDown(int& keyCode, int shift) {
   (void)shift;
-  if (keyCode == ui::Key::Return && mode() == store::MenuOpeningBalances && priorBoxesTake())
-    an1.SetFocus();
+  if (enterInAmountBox(keyCode, priorBoxesTake())) an1.SetFocus();
 }
 
 void qvz3::saveAmounts() {
   if (!accountPicked_ || pickedIndex_ < 0) {
     clearTyped();
+    return;
+  }
+  if (amountNoteBox_) {
+    // A box held text that is not a plain amount: it now shows what was
+    // read from it. Nothing is written until the user saves again.
+    ui::TextBox* box = amountNoteBox_;
+    const QString note = amountNote_;
+    amountNote_.clear();
+    amountNoteBox_ = nullptr;
+    box->SetFocus();
+    setStatus(note);
     return;
   }
   const store::SharedState& st = s_.st;
@@ -1003,31 +1068,18 @@ void qvz3::nextColumn(int column) {
   gridColumn(next)(1).SetFocus();
 }
 
-void qvz3::we1_KeyDown(int index, int& keyCode, int shift) {
-  (void)index, (void)shift;
-  wf12.setCaption(QString());
-  if (keyCode == ui::Key::Return) nextColumn(1);
+void qvz3::gridKeyDown(int column, int keyCode) {
+  // Any key in a code cell clears the grid's status line.
+  if (column == 1) wf12.setCaption(QString());
+  if (keyCode == ui::Key::Return) nextColumn(column);
 }
-void qvz3::we2_KeyDown(int index, int& keyCode, int shift) {
-  (void)index, (void)shift;
-  if (keyCode == ui::Key::Return) nextColumn(2);
-}
-void qvz3::we3_KeyDown(int index, int& keyCode, int shift) {
-  (void)index, (void)shift;
-  if (keyCode == ui::Key::Return) nextColumn(3);
-}
-void qvz3::we4_KeyDown(int index, int& keyCode, int shift) {
-  (void)index, (void)shift;
-  if (keyCode == ui::Key::Return) nextColumn(4);
-}
-void qvz3::we5_KeyDown(int index, int& keyCode, int shift) {
-  (void)index, (void)shift;
-  if (keyCode == ui::Key::Return) nextColumn(5);
-}
-void qvz3::we6_KeyDown(int index, int& keyCode, int shift) {
-  (void)index, (void)shift;
-  if (keyCode == ui::Key::Return) nextColumn(6);
-}
+
+void qvz3::we1_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(1, keyCode); }
+void qvz3::we2_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(2, keyCode); }
+void qvz3::we3_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(3, keyCode); }
+void qvz3::we4_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(4, keyCode); }
+void qvz3::we5_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(5, keyCode); }
+void qvz3::we6_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(6, keyCode); }
 
 void qvz3::we1_LostFocus(int index) {
   (void)index;
@@ -1043,15 +1095,15 @@ void qvz3::we1_LostFocus(int index) {
     if (text == old) continue;
     switch (grid_.setCode(r, text)) {
       case CodeEntry::Duplicate:
-        wf12.setCaption(QStringLiteral("    已有相同编码"));
+        wf12.setCaption(kGridIndent + QStringLiteral("已有相同编码"));
         cell.setText(old);
         break;
       case CodeEntry::TooLong:
-        wf12.setCaption(QStringLiteral("    编码过长（最多4个字母数字或2个汉字）"));
+        wf12.setCaption(kGridIndent + QStringLiteral("编码过长（最多4个字母数字或2个汉字）"));
         cell.setText(old);
         break;
       case CodeEntry::Full:
-        wf12.setCaption(QStringLiteral("    已达2000个，不能再增加。"));
+        wf12.setCaption(kGridIndent + QStringLiteral("已达2000个，不能再增加。"));
         cell.setText(old);
         break;
       case CodeEntry::Taken:
@@ -1098,9 +1150,16 @@ void qvz3::readColumn(int column) {
         break;
       case 3: {
         if (!units) break;
-        row.balance = common::RoundCents(common::LeadingNumber(text));
-        // A text that gives no amount is cleared; an amount keeps its text.
-        if (common::IsZeroCents(row.balance)) cell.setText(QString());
+        const TypedAmount typed = ReadTypedAmount(text, kGridIndent);
+        row.balance = typed.value;
+        // A plain amount keeps its text as typed; any other text shows what
+        // was read from it (nothing when it gave no amount), with a note.
+        if (!typed.problem.isEmpty()) {
+          wf12.setCaption(typed.problem);
+          cell.setText(AmountBoxText(row.balance));
+        } else if (common::IsZeroCents(row.balance)) {
+          cell.setText(QString());
+        }
         break;
       }
       case 4:
@@ -1118,7 +1177,7 @@ void qvz3::readColumn(int column) {
             row.accountCode.clear();
             cell.setText(QString());
             we5(k).setText(QString());
-            wf12.setCaption(QStringLiteral("    无此管理账户"));
+            wf12.setCaption(kGridIndent + QStringLiteral("无此管理账户"));
           }
         }
         break;

@@ -164,7 +164,14 @@ class qvz3 : public ui::Form {
   void saveAccount();    // code 11
   void saveAmounts();    // code 13
   void saveFlags();      // codes 141, 17
-  double readAmount(ui::TextBox& box);
+  // The amount boxes: what a box's text gives, with a note in the status
+  // line when the text is not a plain amount (the save is then held back
+  // once, so that the user sees what was read).
+  void takeOpeningAmount(ui::TextBox& box, double& amount, ui::TextBox& otherBox, double& other,
+                         const QString& negativeNote);
+  void takePriorAmount(ui::TextBox& box, double& amount);
+  void noteAmount(ui::TextBox& box, const QString& note);
+  bool enterInAmountBox(int keyCode, bool boxTakes) const;
   void hideModeControls();
   void showAmountBoxes(bool opening, bool prior);
 
@@ -181,6 +188,7 @@ class qvz3 : public ui::Form {
   ui::ControlArray<ui::TextBox>& gridColumn(int column);
   QString managementAccountName(const QString& code) const;
   void nextColumn(int column);
+  void gridKeyDown(int column, int keyCode);
 
   Session& s_;
   Chart chart_;
@@ -192,6 +200,8 @@ class qvz3 : public ui::Form {
   QString typedCode_, typedName_;
   double typedOpeningDebit_ = 0, typedOpeningCredit_ = 0;
   double typedPriorDebit_ = 0, typedPriorCredit_ = 0;
+  QString amountNote_;                     // why the text of a box was not a plain amount
+  ui::TextBox* amountNoteBox_ = nullptr;   // that box
 
   ManagementGrid grid_;
   std::vector<PrintEntry> managementAccounts_;  // 143: leaf "z" accounts

@@ -159,9 +159,7 @@ TEST_F(AccountsWindow, RenameChangesOnlyTheName) {
 
 TEST_F(AccountsWindow, DeleteRemovesTheSubtreeAndBlanksTheFirstFreedRecord) {
   open(store::MenuAccountEdit);
-  pick("2205");
-  t.dialogs.yes();
-  user::click(w.an4);
+  deleteAccount("2205");
   ASSERT_EQ(t.dialogs.log().size(), 1u);
   EXPECT_EQ(t.dialogs.log()[0].prompt, "确实要删除吗？");
   EXPECT_EQ(t.dialogs.log()[0].title, "警示：若是上级账户同时删除所属明细账户");
@@ -186,9 +184,7 @@ TEST_F(AccountsWindow, DeleteRemovesTheSubtreeAndBlanksTheFirstFreedRecord) {
   user::click(w.an4);
   EXPECT_EQ(st.accountNextRec, 133);
   EXPECT_EQ(w.wb2.text(), "");
-  pick("22110101");
-  t.dialogs.yes();
-  user::click(w.an4);
+  deleteAccount("22110101");
   EXPECT_EQ(st.accountNextRec, 132);
   EXPECT_GT(recordOf("22110102"), 0);
   EXPECT_EQ(recordOf("22110101"), 0);
@@ -212,9 +208,7 @@ TEST_F(AccountsWindow, DeleteTestsEveryAccountOfTheSubtree) {
   });
   w.an3_Click();
   open(store::MenuAccountEdit);
-  pick("1241");
-  t.dialogs.yes();
-  user::click(w.an4);
+  deleteAccount("1241");
   EXPECT_EQ(recordOf("124101"), 0);
 }
 
@@ -250,13 +244,9 @@ TEST_F(AccountsWindow, DeleteRefusedForAccountsOfVouchers) {
   // A deleted (blanked) line names no account; other accounts can go.
   line.accountCode = " ";
   files.write(store::FileVouchers, 1, line);
-  pick("220503");
-  t.dialogs.yes();
-  user::click(w.an4);
+  deleteAccount("220503");
   EXPECT_EQ(recordOf("220503"), 0);
-  pick("160101");
-  t.dialogs.yes();
-  user::click(w.an4);
+  deleteAccount("160101");
   EXPECT_EQ(recordOf("160101"), 0);
 }
 

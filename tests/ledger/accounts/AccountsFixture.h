@@ -5,13 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ledger/accounts/ChartFile.h"
+#include "FirstMonth.h"
 #include "ledger/accounts/qvz3.h"
-#include "shell/DefaultTables.h"
 #include "store/MenuCodes.h"
-#include "store/Paths.h"
-#include "store/RecordFiles.h"
-#include "store/Records.h"
 #include "support/TestSession.h"
 #include "ui/UserInput.h"
 
@@ -31,32 +27,7 @@ class AccountsWindow : public ::testing::Test {
   store::RecordFiles& files = t.s.files;
   qvz3& w = t.s.forms.make<qvz3>(t.s);
 
-  void SetUp() override {
-    files.createFolder(store::DataFolder());
-    st.acctYear = 2010;
-    st.acctMonth = 3;
-    st.acctMonthIndex = 1;
-    st.acctLatestMonthIndex = 1;
-    st.level1CodeLength = 4;
-    st.companyName = QStringLiteral("测试建筑公司");
-    files.open<store::SystemRecord>(store::FileSystemRecords, store::DataPath("lbfs"));
-    openMonth(2010, 3);
-    shell::WriteDefaultAccounts(files);
-    st.accountNextRec = shell::kDefaultAccountCount + 1;
-    StoreAccountCounter(files, 1, st.accountNextRec);
-    st.voucherLineNextRec = 1;
-    st.mgmtUnitNextRec = 1;
-    st.mgmtItemNextRec = 1;
-  }
-
-  void openMonth(int year, int month) {
-    files.open<store::AccountRecord>(store::FileAccounts,
-                                     store::MonthFilePath(store::StemAccounts, year, month));
-    files.open<store::VoucherLine>(store::FileVouchers,
-                                   store::MonthFilePath(store::StemVouchers, year, month));
-    files.open<store::ManagementRecord>(store::FileManagement,
-                                        store::MonthFilePath(store::StemManagement, year, month));
-  }
+  void SetUp() override { OpenFirstMonth(t.s, QStringLiteral("测试建筑公司")); }
 
   // Opens the window as the main menu does.
   void open(int menuCode) {
@@ -115,6 +86,20 @@ class AccountsWindow : public ::testing::Test {
     ui::user::type(w.wb1, name);
     ui::user::pressKey(w.wb1, ui::Key::Return);
     ui::user::click(w.an1);
+  }
+  // Opens the account screen, adds the accounts (code, name, code, name ...)
+  // and leaves it.
+  void addAccounts(const QStringList& codesAndNames) {
+    open(store::MenuAccountEdit);
+    for (int i = 0; i + 1 < codesAndNames.size(); i += 2)
+      addAccount(codesAndNames[i], codesAndNames[i + 1]);
+    ui::user::click(w.an3);
+  }
+  // Picks an account and presses 删 除, answering the confirmation Yes.
+  void deleteAccount(const QString& code) {
+    pick(code);
+    t.dialogs.yes();
+    ui::user::click(w.an4);
   }
   QString status() { return w.bq5.caption(); }
 };

@@ -60,26 +60,59 @@ TEST_F(AccountsWindow, LeafListAndTheAmountsOfAPick) {
 
 TEST_F(AccountsWindow, SignRulesAndRoundingOfTheBoxes) {
   open(store::MenuOpeningBalances);
+  const QString negativeDebit = "   借方余额不能为负数，贷方余额请在贷方栏输入";
+  const QString negativeCredit = "   贷方余额不能为负数，借方余额请在借方栏输入";
+  const QString notDigits = "   金额只能由数字组成";
+  const QString tooLarge = "   金额超出允许范围";
   struct Case {
     const char* debit;
     const char* credit;
+    QString note;  // a note holds the first save back
     double storedDebit, storedCredit;
   } cases[] = {
-      {"12.345", "", 12.35, 0},   {"12.344", "", 12.34, 0},
-      {"100", "30", 0, 30},       // a credit typed after a debit empties the debit
-      {"-50", "", 0, 0},          // a negative entry is discarded
-      {"", "-20", 0, 0},          {"abc", "", 0, 0},
-      {"1e400", "", 0, 0},        {"1,234.5", "", 1, 0},
-      {"  7 000", "", 7000, 0},
+      {"12.345", "", {}, 12.35, 0},
+      {"12.344", "", {}, 12.34, 0},
+      {"100", "30", {}, 0, 30},  // a credit typed after a debit empties the debit
+      {"-50", "", negativeDebit, 0, 0},  // a negative entry is discarded
+      {"", "-20", negativeCredit, 0, 0},
+      {"abc", "", notDigits, 0, 0},
+      {"1e400", "", tooLarge, 0, 0},
+      {"99999999999999", "", tooLarge, 0, 0},
+      {"1,234.5", "", notDigits, 1, 0},  // read up to the comma, and shown so
+      {"12元", "", notDigits, 12, 0},
+      {"  7 000", "", {}, 7000, 0},
+      {"+8.5", "", {}, 8.5, 0},
   };
   for (const Case& c : cases) {
+    const auto before = byCode("1002");
     pick("1002");
     TypeAmount(w.wb3, c.debit);
     TypeAmount(w.wb4, c.credit);
     user::click(w.an1);
+    if (!c.note.isEmpty()) {
+      // Held back: nothing written, the note stays, the box shows what was
+      // read and has the focus; the next save writes that.
+      EXPECT_EQ(status(), c.note) << c.debit << c.credit;
+      EXPECT_EQ(byCode("1002").openingDebit, before.openingDebit) << c.debit;
+      EXPECT_EQ(byCode("1002").openingCredit, before.openingCredit) << c.debit;
+      EXPECT_TRUE(w.wb3.hasFocus() || w.wb4.hasFocus()) << c.debit;
+      user::click(w.an1);
+    }
     EXPECT_EQ(byCode("1002").openingDebit, c.storedDebit) << c.debit;
     EXPECT_EQ(byCode("1002").openingCredit, c.storedCredit) << c.credit;
+    EXPECT_TRUE(w.Li1.hasFocus()) << c.debit;
   }
+  // A box read cleanly after its note takes the note away.
+  pick("1002");
+  TypeAmount(w.wb3, "abc");
+  user::click(w.wb4);
+  EXPECT_EQ(status(), notDigits);
+  EXPECT_EQ(w.wb3.text(), "");
+  TypeAmount(w.wb3, "66");
+  user::click(w.wb4);
+  EXPECT_EQ(status(), " ");
+  user::click(w.an1);
+  EXPECT_EQ(byCode("1002").openingDebit, 66);
   // A debit typed while the credit box shows an amount empties that box.
   pick("1002");
   TypeAmount(w.wb4, "30");
@@ -89,6 +122,9 @@ TEST_F(AccountsWindow, SignRulesAndRoundingOfTheBoxes) {
   EXPECT_EQ(w.wb3.text(), "100");
   TypeAmount(w.wb5, "-50");
   TypeAmount(w.wb6, "1e400");
+  user::click(w.an1);
+  EXPECT_EQ(status(), tooLarge);
+  EXPECT_TRUE(w.wb6.hasFocus());
   user::click(w.an1);
   EXPECT_EQ(byCode("1002").openingDebit, 100);
   EXPECT_EQ(byCode("1002").openingCredit, 0);
@@ -157,10 +193,7 @@ TEST_F(AccountsWindow, WhatTheSaveWritesInEachMonth) {
 }
 
 TEST_F(AccountsWindow, ExitRollsUpIntoParentsAndKeepsTheFlags) {
-  open(store::MenuAccountEdit);
-  addAccount("22050101", "甲公司");
-  addAccount("22050102", "乙公司");
-  user::click(w.an3);
+  addAccounts({"22050101", "甲公司", "22050102", "乙公司"});
 
   open(store::MenuOpeningBalances);
   EXPECT_EQ(lineOf("220501"), -1);
@@ -244,10 +277,7 @@ TEST_F(AccountsWindow, ManagementFlags) {
 }
 
 TEST_F(AccountsWindow, JournalFlags) {
-  open(store::MenuAccountEdit);
-  addAccount("100201", "工商银行");
-  addAccount("10020101", "基本户");
-  user::click(w.an3);
+  addAccounts({"100201", "工商银行", "10020101", "基本户"});
 
   open(store::MenuJournalFlags);
   EXPECT_EQ(w.df3.caption(), "■ 日记账账户");

@@ -7,6 +7,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <tuple>
+
 namespace vz::ledger {
 namespace {
 
@@ -148,19 +151,26 @@ TEST(ChartPrintout, LongChartFlowsOntoFurtherSheets) {
     ASSERT_NE(first, texts.end());
     EXPECT_EQ(first->y, kChartTopMargin);
   }
-  // Entries 1 .. 200 of the first column follow one another without a gap.
-  int previousY = -1, previousPage = 1;
-  for (int i = 0; i < 200; ++i) {
-    auto t = std::find_if(texts.begin(), texts.end(), [&](const Text& x) {
-      return x.x == 0 && x.text == QString::number(1000 + i);
-    });
-    ASSERT_NE(t, texts.end()) << i;
-    if (t->page == previousPage && previousY >= 0) {
-      EXPECT_EQ(t->y, previousY + 180) << i;
-    }
-    previousY = t->y;
-    previousPage = t->page;
-  }
+  // Each sheet is filled column by column on its own: read sheet by sheet,
+  // down the first column, then the second and the third, the codes come in
+  // order. Sheet 1 holds 78 lines below its head, sheet 2 a full 85.
+  std::vector<const Text*> codes;
+  for (const Text& t : texts)
+    if (t.text.size() == 4 && t.text[0].isDigit()) codes.push_back(&t);
+  std::stable_sort(codes.begin(), codes.end(), [](const Text* a, const Text* b) {
+    return std::tie(a->page, a->x, a->y) < std::tie(b->page, b->x, b->y);
+  });
+  ASSERT_EQ(codes.size(), 600u);
+  for (int i = 0; i < 600; ++i) EXPECT_EQ(codes[i]->text, QString::number(1000 + i)) << i;
+  EXPECT_EQ(codes[233]->page, 1);
+  EXPECT_EQ(codes[234]->page, 2);
+  EXPECT_EQ(codes[78]->x, 40 * 90);   // the second column of sheet 1
+  EXPECT_EQ(codes[234 + 85]->x, 40 * 90);  // the second column of sheet 2
+  EXPECT_EQ(codes[488]->page, 2);
+  EXPECT_EQ(codes[489]->page, 3);
+  // The rest, 111 entries, lies on sheet 3 as a list of its own: 37 lines.
+  EXPECT_EQ(codes[489 + 37]->x, 40 * 90);
+  EXPECT_EQ(codes[489 + 37]->y, kChartTopMargin);
   EXPECT_EQ(canvas.lines().last(), "end 3");
   // No empty sheet and both headings printed without lines.
   auto it = std::find_if(texts.begin(), texts.end(),

@@ -138,14 +138,19 @@ TEST(ChartDelete, RemovesTheSubtreeAndKeepsTheOrder) {
   EXPECT_EQ(Codes(c2), (QStringList{"1001", "100101", "10010102"}));
 }
 
-TEST(ChartDelete, AmountsTestCoversTheWholeSubtree) {
+// 2205 with 220501 (an opening credit) and 220502 (an opening debit),
+// rolled up.
+Chart ParentOfTwo(double firstCredit, double secondDebit) {
   Chart chart = MakeChart({"2205", "220501", "220502"});
-  // Children whose balances cancel out in the parent.
-  chart.at(1).openingCredit = 300;
-  chart.at(2).openingDebit = 300;
+  chart.at(1).openingCredit = firstCredit;
+  chart.at(2).openingDebit = secondDebit;
   chart.rollUp();
-  EXPECT_EQ(chart.at(0).openingDebit, 0);
-  EXPECT_EQ(chart.at(0).openingCredit, 0);
+  return chart;
+}
+
+TEST(ChartDelete, AmountsTestCoversTheWholeSubtree) {
+  // Children whose balances cancel out in the parent.
+  Chart chart = ParentOfTwo(300, 300);
   EXPECT_FALSE(chart.subtreeUnused(0));
   EXPECT_FALSE(chart.subtreeUnused(1));
   EXPECT_FALSE(chart.subtreeUnused(2));
@@ -226,15 +231,19 @@ TEST(ChartRollUp, ThreeLevelsWithSignsAndSums) {
   EXPECT_EQ(c2.at(0).closingCredit, 0);
 }
 
-TEST(ChartRollUp, ExampleOfAParentWithTwoChildren) {
-  Chart chart = MakeChart({"2205", "220501", "220502"});
-  chart.at(1).openingCredit = 300;
-  chart.at(2).openingDebit = 100;
-  chart.rollUp();
-  EXPECT_EQ(chart.at(0).openingDebit, 0);
-  EXPECT_EQ(chart.at(0).openingCredit, 200);
-  EXPECT_EQ(chart.at(0).closingCredit, 200);
-  EXPECT_EQ(chart.at(0).closingDebit, 0);
+TEST(ChartRollUp, ParentOfTwoNetsOntoOneSide) {
+  struct Case {
+    double firstCredit, secondDebit;
+    double debit, credit;  // the parent's opening and closing balance
+  } cases[] = {{300, 100, 0, 200}, {100, 300, 200, 0}, {300, 300, 0, 0}, {0.004, 0, 0, 0.004}};
+  for (const Case& c : cases) {
+    const Chart chart = ParentOfTwo(c.firstCredit, c.secondDebit);
+    const AccountRecord& parent = chart.at(0);
+    EXPECT_EQ(parent.openingDebit, c.debit) << c.firstCredit << " " << c.secondDebit;
+    EXPECT_EQ(parent.openingCredit, c.credit) << c.firstCredit << " " << c.secondDebit;
+    EXPECT_EQ(parent.closingDebit, c.debit) << c.firstCredit << " " << c.secondDebit;
+    EXPECT_EQ(parent.closingCredit, c.credit) << c.firstCredit << " " << c.secondDebit;
+  }
 }
 
 TEST(ChartLists, LeavesAndFullNames) {

@@ -82,6 +82,7 @@ TEST_F(ManagementWindow, NewRowsDuplicatesRemovalAndSortAtTheExit) {
   EXPECT_EQ(w.we3(4).text(), "-1500.456");
   EXPECT_EQ(w.grid().row(0).balance, 0);
   EXPECT_EQ(w.we3(1).text(), "");
+  EXPECT_EQ(w.wf12.caption(), "    金额只能由数字组成");
   EXPECT_EQ(w.wf8.caption(), "    -1,000.46");
   // Emptying a code removes the row; the grid returns to the top.
   typeCell(w.we1(2), "");
@@ -89,6 +90,12 @@ TEST_F(ManagementWindow, NewRowsDuplicatesRemovalAndSortAtTheExit) {
   EXPECT_EQ(w.grid().size(), 3);
   EXPECT_EQ(w.we1(2).text(), "3");
   EXPECT_EQ(w.wf8.caption(), "    -1,200.46");
+  // A grouped amount reads up to its comma: the cell shows what was read.
+  typeCell(w.we3(1), "2,500");
+  user::click(w.we4(1));
+  EXPECT_EQ(w.we3(1).text(), "2");
+  EXPECT_EQ(w.wf12.caption(), "    金额只能由数字组成");
+  EXPECT_EQ(w.wf8.caption(), "    -1,198.46");
 
   user::click(w.an5);
   EXPECT_FALSE(w.visible());

@@ -5,22 +5,23 @@
 #include "QtTestSupport.h"
 
 #include "common/PrintTarget.h"
-#include "ledger/accounts/ChartFile.h"
+#include "ledger/accounts/FirstMonth.h"
 #include "ledger/accounts/qvz3.h"
 #include "session/Session.h"
-#include "shell/DefaultTables.h"
 #include "store/MenuCodes.h"
-#include "store/Paths.h"
-#include "store/RecordFiles.h"
-#include "store/Records.h"
 #include "support/TestSession.h"
 #include "ui/Dialogs.h"
+#include "ui/UserInput.h"
 #include "ui/qt/QtFrontEnd.h"
+#include "ui/qt/QtPrintTarget.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -36,24 +37,7 @@ class AccountsScreens : public ::testing::Test {
   void SetUp() override {
     auto& st = t.s.st;
     auto& files = t.s.files;
-    files.createFolder(store::DataFolder());
-    st.acctYear = 2010;
-    st.acctMonth = 3;
-    st.acctMonthIndex = 1;
-    st.acctLatestMonthIndex = 1;
-    st.level1CodeLength = 4;
-    st.companyName = QStringLiteral("华建第三工程有限公司");
-    files.open<store::SystemRecord>(store::FileSystemRecords, store::DataPath("lbfs"));
-    files.open<store::AccountRecord>(store::FileAccounts,
-                                     store::MonthFilePath(store::StemAccounts, 2010, 3));
-    files.open<store::VoucherLine>(store::FileVouchers,
-                                   store::MonthFilePath(store::StemVouchers, 2010, 3));
-    files.open<store::ManagementRecord>(store::FileManagement,
-                                        store::MonthFilePath(store::StemManagement, 2010, 3));
-    shell::WriteDefaultAccounts(files);
-    st.accountNextRec = shell::kDefaultAccountCount + 1;
-    ledger::StoreAccountCounter(files, 1, st.accountNextRec);
-    st.voucherLineNextRec = 1;
+    ledger::testing::OpenFirstMonth(t.s, QStringLiteral("华建第三工程有限公司"));
     const char* units[][3] = {{"1", "华东建材有限公司", "-12500"},
                               {"2", "市第二建筑公司", "48000.5"},
                               {"3", "张明", "1200"}};
@@ -187,6 +171,75 @@ TEST_F(AccountsScreens, UnitsAndItemsGrids) {
   EXPECT_EQ(w.we5(1).text(), QStringLiteral("合同成本"));
   shot("accounts-items");
   front->run([&] { w.an5_Click(); });
+}
+
+// The printed chart of a small construction company, as the program prints
+// it where no printer is configured: a PDF, kept as
+// <build>/screenshots/accounts-chart.pdf, and its sheets as
+// accounts-chart-N.png when poppler's pdftoppm is installed.
+TEST(AccountsPrintout, ChartOfAConstructionCompany) {
+  gui::EnsureApp();
+  test::WorkFolder folder;
+  ui::ScriptedDialogs dialogs;
+  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
+  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  Session s{dialogs, printer};
+  ledger::testing::OpenFirstMonth(s, QStringLiteral("宏达建筑工程有限公司"));
+  auto& w = s.forms.make<ledger::qvz3>(s);
+  s.st.menuCode = store::MenuAccountEdit;
+  w.Show();
+  auto add = [&](const QString& code, const QString& name) {
+    ui::user::clear(w.wb2);
+    ui::user::type(w.wb2, code);
+    ui::user::pressKey(w.wb2, ui::Key::Return);
+    ui::user::type(w.wb1, name);
+    ui::user::click(w.an1);
+    ASSERT_EQ(w.bq5.caption(), QStringLiteral(" ")) << code.toStdString();
+  };
+  add("100201", "工商银行");
+  add("10020101", "基本存款户");
+  add("10020102", "一般存款户");
+  add("100202", "建设银行");
+  // Suppliers and subcontractors under 应付账款, customers under 应收账款.
+  const QStringList towns = {"华东", "鑫源", "宏泰", "中建", "华信", "永安", "金达", "恒通", "瑞丰", "天成"};
+  const QStringList trades = {"建材有限公司", "钢材贸易公司", "混凝土公司", "机械租赁站", "水泥厂", "木材加工厂"};
+  add("220201", "材料款");
+  for (int i = 0; i < 60; ++i)
+    add(QStringLiteral("220201%1").arg(i + 1, 2, 10, QChar(u'0')), towns[i % 10] + trades[i / 10]);
+  add("220202", "劳务款");
+  for (int i = 0; i < 20; ++i)
+    add(QStringLiteral("220202%1").arg(i + 1, 2, 10, QChar(u'0')),
+        towns[i % 10] + (i < 10 ? QStringLiteral("劳务有限公司") : QStringLiteral("建筑劳务队")));
+  for (int i = 0; i < 30; ++i)
+    add(QStringLiteral("1122%1").arg(i + 1, 2, 10, QChar(u'0')),
+        QStringLiteral("城建集团第%1项目部").arg(i + 1));
+  const QStringList costs = {"人工费", "材料费", "机械使用费", "其他直接费", "间接费用"};
+  for (int i = 0; i < costs.size(); ++i) add(QStringLiteral("5401010%1").arg(i + 1), costs[i]);
+  for (int i = 0; i < 4; ++i) {
+    store::ManagementRecord r;
+    r.unitCode = QString::number(i + 1);
+    r.unitName = towns[i] + trades[i];
+    r.itemCode = QStringLiteral("0%1").arg(i + 1);
+    r.itemName = costs[i];
+    s.files.write(store::FileManagement, i + 1, r);
+  }
+  s.st.mgmtUnitNextRec = 5;
+  s.st.mgmtItemNextRec = 5;
+
+  dialogs.yes();
+  ui::user::click(w.dy1);
+  ASSERT_EQ(printer.outcomes().size(), 1u);
+  const ui::qt::PrintOutcome& printed = printer.outcomes()[0];
+  EXPECT_FALSE(printed.failed) << printed.message.toStdString();
+  // 133 + 124 accounts: 86 lines, more than one sheet holds.
+  EXPECT_EQ(printed.pages, 2);
+  const QString pdf = out + QStringLiteral("/accounts-chart.pdf");
+  QFile::remove(pdf);
+  ASSERT_TRUE(QFile::rename(printed.pdfPath, pdf));
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (!pdftoppm.isEmpty())
+    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                                 out + QStringLiteral("/accounts-chart")});
 }
 
 }  // namespace
