@@ -119,12 +119,12 @@ std::vector<int> Chart::leaves() const {
   return out;
 }
 
-CodeCheck Chart::checkCode(const QString& code) const {
-  if (code.isEmpty()) return CodeCheck::Empty;
-  if (CodeLevel(code, level1Length_) == 0) return CodeCheck::WrongLength;
-  if (!IsDigitCode(code)) return CodeCheck::NotDigits;
-  if (find(code) >= 0) return CodeCheck::Duplicate;
-  return CodeCheck::Ok;
+AddCheck Chart::checkCode(const QString& code) const {
+  if (code.isEmpty()) return AddCheck::Empty;
+  if (CodeLevel(code, level1Length_) == 0) return AddCheck::WrongLength;
+  if (!IsDigitCode(code)) return AddCheck::NotDigits;
+  if (find(code) >= 0) return AddCheck::Duplicate;
+  return AddCheck::Ok;
 }
 
 bool Chart::used(int i) const {
@@ -135,13 +135,7 @@ bool Chart::used(int i) const {
 }
 
 AddCheck Chart::checkAdd(const QString& code) const {
-  switch (checkCode(code)) {
-    case CodeCheck::Empty: return AddCheck::Empty;
-    case CodeCheck::WrongLength: return AddCheck::WrongLength;
-    case CodeCheck::NotDigits: return AddCheck::NotDigits;
-    case CodeCheck::Duplicate: return AddCheck::Duplicate;
-    case CodeCheck::Ok: break;
-  }
+  if (const AddCheck codeCheck = checkCode(code); codeCheck != AddCheck::Ok) return codeCheck;
   const int lv = CodeLevel(code, level1Length_);
   if (lv > 1) {
     const int parent = find(code.left(lv == 2 ? level1Length_ : level1Length_ + 2));

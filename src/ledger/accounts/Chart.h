@@ -40,20 +40,13 @@ inline const QString kItemManaged = QStringLiteral("z");
 inline const QString kJournal = QStringLiteral("R");
 inline const QString kBlankFlag = QStringLiteral(" ");
 
-enum class CodeCheck {
-  Ok,
-  Empty,
-  WrongLength,  // "   编码位数错"
-  NotDigits,    // "   编码只能由数字组成"
-  Duplicate,    // "   已有相同编码"
-};
-
+// The test of a typed code (the first five) and of an addition (all).
 enum class AddCheck {
   Ok,
   Empty,
-  WrongLength,
-  NotDigits,
-  Duplicate,
+  WrongLength,    // "   编码位数错"
+  NotDigits,      // "   编码只能由数字组成"
+  Duplicate,      // "   已有相同编码"
   ParentMissing,  // "   上级账户未创建"
   ParentUsed,     // "   上级账户已使用,不能建此下级账户。"
   ChartFull,      // more than kMaxAccounts
@@ -97,8 +90,9 @@ class Chart {
   // The leaf accounts in code order.
   std::vector<int> leaves() const;
 
-  // Checks of a typed code in the code box: length, digits, duplicates.
-  CodeCheck checkCode(const QString& code) const;
+  // Checks of a typed code in the code box: length, digits, duplicates
+  // (Ok, Empty, WrongLength, NotDigits or Duplicate).
+  AddCheck checkCode(const QString& code) const;
   // The whole test of an addition: the code checks, the limit, the parent.
   AddCheck checkAdd(const QString& code) const;
   // Adds a new account (blank flags, zero amounts) in its place in code

@@ -45,6 +45,22 @@ QString AmountBoxText(double x) {
   return common::IsZeroCents(x) ? QString() : common::PlainNumberText(x);
 }
 
+// The status-line message of a refused code or addition; none for Ok and
+// for an empty code.
+QString RefusalText(AddCheck check) {
+  switch (check) {
+    case AddCheck::WrongLength: return QStringLiteral("   编码位数错");
+    case AddCheck::NotDigits: return QStringLiteral("   编码只能由数字组成");
+    case AddCheck::Duplicate: return QStringLiteral("   已有相同编码");
+    case AddCheck::ParentMissing: return QStringLiteral("   上级账户未创建");
+    case AddCheck::ParentUsed: return QStringLiteral("   上级账户已使用,不能建此下级账户。");
+    case AddCheck::ChartFull: return QStringLiteral("   账户已达3800个，不能再增加。");
+    case AddCheck::Ok:
+    case AddCheck::Empty: break;
+  }
+  return {};
+}
+
 // Status messages of the account screen begin with three blanks, those of
 // the grid with four.
 const QString kStatusIndent = QStringLiteral("   ");
@@ -77,6 +93,20 @@ TypedAmount ReadTypedAmount(const QString& text, const QString& indent) {
   return typed;
 }
 
+// The period at the top right of a frame: year, "年", month, "月".
+void PlaceYearMonth(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit,
+                    int top) {
+  year.move(774, top, 44, 24);
+  yearUnit.move(820, top, 20, 24);
+  month.move(842, top, 26, 24);
+  monthUnit.move(870, top, 20, 24);
+  year.setAlignment(ui::Alignment::Right);
+  month.setAlignment(ui::Alignment::Right);
+  yearUnit.setCaption(QStringLiteral("年"));
+  monthUnit.setCaption(QStringLiteral("月"));
+  for (ui::Label* l : {&year, &yearUnit, &month, &monthUnit}) l->setFont(kTextFont);
+}
+
 }  // namespace
 
 void RegisterAccountForms(Session& s) { s.forms.make<qvz3>(s); }
@@ -96,15 +126,8 @@ qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
   bq8.setFont(kHeadFont);
   Label1.move(700, 18, 74, 24);
   Label1.setCaption(QStringLiteral("核算期："));
-  bb2.move(774, 18, 44, 24);
-  bb2.setAlignment(ui::Alignment::Right);
-  bb19.move(820, 18, 20, 24);
-  bb19.setCaption(QStringLiteral("年"));
-  bb3.move(842, 18, 26, 24);
-  bb3.setAlignment(ui::Alignment::Right);
-  bb20.move(870, 18, 20, 24);
-  bb20.setCaption(QStringLiteral("月"));
-  for (ui::Label* l : {&Label1, &bb2, &bb19, &bb3, &bb20}) l->setFont(kTextFont);
+  Label1.setFont(kTextFont);
+  PlaceYearMonth(bb2, bb19, bb3, bb20, 18);
   bq9.move(24, 52, 580, 22);
   bq9.setFont(kTextFont);
   bq9.setForeColor(kHelpColor);
@@ -194,15 +217,7 @@ qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
   wf13.setAlignment(ui::Alignment::Center);
   wf11.move(20, 60, 480, 24);
   wf11.setFont(kHeadFont);
-  wf9.move(774, 62, 44, 24);
-  wf9.setAlignment(ui::Alignment::Right);
-  Label6.move(820, 62, 20, 24);
-  Label6.setCaption(QStringLiteral("年"));
-  wf10.move(842, 62, 26, 24);
-  wf10.setAlignment(ui::Alignment::Right);
-  Label7.move(870, 62, 20, 24);
-  Label7.setCaption(QStringLiteral("月"));
-  for (ui::Label* l : {&wf9, &Label6, &wf10, &Label7}) l->setFont(kTextFont);
+  PlaceYearMonth(wf9, Label6, wf10, Label7, 62);
   for (ui::Label* l : {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6}) {
     l->setFont(kSmallFont);
     l->setWordWrap(true);
@@ -535,20 +550,10 @@ void qvz3::wb2_LostFocus() {
   if (mode() != store::MenuAccountEdit) return;
   typedCode_ = wb2.text().trimmed();
   accountPicked_ = false;  // a code typed after a pick makes the next save an add
-  switch (chart_.checkCode(typedCode_)) {
-    case CodeCheck::Empty:
-    case CodeCheck::Ok:
-      break;
-    case CodeCheck::WrongLength:
-      refuseCode(QStringLiteral("   编码位数错"));
-      break;
-    case CodeCheck::NotDigits:
-      refuseCode(QStringLiteral("   编码只能由数字组成"));
-      break;
-    case CodeCheck::Duplicate:
-      refuseCode(QStringLiteral("   已有相同编码"));
-      break;
-  }
+  // A code of the wrong length, with other characters than digits or
+  // already in the chart is refused at once.
+  if (const QString refusal = RefusalText(chart_.checkCode(typedCode_)); !refusal.isEmpty())
+    refuseCode(refusal);
 }
 
 void qvz3::wb1_KeyDown(int& keyCode, int shift) {
@@ -596,40 +601,19 @@ void qvz3::saveAccount() {
     for (int j = first; j < last; ++j) Li1.setList(j, lineText(j));
     wb2.SetFocus();
   } else if (CodeLevel(typedCode_, chart_.level1Length()) != 0) {
-    switch (chart_.checkAdd(typedCode_)) {
-      case AddCheck::Ok: {
-        const int pos = chart_.add(typedCode_, typedName_);
-        BlockReverseCarryForward(s_.files);
-        WriteChartFrom(s_.files, chart_, pos);
-        st.accountNextRec = chart_.size() + 1;
-        StoreAccountCounter(s_.files, st.acctMonthIndex, st.accountNextRec);
-        entries_.push_back(chart_.size() - 1);  // entries are the whole chart
-        Li1.addItem(lineText(pos), pos);
-        Li1.selectSilently(-1);
-        // The new account comes into view in the middle of the list.
-        Li1.setTopIndex(std::max(0, pos - Li1.visibleRows() / 2));
-        break;
-      }
-      case AddCheck::ParentMissing:
-        setStatus(QStringLiteral("   上级账户未创建"));
-        break;
-      case AddCheck::ParentUsed:
-        setStatus(QStringLiteral("   上级账户已使用,不能建此下级账户。"));
-        break;
-      case AddCheck::ChartFull:
-        setStatus(QStringLiteral("   账户已达3800个，不能再增加。"));
-        break;
-      case AddCheck::WrongLength:
-        setStatus(QStringLiteral("   编码位数错"));
-        break;
-      case AddCheck::NotDigits:
-        setStatus(QStringLiteral("   编码只能由数字组成"));
-        break;
-      case AddCheck::Duplicate:
-        setStatus(QStringLiteral("   已有相同编码"));
-        break;
-      case AddCheck::Empty:
-        break;
+    if (const AddCheck check = chart_.checkAdd(typedCode_); check != AddCheck::Ok) {
+      setStatus(RefusalText(check));
+    } else {
+      const int pos = chart_.add(typedCode_, typedName_);
+      BlockReverseCarryForward(s_.files);
+      WriteChartFrom(s_.files, chart_, pos);
+      st.accountNextRec = chart_.size() + 1;
+      StoreAccountCounter(s_.files, st.acctMonthIndex, st.accountNextRec);
+      entries_.push_back(chart_.size() - 1);  // entries are the whole chart
+      Li1.addItem(lineText(pos), pos);
+      Li1.selectSilently(-1);
+      // The new account comes into view in the middle of the list.
+      Li1.setTopIndex(std::max(0, pos - Li1.visibleRows() / 2));
     }
     wb2.SetFocus();
   }

@@ -214,18 +214,21 @@ TEST_F(AccountsWindow, ExitRollsUpIntoParentsAndKeepsTheFlags) {
   EXPECT_EQ(byCode("2205").openingCredit, 0);  // parents wait for the exit
   user::click(w.an3);
 
-  const auto l2 = byCode("220501");
-  EXPECT_EQ(l2.openingDebit, 0);
-  EXPECT_EQ(l2.openingCredit, 200);
-  EXPECT_EQ(l2.closingCredit, 200);
-  EXPECT_EQ(l2.priorDebit, 15);
-  EXPECT_EQ(l2.priorCredit, 40);
-  const auto l1 = byCode("2205");
-  EXPECT_EQ(l1.openingDebit, 0);
-  EXPECT_EQ(l1.openingCredit, 250);
-  EXPECT_EQ(l1.closingCredit, 250);
-  EXPECT_EQ(l1.priorDebit, 15);
-  EXPECT_EQ(l1.priorCredit, 40);
+  // The parents: opening and closing balances netted onto one side, the
+  // year-to-date amounts summed.
+  struct Parent {
+    const char* code;
+    double openingDebit, openingCredit, closingDebit, closingCredit, priorDebit, priorCredit;
+  } parents[] = {{"220501", 0, 200, 0, 200, 15, 40}, {"2205", 0, 250, 0, 250, 15, 40}};
+  for (const Parent& p : parents) {
+    const auto r = byCode(p.code);
+    EXPECT_EQ(r.openingDebit, p.openingDebit) << p.code;
+    EXPECT_EQ(r.openingCredit, p.openingCredit) << p.code;
+    EXPECT_EQ(r.closingDebit, p.closingDebit) << p.code;
+    EXPECT_EQ(r.closingCredit, p.closingCredit) << p.code;
+    EXPECT_EQ(r.priorDebit, p.priorDebit) << p.code;
+    EXPECT_EQ(r.priorCredit, p.priorCredit) << p.code;
+  }
   EXPECT_EQ(byCode("1241").openingCredit, 20);
   EXPECT_EQ(byCode("22050102").closingDebit, 100);
   // Flags as they were: no "Q" left anywhere.
