@@ -157,6 +157,16 @@ std::vector<MonthEntry> ListMonths(Book book, const SharedState& st, const Recor
   return out;
 }
 
+int MonthInUse(Book book, const SharedState& st) {
+  switch (book) {
+    case Book::Accounting: return st.acctMonthIndex;
+    case Book::Assets: return st.assetMonthIndex;
+    case Book::Inventory: return st.invMonthIndex;
+    case Book::Payroll: return st.payMonthIndex;
+  }
+  return 0;
+}
+
 QString MonthEntryText(const MonthEntry& e) {
   auto number = [](int v) { return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(v)); };
   return number(e.year) + QStringLiteral("年") + number(e.month) + QStringLiteral("月");

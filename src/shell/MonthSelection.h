@@ -55,6 +55,9 @@ struct MonthEntry {
 std::vector<MonthEntry> ListMonths(Book book, const store::SharedState& st,
                                    const store::RecordFiles& files);
 
+// The month record of the book's month in use (acctMonthIndex ...).
+int MonthInUse(Book book, const store::SharedState& st);
+
 // The list text of a month: " 2010年 3月".
 QString MonthEntryText(const MonthEntry& entry);
 

@@ -16,6 +16,14 @@ void qvz2::FillMonthList() {
   monthList = ListMonths(*book, s_.st, s_.files);
   monthListCount = static_cast<int>(monthList.size());
   for (const MonthEntry& e : monthList) Li2.addItem(MonthEntryText(e));
+  // The month in use stands selected (nothing is picked until a click or
+  // Enter), so the arrow keys start from it.
+  const int inUse = MonthInUse(*book, s_.st);
+  for (int i = 0; i < monthListCount; ++i)
+    if (monthList[static_cast<size_t>(i)].record == inUse) {
+      Li2.selectSilently(i);
+      if (i >= Li2.visibleRows()) Li2.setTopIndex(i - Li2.visibleRows() + 1);
+    }
   Li2.SetFocus();
 }
 

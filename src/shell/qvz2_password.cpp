@@ -33,6 +33,17 @@ bool FieldHolds(const QString& entry) {
   const QByteArray bytes = EncodeGbk(kept);
   return DecodeGbk(bytes.constData(), static_cast<int>(bytes.size())) == kept;
 }
+
+// Tests the entry in ww1 against the password of lbfs record `record` and
+// empties the box: the entry is never kept. A refused entry leaves the focus
+// in the box.
+bool TakeEntry(qvz2& w, const RecordFiles& files, int record) {
+  const SystemRecord rec = files.read<SystemRecord>(FileSystemRecords, record);
+  const bool accepted = PasswordMatches(rec.password, w.ww1.text());
+  w.ww1.setText(QString());
+  if (!accepted) w.ww1.SetFocus();
+  return accepted;
+}
 }  // namespace
 
 void qvz2::OpenPasswordPanel(int code, const QString& title, const QString& prompt) {
@@ -76,26 +87,17 @@ void qvz2::an3_Click() {
   };
   // The old password: accepted, the next entry is the new one.
   auto checkOld = [&](int record, int nextCode) {
-    const SystemRecord rec = files.read<SystemRecord>(FileSystemRecords, record);
-    const bool accepted = PasswordMatches(rec.password, ww1.text());
-    ww1.setText(QString());
-    if (accepted) {
+    if (TakeEntry(*this, files, record)) {
       newPasswordAwaited = -1;
       st.menuCode = nextCode;
       bb1.setFontBold(true);
       bb1.setCaption(QStringLiteral("输入新密码"));
+      ww1.SetFocus();
     }
-    ww1.SetFocus();
   };
   // The audit/closing password in front of a window.
   auto checkAndOpen = [&](const QString& window) {
-    const SystemRecord rec = files.read<SystemRecord>(FileSystemRecords, kAuditPasswordRecord);
-    const bool accepted = PasswordMatches(rec.password, ww1.text());
-    ww1.setText(QString());
-    if (!accepted) {
-      ww1.SetFocus();
-      return;
-    }
+    if (!TakeEntry(*this, files, kAuditPasswordRecord)) return;
     fm1.setVisible(false);
     ShowModuleWindow(window);
   };
@@ -125,13 +127,7 @@ void qvz2::zz1() {
   SharedState& st = s_.st;
   RecordFiles& files = s_.files;
 
-  const SystemRecord rec2 = files.read<SystemRecord>(FileSystemRecords, kAuditPasswordRecord);
-  const bool accepted = PasswordMatches(rec2.password, ww1.text());
-  ww1.setText(QString());
-  if (!accepted) {
-    ww1.SetFocus();
-    return;
-  }
+  if (!TakeEntry(*this, files, kAuditPasswordRecord)) return;
   fm1.setVisible(false);
   if (!s_.dialogs.confirm(
           QStringLiteral("本月未增删账户操作前可返回上月,账户管理及报表项设置更改将回复上月状态."),

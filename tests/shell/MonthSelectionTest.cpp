@@ -240,8 +240,10 @@ TEST_F(MonthSelectionTest, ListHandling) {
   run->pick("cd46");
   run->pick("cd46");
   EXPECT_EQ(listed().size(), kMonths);
-  // Arrow keys only move the selection; Enter picks.
-  main().Li2.selectSilently(kMonths - 1);
+  // The month in use stands selected, within view; arrow keys only move the
+  // selection; Enter picks.
+  EXPECT_EQ(main().Li2.listIndex(), kMonths - 1);
+  EXPECT_GE(main().Li2.topIndex() + main().Li2.visibleRows(), kMonths);
   user::pressKey(main().Li2, ui::Key::Up);
   EXPECT_TRUE(main().Fm2.visible());
   EXPECT_EQ(st().acctMonthIndex, kMonths) << "nothing picked by the arrow key";
@@ -252,6 +254,7 @@ TEST_F(MonthSelectionTest, ListHandling) {
 
   // 退出 changes nothing but the panel.
   run->pick("cd46");
+  EXPECT_EQ(main().Li2.listIndex(), kMonths - 2);
   user::click(main().an2);
   EXPECT_FALSE(main().Fm2.visible());
   EXPECT_EQ(main().Li2.listCount(), 0);

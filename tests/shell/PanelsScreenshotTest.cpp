@@ -62,4 +62,38 @@ TEST(PanelsScreenshots, PanelsAndManual) {
   EXPECT_TRUE(main.visible());
 }
 
+TEST(PanelsScreenshots, MonthsOfACarriedForwardLedgerAndTheRefusal) {
+  // Three ledger months, the last one latest, as month-ends leave them; an
+  // account was added in March, so going back is refused.
+  gui::EnsureApp();
+  WorkFolder folder;
+  PrepareFolder(2010, 1, 3);
+  {
+    store::RecordFiles f;
+    f.open<store::SystemRecord>(store::FileSystemRecords, store::DataPath(store::SystemFileName));
+    store::SystemRecord r1 = f.read<store::SystemRecord>(store::FileSystemRecords, 1);
+    r1.reverseBlocked = -1;
+    f.write(store::FileSystemRecords, 1, r1);
+  }
+  ProgramRun run;
+  ui::qt::QtFrontEnd front(run.s.forms);
+  front.setStop([&] { run.s.quit(); });
+  front.run([&] { run.startAndLogIn(); });
+  gui::Settle();
+  shell::qvz2& main = run.main();
+
+  front.run([&] { run.pick("cd46"); });
+  ASSERT_EQ(main.Li2.listCount(), 3);
+  EXPECT_EQ(main.Li2.listIndex(), 2) << "the month in use stands selected";
+  gui::SaveShot(front.grab(main), QStringLiteral("panel-month-list-three-months"));
+  front.run([&] { ui::user::click(main.an2); });
+
+  run.dialogs.yes();
+  front.run([&] { run.pick("cd12"); });
+  front.run([&] { ui::user::pressKey(main.ww1, ui::Key::Return); });
+  gui::Settle();
+  EXPECT_TRUE(main.bq4.visible());
+  gui::SaveShot(front.grab(main), QStringLiteral("notice-reverse-carry-refused"));
+}
+
 }  // namespace
