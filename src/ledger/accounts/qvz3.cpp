@@ -353,6 +353,9 @@ void qvz3::activateList(int code) {
   bb3.setCaption(QString::number(st.acctMonth));
   bq8.setCaption(st.companyName);
   setStatus(QStringLiteral(" "));
+  // Each mode sets its own hints; none stays from an earlier mode.
+  bq9.setCaption(QString());
+  bq1.setCaption(QString());
   loadChart();
   fm1.setVisible(true);
   // The code and name boxes take input only where accounts are added and

@@ -23,6 +23,7 @@ TEST_F(AccountsWindow, OpeningBoxesFollowTheMonth) {
       {1, 1, 0, true, false, u"点击列表账户初始化余额："},
       {5, 3, 0, false, true, u"点击列表账户输入累计发生额："},
       {5, 1, -1, false, true, u"点击列表账户输入累计发生额："},  // a past month of the start year
+      {5, 5, 0, false, false, u""},  // kept away by the menu; no hint of an earlier mode stays
   };
   for (const Case& c : cases) {
     st.acctMonth = c.month;
@@ -34,6 +35,7 @@ TEST_F(AccountsWindow, OpeningBoxesFollowTheMonth) {
     EXPECT_EQ(w.wb5.visible(), c.prior) << c.month;
     EXPECT_EQ(w.bq10.visible(), c.prior);
     EXPECT_EQ(w.bq9.caption(), QString::fromUtf16(c.hint));
+    EXPECT_EQ(w.bq1.caption().isEmpty(), !c.opening && !c.prior) << c.month;
     EXPECT_TRUE(w.Li1.hasFocus());
     user::click(w.an3);
   }
