@@ -35,14 +35,33 @@ bool Dialogs::confirm(const QString& text, const QString& title, MsgButtons butt
   return r == MsgReply::Yes || r == MsgReply::Ok;
 }
 
-namespace {
 QString OneLine(QString s) {
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
   s.replace(u'\n', QStringLiteral("\\n"));
   s.replace(u'\r', QStringLiteral("\\n"));
   return s;
 }
-}  // namespace
+
+DialogRecord DialogRecord::Message(const QString& text, const QString& title, MsgButtons buttons,
+                                   int defaultButton) {
+  DialogRecord r;
+  r.title = title;
+  r.prompt = text;
+  r.buttons = buttons;
+  r.defaultButton = defaultButton;
+  r.reply = DefaultReply(buttons, defaultButton);
+  return r;
+}
+
+DialogRecord DialogRecord::Input(const QString& prompt, const QString& title, const QString& defaultText) {
+  DialogRecord r;
+  r.input = true;
+  r.title = title;
+  r.prompt = prompt;
+  r.buttons = MsgButtons::OkCancel;
+  r.defaultText = defaultText;
+  return r;
+}
 
 QString DialogRecord::transcriptLine() const {
   QString reply;
@@ -57,11 +76,7 @@ QString DialogRecord::transcriptLine() const {
 
 MsgReply ScriptedDialogs::messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                      int defaultButton, MsgIcon) {
-  DialogRecord r;
-  r.title = title;
-  r.prompt = text;
-  r.buttons = buttons;
-  r.defaultButton = defaultButton;
+  DialogRecord r = DialogRecord::Message(text, title, buttons, defaultButton);
   auto offered = ButtonsOf(buttons);
   auto has = [&](MsgReply x) { return std::find(offered.begin(), offered.end(), x) != offered.end(); };
   if (answers_.empty()) {
@@ -97,12 +112,7 @@ MsgReply ScriptedDialogs::messageBox(const QString& text, const QString& title, 
 }
 
 QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-  DialogRecord r;
-  r.input = true;
-  r.title = title;
-  r.prompt = prompt;
-  r.buttons = MsgButtons::OkCancel;
-  r.defaultText = defaultText;
+  DialogRecord r = DialogRecord::Input(prompt, title, defaultText);
   if (answers_.empty()) {
     r.byDefault = true;
     r.reply = MsgReply::Ok;

@@ -19,6 +19,9 @@ enum class MsgReply { Ok, Cancel, Yes, No };
 // "ok", "cancel", "yes", "no".
 const char* ReplyName(MsgReply r);
 
+// The text on one line, its line breaks written as \n (for transcripts).
+QString OneLine(QString s);
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -41,8 +44,12 @@ class Dialogs {
 std::vector<MsgReply> ButtonsOf(MsgButtons b);
 MsgReply DefaultReply(MsgButtons b, int defaultButton);
 
-// One box as shown to the script, with its reply.
+// One box as asked and answered (for the script's transcript, logs and tests).
 struct DialogRecord {
+  // A message box or an input box as asked, before its reply.
+  static DialogRecord Message(const QString& text, const QString& title, MsgButtons buttons, int defaultButton);
+  static DialogRecord Input(const QString& prompt, const QString& title, const QString& defaultText);
+
   bool input = false;          // an input box
   QString title, prompt;
   MsgButtons buttons = MsgButtons::Ok;

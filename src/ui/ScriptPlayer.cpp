@@ -13,13 +13,6 @@ namespace vz::ui {
 
 namespace {
 
-QString OneLine(QString s) {
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-  s.replace(u'\n', QStringLiteral("\\n"));
-  s.replace(u'\r', QStringLiteral("\\n"));
-  return s;
-}
-
 // TEXT: a double-quoted string with \" \\ \n, or the text as it stands.
 std::optional<QString> ParseText(const QString& raw, QString* error) {
   if (!raw.startsWith(u'"')) return raw;
@@ -61,6 +54,12 @@ QString TakeWord(const QString& s, QString* rest) {
   }
   *rest = s.mid(sp + 1);
   return s.left(sp);
+}
+
+QString LeftTrimmed(const QString& s) {
+  int i = 0;
+  while (i < s.size() && (s[i] == u' ' || s[i] == u'\t')) ++i;
+  return s.mid(i);
 }
 
 // An argument that is not TEXT: blanks and a trailing comment dropped.
@@ -137,6 +136,20 @@ QByteArray ParseHex(QString s, bool* ok) {
 
 }  // namespace
 
+std::vector<int> ScriptHost::takeFinishedPrintJobs() {
+  std::vector<int> r;
+  const auto& jobs = printer_.jobs();
+  while (reportedJobs_ < jobs.size() && jobs[reportedJobs_].ended) r.push_back(jobs[reportedJobs_++].pageCount);
+  return r;
+}
+
+QStringList ScriptHost::takePrintLog() {
+  QStringList all = printer_.printLog();
+  QStringList r = all.mid(loggedLines_);
+  loggedLines_ = all.size();
+  return r;
+}
+
 ScriptPlayer::ScriptPlayer(ScriptHost& host, QTextStream& out) : host_(host), out_(out) {
   host_.dialogs().onBox = [this](const DialogRecord& r) {
     say(r.transcriptLine());
@@ -202,8 +215,7 @@ int ScriptPlayer::play(const QString& script) {
 }
 
 ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
-  QString line = rawLine;
-  while (line.startsWith(u' ') || line.startsWith(u'\t')) line.remove(0, 1);
+  QString line = LeftTrimmed(rawLine);
   QString rest;
   QString cmd = TakeWord(line, &rest);
   FormRegistry& forms = host_.forms();
@@ -220,7 +232,7 @@ ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
   }
   if (cmd == QLatin1String("answer")) {
     QString arg;
-    QString kind = TakeWord(rest, &arg);
+    QString kind = TakeWord(LeftTrimmed(rest), &arg);
     ScriptedDialogs& d = host_.dialogs();
     if (kind == QLatin1String("yes")) d.yes();
     else if (kind == QLatin1String("no")) d.no();
@@ -391,6 +403,7 @@ ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
     return Outcome::Ok;
   }
   if (cmd == QLatin1String("key")) {
+    if (!c->takesFocus()) return unplayable(QStringLiteral("%1 takes no keys").arg(target));
     QString name = targetText;
     if (name.size() != 1) name = Plain(name);
     if (name.size() == 1 && name != QLatin1String(" ")) {

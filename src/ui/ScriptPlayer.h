@@ -37,6 +37,7 @@
 // every line ran and every expect held, 1 when an expect failed (the script
 // goes on), 2 for a line that cannot be played (the script stops there).
 
+#include "common/PrintTarget.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 
@@ -48,7 +49,9 @@
 
 namespace vz::ui {
 
-// What the player needs of the running program.
+// What the player needs of the running program. The host owns the scripted
+// dialogs and the recording printer that the program's session is given;
+// they outlive a restart.
 class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
@@ -56,11 +59,19 @@ class ScriptHost {
   virtual void restart() = 0;  // end as if the process ended (files closed), start again
   virtual void quit() = 0;     // stop the program in order after an error
   virtual FormRegistry& forms() = 0;
-  virtual ScriptedDialogs& dialogs() = 0;
+
+  ScriptedDialogs& dialogs() { return dialogs_; }
+  common::RecordingPrintTarget& printer() { return printer_; }
   // Page counts of the print jobs that finished since the last call.
-  virtual std::vector<int> takeFinishedPrintJobs() = 0;
+  std::vector<int> takeFinishedPrintJobs();
   // The canvas lines recorded since the last call.
-  virtual QStringList takePrintLog() = 0;
+  QStringList takePrintLog();
+
+ private:
+  ScriptedDialogs dialogs_;
+  common::RecordingPrintTarget printer_;
+  std::size_t reportedJobs_ = 0;
+  qsizetype loggedLines_ = 0;
 };
 
 class ScriptPlayer {

@@ -26,6 +26,16 @@ bool FocusForClick(Control& c) {
   return c.hasFocus() && Reachable(c);
 }
 
+// Shapes and lines pass a mouse event on to what lies under them (their frame,
+// or the form): act(under) runs and the result is true.
+template <class Act>
+bool PassOn(Control& c, Act act) {
+  if (!PassesThrough(c)) return false;
+  if (Control* under = c.container()) act(*under);
+  else act(c.form());
+  return true;
+}
+
 // Still there after an event procedure ran.
 bool Still(const Control& c) { return Reachable(c); }
 
@@ -221,26 +231,29 @@ void KeyClick(Control& c, int keyCode) {
   }
 }
 
-// The control gets the focus before a key goes to it. False when it cannot.
-bool FocusForKey(Control& c) {
-  if (!Reachable(c)) return false;
-  if (!c.takesFocus()) return true;
-  if (!c.hasFocus()) c.form().moveFocus(&c);
-  return c.hasFocus() && Reachable(c);
-}
+// The control gets the focus before a key goes to it. False when it cannot
+// (keys reach only controls that take the focus).
+bool FocusForKey(Control& c) { return Reachable(c) && c.takesFocus() && FocusForClick(c); }
 
+// One key in c: KeyDown, the key's own action, KeyPress and the character,
+// a button's click, then KeyUp. After KeyDown the key stays with c even when
+// KeyDown moved the focus, as long as c can still be reached; a KeyDown that
+// hid or disabled c (or its window) ends the key there, but for KeyUp.
 void KeyStroke(Control& c, int keyCode, int shift, int ch, bool ownAction) {
   int code = keyCode;
   c.fireKeyDown(code, shift);
   if (c.form().ended()) return;
-  if (code != 0 && ownAction) KeyAction(c, code, shift);
-  if (c.form().ended()) return;
-  if (ch) {
-    int a = keyPress(c, ch);
+  if (Reachable(c)) {
+    if (code != 0 && ownAction) KeyAction(c, code, shift);
     if (c.form().ended()) return;
-    if (a) InsertChar(c, a);
+    if (ch && Reachable(c)) {
+      int a = keyPress(c, ch);
+      if (c.form().ended()) return;
+      if (a && Reachable(c)) InsertChar(c, a);
+    }
+    if (code != 0 && ownAction) KeyClick(c, code);
+    if (c.form().ended()) return;
   }
-  if (code != 0 && ownAction) KeyClick(c, code);
   keyUp(c, keyCode, shift);
 }
 
@@ -249,11 +262,7 @@ void KeyStroke(Control& c, int keyCode, int shift, int ch, bool ownAction) {
 // ---------------------------------------------------------------- mouse
 
 void click(Control& c) {
-  if (PassesThrough(c)) {
-    if (c.container()) click(*static_cast<Control*>(c.container()));
-    else click(c.form());
-    return;
-  }
+  if (PassOn(c, [&](auto& under) { click(under); })) return;
   if (c.kind() == Kind::Menu) {
     pickMenu(static_cast<MenuItem&>(c));
     return;
@@ -263,11 +272,7 @@ void click(Control& c) {
 }
 
 void dblClick(Control& c) {
-  if (PassesThrough(c)) {
-    if (c.container()) dblClick(*static_cast<Control*>(c.container()));
-    else dblClick(c.form());
-    return;
-  }
+  if (PassOn(c, [&](auto& under) { dblClick(under); })) return;
   if (c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox || c.kind() == Kind::Menu) {
     // No double click of their own: two clicks.
     click(c);
@@ -282,31 +287,19 @@ void dblClick(Control& c) {
 }
 
 void mouseDown(Control& c, int button, int shift, int x, int y) {
-  if (PassesThrough(c)) {
-    if (c.container()) mouseDown(*static_cast<Control*>(c.container()), button, shift, x, y);
-    else mouseDown(c.form(), button, shift, x, y);
-    return;
-  }
+  if (PassOn(c, [&](auto& under) { mouseDown(under, button, shift, x, y); })) return;
   if (!Reachable(c) || !FocusForClick(c)) return;
   c.fireMouseDown(button, shift, x, y);
 }
 
 void mouseUp(Control& c, int button, int shift, int x, int y) {
-  if (PassesThrough(c)) {
-    if (c.container()) mouseUp(*static_cast<Control*>(c.container()), button, shift, x, y);
-    else mouseUp(c.form(), button, shift, x, y);
-    return;
-  }
+  if (PassOn(c, [&](auto& under) { mouseUp(under, button, shift, x, y); })) return;
   if (!Reachable(c)) return;
   c.fireMouseUp(button, shift, x, y);
 }
 
 void mouseMove(Control& c, int button, int shift, int x, int y) {
-  if (PassesThrough(c)) {
-    if (c.container()) mouseMove(*static_cast<Control*>(c.container()), button, shift, x, y);
-    else mouseMove(c.form(), button, shift, x, y);
-    return;
-  }
+  if (PassOn(c, [&](auto& under) { mouseMove(under, button, shift, x, y); })) return;
   if (!Reachable(c)) return;
   c.fireMouseMove(button, shift, x, y);
 }
@@ -375,6 +368,11 @@ void pressKey(Control& c, int keyCode, int shift) {
 }
 
 void typeChar(Control& c, QChar ch) {
+  if (ch == u'\n' || ch == u'\r') {
+    // A line break is the Enter key.
+    pressKey(c, Key::Return, 0);
+    return;
+  }
   if (!FocusForKey(c)) return;
   int shift = 0;
   int code = KeyCodeOf(ch, &shift);

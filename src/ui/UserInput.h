@@ -21,7 +21,11 @@
 // (with Change); Space/Enter: a button's click, Space: a check box's or
 // option button's click), then KeyPress for a key that gives a character
 // (Return 13, Escape 27, Backspace 8, printable characters; 0 drops it),
-// then KeyUp to the control that has the focus by then.
+// then KeyUp to the control that has the focus by then. After KeyDown the
+// key stays with its control even when KeyDown moved the focus (as a key
+// message stays with its window); a KeyDown that hid or disabled the control
+// or its window ends the key there, but for KeyUp. Keys reach only controls
+// that take the focus: a key "in" a label or frame does nothing.
 //
 // For a front end that lets its own widget edit the text (the Qt line edit,
 // so that input methods work), the steps are separate: keyDown, keyPress,
@@ -49,7 +53,7 @@ void mouseMove(Form& f, int button = 0, int shift = 0, int x = 1, int y = 1);
 // by a click, when it does not have it).
 void pressKey(Control& c, int keyCode, int shift = 0);
 // Type one character (KeyDown with its key code, KeyPress, the character
-// into the box, Change, KeyUp).
+// into the box, Change, KeyUp); a line break is the Enter key.
 void typeChar(Control& c, QChar ch);
 // Click into the box (caret to the end of its text), then type every
 // character of text.

@@ -20,7 +20,7 @@ using namespace vz::ui;
 class ExampleHost : public ScriptHost {
  public:
   void start() override {
-    session = std::make_unique<Session>(dialogs_, printer_);
+    session = std::make_unique<Session>(dialogs(), printer());
     session->st.companyName = "示例";
     auto& w = session->forms.make<demo1>(*session);
     w.dx1.Click = [this, &w] {
@@ -43,29 +43,10 @@ class ExampleHost : public ScriptHost {
   }
   void quit() override { session->quit(); }
   FormRegistry& forms() override { return session->forms; }
-  ScriptedDialogs& dialogs() override { return dialogs_; }
-  std::vector<int> takeFinishedPrintJobs() override {
-    std::vector<int> r;
-    while (reported_ < printer_.jobs().size() && printer_.jobs()[reported_].ended)
-      r.push_back(printer_.jobs()[reported_++].pageCount);
-    return r;
-  }
-  QStringList takePrintLog() override {
-    QStringList all = printer_.printLog();
-    QStringList r = all.mid(logged_);
-    logged_ = all.size();
-    return r;
-  }
 
   std::unique_ptr<Session> session;
   int starts = 0;
   std::function<void(demo1&)> setup;
-
- private:
-  ScriptedDialogs dialogs_;
-  common::RecordingPrintTarget printer_;
-  size_t reported_ = 0;
-  qsizetype logged_ = 0;
 };
 
 struct ScriptPlayerTest : ::testing::Test {
@@ -84,8 +65,7 @@ struct ScriptPlayerTest : ::testing::Test {
 TEST_F(ScriptPlayerTest, ActionsExpectationsAndTheTranscript) {
   int rc = play(
       "# a comment\n"
-      "type demo1.wb1 1002\r\n"
-      "key demo1.wb1 Enter\n"
+      "type demo1.wb1 \"1002\\n\"\r\n"
       "expect-focus demo1.wb2\n"
       "type demo1.wb2 \"12 \\\"x\\\\\"\n"
       "expect demo1.wb2 12\n"
@@ -95,7 +75,7 @@ TEST_F(ScriptPlayerTest, ActionsExpectationsAndTheTranscript) {
       "expect demo1.Li1 1001     现金\n"
       "scroll demo1.gd 5\n"
       "expect demo1.xh(1) 3\n"
-      "answer no\n"
+      "answer  no  # blanks and a comment aside\n"
       "click demo1.an1\n"
       "mousedown demo1.an1\n"
       "show demo1.wb2\n"
@@ -161,7 +141,7 @@ TEST_F(ScriptPlayerTest, UnplayableLinesStopTheScript) {
   const char* bad[] = {
       "jump demo1.wb1",          "type demo9.wb1 x", "type demo1.zz1 x", "menu 文件/没有",
       "select demo1.Li1 7",      "type demo1.bq1 x", "key demo1.wb1 Hyper",
-      "type demo1.wb6(1) \"abc",
+      "type demo1.wb6(1) \"abc", "key demo1.bq1 Enter",
   };
   for (const char* line : bad) {
     host.session.reset();

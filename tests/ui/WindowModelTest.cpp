@@ -188,6 +188,35 @@ TEST_F(WindowModel, KeyCodesOfTheSpecialKeys) {
   EXPECT_EQ(p.log, (Log{"t1.LostFocus", "t2.GotFocus"}));
 }
 
+TEST_F(WindowModel, AKeyStaysWithItsBoxWhenKeyDownMovesTheFocusButNotWhenItHidesIt) {
+  // EnterAdvance in KeyDown: KeyPress and the character still go to t1 (as a
+  // key message stays with its window), KeyUp to the box that has the focus.
+  p.t1.KeyDown = [&](int& k, int) {
+    p.log.push_back("t1.KeyDown(" + std::to_string(k) + ")");
+    p.t2.SetFocus();
+  };
+  user::typeChar(p.t1, u'7');
+  EXPECT_EQ(p.log, (Log{"t1.KeyDown(55)", "t1.LostFocus", "t2.GotFocus", "t1.KeyPress(55)", "t1.Change",
+                        "t2.KeyUp(55,0)"}));
+  EXPECT_EQ(p.t1.text(), "7");
+  // A KeyDown that hides the box ends the key there, but for KeyUp.
+  p.t2.KeyDown = [&](int& k, int) {
+    p.log.push_back("t2.KeyDown(" + std::to_string(k) + ")");
+    p.t2.setVisible(false);
+  };
+  p.clearLog();
+  user::typeChar(p.t2, u'8');
+  EXPECT_EQ(p.log, (Log{"t2.KeyDown(56)", "t2.LostFocus", "b1.GotFocus", "b1.KeyUp(56,0)"}));
+  EXPECT_EQ(p.t2.text(), "");
+  // A line break typed is the Enter key; keys never reach a label.
+  p.t2.setVisible(true);
+  p.t2.KeyDown = [&](int& k, int) { p.log.push_back("t2.KeyDown(" + std::to_string(k) + ")"); };
+  p.clearLog();
+  user::typeChar(p.t2, u'\n');
+  user::pressKey(p.l1, Key::Return);
+  EXPECT_EQ(p.log, (Log{"b1.LostFocus", "t2.GotFocus", "t2.KeyDown(13)", "t2.KeyPress(13)", "t2.KeyUp(13,0)"}));
+}
+
 TEST_F(WindowModel, ScrollBarChangeFromUserAndCodeAndReversedRange) {
   p.sb.setValue(4);
   user::scroll(p.sb, 8);  // a thumb drag: Change once, at its end

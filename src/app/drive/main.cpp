@@ -6,7 +6,6 @@
 // failed) or 2 (a line could not be played, or bad arguments).
 
 #include "app/forms/Forms.h"
-#include "common/PrintTarget.h"
 #include "session/Session.h"
 #include "ui/ScriptPlayer.h"
 
@@ -23,7 +22,7 @@ namespace {
 class DriveHost : public vz::ui::ScriptHost {
  public:
   void start() override {
-    session_ = std::make_unique<vz::Session>(dialogs_, printer_);
+    session_ = std::make_unique<vz::Session>(dialogs(), printer());
     vz::BuildAllForms(*session_);
     vz::StartProgram(*session_);
   }
@@ -36,27 +35,9 @@ class DriveHost : public vz::ui::ScriptHost {
     if (session_) session_->quit();
   }
   vz::ui::FormRegistry& forms() override { return session_->forms; }
-  vz::ui::ScriptedDialogs& dialogs() override { return dialogs_; }
-
-  std::vector<int> takeFinishedPrintJobs() override {
-    std::vector<int> r;
-    const auto& jobs = printer_.jobs();
-    while (reportedJobs_ < jobs.size() && jobs[reportedJobs_].ended) r.push_back(jobs[reportedJobs_++].pageCount);
-    return r;
-  }
-  QStringList takePrintLog() override {
-    QStringList all = printer_.printLog();
-    QStringList r = all.mid(loggedLines_);
-    loggedLines_ = all.size();
-    return r;
-  }
 
  private:
-  vz::ui::ScriptedDialogs dialogs_;
-  vz::common::RecordingPrintTarget printer_;
   std::unique_ptr<vz::Session> session_;
-  size_t reportedJobs_ = 0;
-  qsizetype loggedLines_ = 0;
 };
 
 int Usage() {
@@ -94,6 +75,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     script = QString::fromUtf8(f.readAll());
+    if (script.startsWith(QChar(0xfeff))) script.remove(0, 1);  // an editor's byte-order mark
   }
   if (!dir.isEmpty() && !QDir::setCurrent(dir)) {
     std::fprintf(stderr, "vozuziru-drive: cannot enter %s\n", qPrintable(dir));

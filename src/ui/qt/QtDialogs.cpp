@@ -25,6 +25,10 @@ QString ButtonText(MsgReply r) {
 
 namespace {
 
+// A box has a title and a close box (its escape button), nothing to resize.
+constexpr Qt::WindowFlags BoxFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 QMessageBox::ButtonRole RoleOf(MsgReply r) {
   switch (r) {
     case MsgReply::Ok: return QMessageBox::AcceptRole;
@@ -55,10 +59,15 @@ QWidget* QtDialogs::parent() const {
   return QApplication::activeWindow();
 }
 
+void QtDialogs::answered(const DialogRecord& rec) const {
+  if (onBox) onBox(rec);
+}
+
 MsgReply QtDialogs::messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                int defaultButton, MsgIcon icon) {
   if (beforeShow) beforeShow();
   QMessageBox box(parent());
+  box.setWindowFlags(BoxFlags);
   box.setWindowTitle(title.isEmpty() ? QStringLiteral("vozuziru") : title);
   box.setText(text);
   box.setIcon(IconOf(icon));
@@ -83,15 +92,9 @@ MsgReply QtDialogs::messageBox(const QString& text, const QString& title, MsgBut
   MsgReply reply = escape ? byButton[escape] : def;
   if (auto it = byButton.find(box.clickedButton()); it != byButton.end()) reply = it->second;
 
-  if (onBox) {
-    DialogRecord rec;
-    rec.title = title;
-    rec.prompt = text;
-    rec.buttons = buttons;
-    rec.defaultButton = defaultButton;
-    rec.reply = reply;
-    onBox(rec);
-  }
+  DialogRecord rec = DialogRecord::Message(text, title, buttons, defaultButton);
+  rec.reply = reply;
+  answered(rec);
   return reply;
 }
 
@@ -99,7 +102,7 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
   if (beforeShow) beforeShow();
   // A one-line box: the prompt, the text field (its default text selected),
   // 确定 (Enter) and 取消 (Escape, or the close box).
-  QDialog dlg(parent(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  QDialog dlg(parent(), BoxFlags);
   dlg.setWindowTitle(title.isEmpty() ? QStringLiteral("vozuziru") : title);
   dlg.setObjectName(QStringLiteral("inputBox"));
   auto* layout = new QVBoxLayout(&dlg);
@@ -125,21 +128,16 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
   layout->addLayout(buttons);
   QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
-  dlg.setMinimumWidth(380);
+  edit->setMinimumWidth(340);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   edit->setFocus();
   const bool accepted = dlg.exec() == QDialog::Accepted;
   const QString reply = accepted ? edit->text() : QString();
 
-  if (onBox) {
-    DialogRecord rec;
-    rec.input = true;
-    rec.title = title;
-    rec.prompt = prompt;
-    rec.defaultText = defaultText;
-    rec.reply = accepted ? MsgReply::Ok : MsgReply::Cancel;
-    rec.inputText = reply;
-    onBox(rec);
-  }
+  DialogRecord rec = DialogRecord::Input(prompt, title, defaultText);
+  rec.reply = accepted ? MsgReply::Ok : MsgReply::Cancel;
+  rec.inputText = reply;
+  answered(rec);
   return reply;
 }
 

@@ -29,6 +29,7 @@ class QtDialogs : public Dialogs {
 
  private:
   QWidget* parent() const;
+  void answered(const DialogRecord& rec) const;
 };
 
 // The button text of a reply as the boxes show it: 确定, 取消, 是(Y), 否(N).

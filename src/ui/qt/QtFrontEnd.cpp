@@ -495,6 +495,20 @@ void QtFrontEnd::flush() {
     focusDirty_ = false;
     applyFocus();
   }
+  showFocusFrames();
+}
+
+void QtFrontEnd::showFocusFrames() {
+  // The style draws the focus frame of a button, list or check box only after
+  // a keyboard focus move, and Qt forgets that at a mouse press or window
+  // activation. Here the model moves the focus, for keys (Enter) and clicks
+  // alike, and the user must always see where it is.
+  for (auto& [f, w] : windows_) {
+    FormWindow* win = w->window.get();
+    if (!f->visible() || win->testAttribute(Qt::WA_KeyboardFocusChange)) continue;
+    win->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* fw = win->focusWidget()) fw->update();
+  }
 }
 
 void QtFrontEnd::applyPalette(QWidget* w, Color back, Color fore, bool opaque, bool text) {
@@ -551,6 +565,14 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
   if (Has(bits, Prop::Geometry) || Has(bits, Prop::Style)) {
     if (c.kind() == Kind::Line) w->setGeometry(LineWidget::Geometry(static_cast<Line&>(c)));
     else w->setGeometry(c.left(), c.top(), c.width(), c.height());
+  }
+  if (c.kind() == Kind::ListBox && (Has(bits, Prop::Geometry) || Has(bits, Prop::Font))) {
+    // A list shows whole rows only, as the original's lists do: its height
+    // shrinks to the rows the model counts (no half row at the bottom).
+    auto* l = static_cast<QListWidget*>(w);
+    const int rows = static_cast<ListBox&>(c).visibleRows();
+    const int height = std::min(c.height(), rows * (PixelSizeOf(c.font().size) + 3) + 2 * l->frameWidth());
+    if (l->height() != height) l->resize(c.width(), height);
   }
   if (Has(bits, Prop::Font)) {
     const bool fixed = c.kind() == Kind::ListBox;
@@ -1131,12 +1153,14 @@ bool QtFrontEnd::textBoxKey(View& v, QKeyEvent* e, int code, int shift) {
   run([c, &down, shift] { user::keyDown(*c, down, shift); });
   if (!alive(c) || ended_) return true;
   keyUps_[e->key()] = PendingKeyUp{guardWidget, code != 0 ? code : Key::ProcessKey, shift};
-  if (!c->hasFocus() || !reachable(*c)) return true;  // the procedure moved on
+  // As in the model: the key stays with this box even when KeyDown moved the
+  // focus, unless KeyDown hid or disabled it.
+  if (!reachable(*c)) return true;
   const int ch = CharOf(*e);
   if (ch) {
     int typed = ch;
     run([c, &typed] { typed = user::keyPress(*c, typed); });
-    if (!alive(c) || ended_ || !c->hasFocus() || !reachable(*c)) return true;
+    if (!alive(c) || ended_ || !reachable(*c)) return true;
     if (typed == 0) return true;  // KeyPress dropped the character
     if (typed != ch) {
       // KeyPress changed the character: type that one instead.

@@ -147,6 +147,7 @@ class QtFrontEnd : public QObject, public FormObserver {
   void applyControl(View& v, quint32 dirty);
   void applyForm(Window& w, quint32 dirty);
   void applyFocus();
+  void showFocusFrames();
   void applyPalette(QWidget* w, Color back, Color fore, bool opaque, bool text);
 
   bool guard(const std::function<void()>& action);

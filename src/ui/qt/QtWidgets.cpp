@@ -135,6 +135,9 @@ FormWindow::FormWindow(Form& form) : form_(form), surface_(new QWidget(this)) {
   surface_->setFocusPolicy(Qt::NoFocus);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // A form has a fixed size: its title bar offers minimise and close only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -51,6 +51,9 @@ TEST(QtDialogsTest, EnterTakesTheDefaultButtonAndEscapeTheLastOne) {
     QStringList texts;
     WhenOpen([&](QWidget* box) {
       texts = ButtonTexts(box);
+      // A box has a title and a close box, nothing to resize.
+      EXPECT_FALSE(box->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+      EXPECT_TRUE(box->windowFlags() & Qt::WindowCloseButtonHint);
       gui::Key(QApplication::focusWidget() ? QApplication::focusWidget() : box, c.key,
                c.key == Qt::Key_Return ? "\r" : "");
     });

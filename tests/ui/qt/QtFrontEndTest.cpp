@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTimer>
 
 using namespace vz;
@@ -203,6 +204,61 @@ TEST_F(QtFrontEndTest, ReturnAndKeypadEnterAreBothKeyCode13) {
     gui::Key(nullptr, key, "\r", mods);
     EXPECT_TRUE(f.log.contains("wb2.Enter ")) << f.log.join(" | ").toStdString();
   }
+}
+
+TEST_F(QtFrontEndTest, AKeyWhoseKeyDownMovesTheFocusEndsAsInTheModel) {
+  // KeyDown of "a" moves the focus on: KeyPress and the character still go
+  // to the box the key was pressed in, through Qt as in the model.
+  auto moveOnA = [](tst1& t) {
+    t.wb1.KeyDown = [&t](int& k, int sh) {
+      t.log << QStringLiteral("wb1.KeyDown %1 %2").arg(k).arg(sh);
+      if (k == 'A') t.wb2.SetFocus();
+    };
+  };
+  ui::FormRegistry headless;
+  tst1& m = headless.make<tst1>();
+  moveOnA(m);
+  m.Show();
+  ui::user::click(m.wb1);
+  m.log.clear();
+  ui::user::typeChar(m.wb1, u'a');
+
+  moveOnA(f);
+  gui::Click(front->widget(f.wb1));
+  f.log.clear();
+  gui::Type("a");
+  EXPECT_EQ(f.log, QStringList({"wb1.KeyDown 65 0", "wb1.LostFocus", "wb2.GotFocus", "wb1.KeyPress 97", "wb1.Change A"}));
+  EXPECT_EQ(f.log, m.log);
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->text(), "A");
+  EXPECT_EQ(gui::FocusTarget(), front->widget(f.wb2));
+}
+
+TEST_F(QtFrontEndTest, FixedSizeWindowsListsOfWholeRowsAndAFocusThatShows) {
+  const Qt::WindowFlags flags = front->window(f)->windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+
+  // Li1 is 124 pixels high in the model: the list shows its whole rows only.
+  QListWidget* l = list();
+  const int row = l->visualItemRect(l->item(0)).height();
+  EXPECT_EQ(l->height(), f.Li1.visibleRows() * row + 2 * l->frameWidth());
+  EXPECT_LE(l->height(), f.Li1.height());
+  EXPECT_EQ(l->width(), f.Li1.width());
+
+  // A button that the model gives the focus (a click, or Enter in a box
+  // before it) draws its focus frame, as after a Tab.
+  for (ui::Control* c : {static_cast<ui::Control*>(&f.an2), static_cast<ui::Control*>(&f.Li1)}) {
+    front->run([c] { c->SetFocus(); });
+    QStyleOption opt;
+    opt.initFrom(front->widget(*c));
+    EXPECT_TRUE(opt.state & QStyle::State_HasFocus) << c->name().toStdString();
+    EXPECT_TRUE(opt.state & QStyle::State_KeyboardFocusChange) << c->name().toStdString();
+  }
+  gui::Click(front->widget(f.an2));
+  QStyleOption opt;
+  opt.initFrom(front->widget(f.an2));
+  EXPECT_TRUE(opt.state & QStyle::State_KeyboardFocusChange);
 }
 
 TEST_F(QtFrontEndTest, ButtonClickRunsTheTextBoxLostFocusFirst) {
