@@ -8,8 +8,10 @@ namespace vz::ui {
 
 // ---------------------------------------------------------------- Control
 
-Control::Control(Kind kind, Form* form, Frame* container, const QString& name)
-    : kind_(kind), form_(form), container_(container), name_(name) {
+Parent::Parent(Frame* frame) : form_(&frame->form()), frame_(frame) {}
+
+Control::Control(Kind kind, Parent parent, const QString& name)
+    : kind_(kind), form_(parent.form()), container_(parent.frame()), name_(name) {
   switch (kind) {
     case Kind::TextBox:
     case Kind::ListBox:
@@ -85,11 +87,7 @@ void Control::setEnabled(bool v) {
   if (!v && HoldsFocus(*this)) form_->focusLost(*form_->activeControl());
 }
 
-void Control::setFont(const Font& f) {
-  if (f == font_) return;
-  font_ = f;
-  changed(Prop::Font);
-}
+void Control::setFont(const Font& f) { assign(font_, f, Prop::Font); }
 void Control::setFontName(const QString& n) {
   Font f = font_;
   f.name = n;
@@ -105,21 +103,9 @@ void Control::setFontBold(bool b) {
   f.bold = b;
   setFont(f);
 }
-void Control::setForeColor(Color c) {
-  if (c == foreColor_) return;
-  foreColor_ = c;
-  changed(Prop::Colors);
-}
-void Control::setBackColor(Color c) {
-  if (c == backColor_) return;
-  backColor_ = c;
-  changed(Prop::Colors);
-}
-void Control::setToolTip(const QString& t) {
-  if (t == toolTip_) return;
-  toolTip_ = t;
-  changed(Prop::ToolTip);
-}
+void Control::setForeColor(Color c) { assign(foreColor_, c, Prop::Colors); }
+void Control::setBackColor(Color c) { assign(backColor_, c, Prop::Colors); }
+void Control::setToolTip(const QString& t) { assign(toolTip_, t, Prop::ToolTip); }
 
 bool Control::takesFocus() const {
   switch (kind_) {
@@ -155,101 +141,48 @@ void Control::copyFrom(const Control& o) {
   container_ = o.container_;
 }
 
-void Control::fireClick() {
+// The array's procedure (with the element's index first) when the control is
+// an element of an array that binds the event, else the control's own.
+template <class Own, class InArray, class... A>
+void Control::raise(Own& own, InArray ControlArrayBase::*inArray, A&... a) {
   if (ended()) return;
-  if (array_ && array_->Click) array_->Click(index_);
-  else if (Click) Click();
+  if (array_ && array_->*inArray) (array_->*inArray)(index_, a...);
+  else if (own) own(a...);
 }
-void Control::fireDblClick() {
-  if (ended()) return;
-  if (array_ && array_->DblClick) array_->DblClick(index_);
-  else if (DblClick) DblClick();
-}
-void Control::fireGotFocus() {
-  if (ended()) return;
-  if (array_ && array_->GotFocus) array_->GotFocus(index_);
-  else if (GotFocus) GotFocus();
-}
-void Control::fireLostFocus() {
-  if (ended()) return;
-  if (array_ && array_->LostFocus) array_->LostFocus(index_);
-  else if (LostFocus) LostFocus();
-}
-void Control::fireChange() {
-  if (ended()) return;
-  if (array_ && array_->Change) array_->Change(index_);
-  else if (Change) Change();
-}
-void Control::fireScroll() {
-  if (ended()) return;
-  if (array_ && array_->Scroll) array_->Scroll(index_);
-  else if (Scroll) Scroll();
-}
-void Control::fireKeyDown(int& keyCode, int shift) {
-  if (ended()) return;
-  if (array_ && array_->KeyDown) array_->KeyDown(index_, keyCode, shift);
-  else if (KeyDown) KeyDown(keyCode, shift);
-}
-void Control::fireKeyUp(int& keyCode, int shift) {
-  if (ended()) return;
-  if (array_ && array_->KeyUp) array_->KeyUp(index_, keyCode, shift);
-  else if (KeyUp) KeyUp(keyCode, shift);
-}
-void Control::fireKeyPress(int& keyAscii) {
-  if (ended()) return;
-  if (array_ && array_->KeyPress) array_->KeyPress(index_, keyAscii);
-  else if (KeyPress) KeyPress(keyAscii);
-}
+
+void Control::fireClick() { raise(Click, &ControlArrayBase::Click); }
+void Control::fireDblClick() { raise(DblClick, &ControlArrayBase::DblClick); }
+void Control::fireGotFocus() { raise(GotFocus, &ControlArrayBase::GotFocus); }
+void Control::fireLostFocus() { raise(LostFocus, &ControlArrayBase::LostFocus); }
+void Control::fireChange() { raise(Change, &ControlArrayBase::Change); }
+void Control::fireScroll() { raise(Scroll, &ControlArrayBase::Scroll); }
+void Control::fireKeyDown(int& keyCode, int shift) { raise(KeyDown, &ControlArrayBase::KeyDown, keyCode, shift); }
+void Control::fireKeyUp(int& keyCode, int shift) { raise(KeyUp, &ControlArrayBase::KeyUp, keyCode, shift); }
+void Control::fireKeyPress(int& keyAscii) { raise(KeyPress, &ControlArrayBase::KeyPress, keyAscii); }
 void Control::fireMouseDown(int button, int shift, int x, int y) {
-  if (ended()) return;
-  if (array_ && array_->MouseDown) array_->MouseDown(index_, button, shift, x, y);
-  else if (MouseDown) MouseDown(button, shift, x, y);
+  raise(MouseDown, &ControlArrayBase::MouseDown, button, shift, x, y);
 }
 void Control::fireMouseUp(int button, int shift, int x, int y) {
-  if (ended()) return;
-  if (array_ && array_->MouseUp) array_->MouseUp(index_, button, shift, x, y);
-  else if (MouseUp) MouseUp(button, shift, x, y);
+  raise(MouseUp, &ControlArrayBase::MouseUp, button, shift, x, y);
 }
 void Control::fireMouseMove(int button, int shift, int x, int y) {
-  if (ended()) return;
-  if (array_ && array_->MouseMove) array_->MouseMove(index_, button, shift, x, y);
-  else if (MouseMove) MouseMove(button, shift, x, y);
+  raise(MouseMove, &ControlArrayBase::MouseMove, button, shift, x, y);
+}
+
+// ---------------------------------------------------------------- captions
+
+void CaptionedControl::copyFrom(const Control& other) {
+  Control::copyFrom(other);
+  caption_ = static_cast<const CaptionedControl&>(other).caption_;
 }
 
 // ---------------------------------------------------------------- Label
 
-Label::Label(Form* f, const QString& name) : Control(Kind::Label, f, nullptr, name) {}
-Label::Label(Frame* f, const QString& name) : Control(Kind::Label, &f->form(), f, name) {}
+Label::Label(Parent p, const QString& name) : CaptionedControl(Kind::Label, p, name) {}
 
-void Label::setCaption(const QString& c) {
-  if (c == caption_) return;
-  caption_ = c;
-  changed(Prop::Caption);
-}
-void Label::setAlignment(Alignment a) {
-  if (a == alignment_) return;
-  alignment_ = a;
-  changed(Prop::Style);
-}
-void Label::setTransparent(bool t) {
-  if (t == transparent_) return;
-  transparent_ = t;
-  changed(Prop::Colors);
-}
-void Label::setBorder(bool b) {
-  if (b == border_) return;
-  border_ = b;
-  changed(Prop::Style);
-}
-void Label::setWordWrap(bool w) {
-  if (w == wordWrap_) return;
-  wordWrap_ = w;
-  changed(Prop::Style);
-}
 void Label::copyFrom(const Control& other) {
-  Control::copyFrom(other);
+  CaptionedControl::copyFrom(other);
   auto& o = static_cast<const Label&>(other);
-  caption_ = o.caption_;
   alignment_ = o.alignment_;
   transparent_ = o.transparent_;
   border_ = o.border_;
@@ -258,8 +191,7 @@ void Label::copyFrom(const Control& other) {
 
 // ---------------------------------------------------------------- TextBox
 
-TextBox::TextBox(Form* f, const QString& name) : Control(Kind::TextBox, f, nullptr, name) {}
-TextBox::TextBox(Frame* f, const QString& name) : Control(Kind::TextBox, &f->form(), f, name) {}
+TextBox::TextBox(Parent p, const QString& name) : Control(Kind::TextBox, p, name) {}
 
 void TextBox::setText(const QString& t) { replaceText(t, 0); }
 
@@ -279,37 +211,6 @@ void TextBox::replaceText(const QString& t, int caret) {
   }
 }
 
-void TextBox::setMaxLength(int n) {
-  n = std::max(0, n);
-  if (n == maxLength_) return;
-  maxLength_ = n;
-  changed(Prop::Style);
-}
-void TextBox::setPasswordChar(QChar c) {
-  if (c == passwordChar_) return;
-  passwordChar_ = c;
-  changed(Prop::Style);
-}
-void TextBox::setLocked(bool l) {
-  if (l == locked_) return;
-  locked_ = l;
-  changed(Prop::Style);
-}
-void TextBox::setMultiLine(bool m) {
-  if (m == multiLine_) return;
-  multiLine_ = m;
-  changed(Prop::Style);
-}
-void TextBox::setAlignment(Alignment a) {
-  if (a == alignment_) return;
-  alignment_ = a;
-  changed(Prop::Style);
-}
-void TextBox::setBorder(bool b) {
-  if (b == border_) return;
-  border_ = b;
-  changed(Prop::Style);
-}
 void TextBox::setSelStart(int s) {
   s = std::clamp(s, 0, int(text_.size()));
   if (s == selStart_ && selLength_ == 0) return;
@@ -346,8 +247,7 @@ void TextBox::copyFrom(const Control& other) {
 
 // ---------------------------------------------------------------- ListBox
 
-ListBox::ListBox(Form* f, const QString& name) : Control(Kind::ListBox, f, nullptr, name) {}
-ListBox::ListBox(Frame* f, const QString& name) : Control(Kind::ListBox, &f->form(), f, name) {}
+ListBox::ListBox(Parent p, const QString& name) : Control(Kind::ListBox, p, name) {}
 
 QString ListBox::list(int i) const { return i >= 0 && i < items_.size() ? items_[i] : QString(); }
 
@@ -421,76 +321,25 @@ void ListBox::copyFrom(const Control& other) {
 
 // ---------------------------------------------------------------- Frame
 
-Frame::Frame(Form* f, const QString& name) : Control(Kind::Frame, f, nullptr, name) {}
-Frame::Frame(Frame* f, const QString& name) : Control(Kind::Frame, &f->form(), f, name) {}
+Frame::Frame(Parent p, const QString& name) : CaptionedControl(Kind::Frame, p, name) {}
 
-void Frame::setCaption(const QString& c) {
-  if (c == caption_) return;
-  caption_ = c;
-  changed(Prop::Caption);
-}
-void Frame::setBorder(bool b) {
-  if (b == border_) return;
-  border_ = b;
-  changed(Prop::Style);
-}
 void Frame::copyFrom(const Control& other) {
-  Control::copyFrom(other);
-  auto& o = static_cast<const Frame&>(other);
-  caption_ = o.caption_;
-  border_ = o.border_;
+  CaptionedControl::copyFrom(other);
+  border_ = static_cast<const Frame&>(other).border_;
 }
 
-// ---------------------------------------------------------------- CommandButton
+// ---------------------------------------------------------------- buttons and boxes
 
-CommandButton::CommandButton(Form* f, const QString& name)
-    : Control(Kind::CommandButton, f, nullptr, name) {}
-CommandButton::CommandButton(Frame* f, const QString& name)
-    : Control(Kind::CommandButton, &f->form(), f, name) {}
+CommandButton::CommandButton(Parent p, const QString& name) : CaptionedControl(Kind::CommandButton, p, name) {}
+CheckBox::CheckBox(Parent p, const QString& name) : CaptionedControl(Kind::CheckBox, p, name) {}
+OptionButton::OptionButton(Parent p, const QString& name) : CaptionedControl(Kind::OptionButton, p, name) {}
 
-void CommandButton::setCaption(const QString& c) {
-  if (c == caption_) return;
-  caption_ = c;
-  changed(Prop::Caption);
-}
-void CommandButton::copyFrom(const Control& other) {
-  Control::copyFrom(other);
-  caption_ = static_cast<const CommandButton&>(other).caption_;
-}
-
-// ---------------------------------------------------------------- CheckBox
-
-CheckBox::CheckBox(Form* f, const QString& name) : Control(Kind::CheckBox, f, nullptr, name) {}
-CheckBox::CheckBox(Frame* f, const QString& name) : Control(Kind::CheckBox, &f->form(), f, name) {}
-
-void CheckBox::setCaption(const QString& c) {
-  if (c == caption_) return;
-  caption_ = c;
-  changed(Prop::Caption);
-}
 void CheckBox::setValue(int v) {
   v = std::clamp(v, 0, 2);
   if (v == value_) return;
   value_ = v;
   changed(Prop::Value);
   fireClick();
-}
-void CheckBox::copyFrom(const Control& other) {
-  Control::copyFrom(other);
-  caption_ = static_cast<const CheckBox&>(other).caption_;
-}
-
-// ---------------------------------------------------------------- OptionButton
-
-OptionButton::OptionButton(Form* f, const QString& name)
-    : Control(Kind::OptionButton, f, nullptr, name) {}
-OptionButton::OptionButton(Frame* f, const QString& name)
-    : Control(Kind::OptionButton, &f->form(), f, name) {}
-
-void OptionButton::setCaption(const QString& c) {
-  if (c == caption_) return;
-  caption_ = c;
-  changed(Prop::Caption);
 }
 void OptionButton::setValue(bool v) {
   if (!v) {
@@ -512,16 +361,9 @@ void OptionButton::setValue(bool v) {
   changed(Prop::Value);
   fireClick();
 }
-void OptionButton::copyFrom(const Control& other) {
-  Control::copyFrom(other);
-  caption_ = static_cast<const OptionButton&>(other).caption_;
-}
-
 // ---------------------------------------------------------------- VScrollBar
 
-VScrollBar::VScrollBar(Form* f, const QString& name) : Control(Kind::VScrollBar, f, nullptr, name) {}
-VScrollBar::VScrollBar(Frame* f, const QString& name)
-    : Control(Kind::VScrollBar, &f->form(), f, name) {}
+VScrollBar::VScrollBar(Parent p, const QString& name) : Control(Kind::VScrollBar, p, name) {}
 
 void VScrollBar::clampValue() {
   int v = std::clamp(value_, lowest(), highest());
@@ -549,16 +391,6 @@ void VScrollBar::setValue(int v) {
   changed(Prop::Value);
   fireChange();
 }
-void VScrollBar::setSmallChange(int v) {
-  if (v == smallChange_) return;
-  smallChange_ = v;
-  changed(Prop::Range);
-}
-void VScrollBar::setLargeChange(int v) {
-  if (v == largeChange_) return;
-  largeChange_ = v;
-  changed(Prop::Range);
-}
 void VScrollBar::copyFrom(const Control& other) {
   Control::copyFrom(other);
   auto& o = static_cast<const VScrollBar&>(other);
@@ -571,39 +403,8 @@ void VScrollBar::copyFrom(const Control& other) {
 
 // ---------------------------------------------------------------- Shape
 
-Shape::Shape(Form* f, const QString& name) : Control(Kind::Shape, f, nullptr, name) {}
-Shape::Shape(Frame* f, const QString& name) : Control(Kind::Shape, &f->form(), f, name) {}
+Shape::Shape(Parent p, const QString& name) : Control(Kind::Shape, p, name) {}
 
-void Shape::setShape(ShapeKind s) {
-  if (s == shape_) return;
-  shape_ = s;
-  changed(Prop::Style);
-}
-void Shape::setTransparent(bool t) {
-  if (t == transparent_) return;
-  transparent_ = t;
-  changed(Prop::Colors);
-}
-void Shape::setFilled(bool f) {
-  if (f == filled_) return;
-  filled_ = f;
-  changed(Prop::Colors);
-}
-void Shape::setFillColor(Color c) {
-  if (c == fillColor_) return;
-  fillColor_ = c;
-  changed(Prop::Colors);
-}
-void Shape::setBorderColor(Color c) {
-  if (c == borderColor_) return;
-  borderColor_ = c;
-  changed(Prop::Colors);
-}
-void Shape::setBorderWidth(int w) {
-  if (w == borderWidth_) return;
-  borderWidth_ = w;
-  changed(Prop::Style);
-}
 void Shape::copyFrom(const Control& other) {
   Control::copyFrom(other);
   auto& o = static_cast<const Shape&>(other);
@@ -617,8 +418,7 @@ void Shape::copyFrom(const Control& other) {
 
 // ---------------------------------------------------------------- Line
 
-Line::Line(Form* f, const QString& name) : Control(Kind::Line, f, nullptr, name) {}
-Line::Line(Frame* f, const QString& name) : Control(Kind::Line, &f->form(), f, name) {}
+Line::Line(Parent p, const QString& name) : Control(Kind::Line, p, name) {}
 
 void Line::setPoints(int x1, int y1, int x2, int y2) {
   x1_ = x1;
@@ -634,16 +434,6 @@ void Line::move(int left, int top, int width, int height) {
   int dx = left - this->left(), dy = top - this->top();
   setPoints(x1_ + dx, y1_ + dy, x2_ + dx, y2_ + dy);
 }
-void Line::setBorderColor(Color c) {
-  if (c == borderColor_) return;
-  borderColor_ = c;
-  changed(Prop::Colors);
-}
-void Line::setBorderWidth(int w) {
-  if (w == borderWidth_) return;
-  borderWidth_ = w;
-  changed(Prop::Style);
-}
 void Line::copyFrom(const Control& other) {
   Control::copyFrom(other);
   auto& o = static_cast<const Line&>(other);
@@ -658,10 +448,10 @@ void Line::copyFrom(const Control& other) {
 // ---------------------------------------------------------------- MenuItem
 
 MenuItem::MenuItem(Form* f, const QString& name, const QString& caption)
-    : Control(Kind::Menu, f, nullptr, name), caption_(caption) {}
+    : CaptionedControl(Kind::Menu, f, name, caption) {}
 
 MenuItem::MenuItem(MenuItem* parent, const QString& name, const QString& caption)
-    : Control(Kind::Menu, &parent->form(), nullptr, name), parentItem_(parent), caption_(caption) {
+    : CaptionedControl(Kind::Menu, &parent->form(), name, caption), parentItem_(parent) {
   parent->items_.push_back(this);
 }
 
@@ -670,31 +460,20 @@ MenuItem::~MenuItem() {
   for (MenuItem* c : items_) c->parentItem_ = nullptr;
 }
 
-void MenuItem::setCaption(const QString& c) {
-  if (c == caption_) return;
-  caption_ = c;
-  changed(Prop::Caption);
-}
-
 QString MenuItem::plainCaption() const {
+  const QString& c = caption();
   QString r;
-  for (int i = 0; i < caption_.size(); ++i) {
-    if (caption_[i] == u'&') {
-      if (i + 1 < caption_.size() && caption_[i + 1] == u'&') {
+  for (int i = 0; i < c.size(); ++i) {
+    if (c[i] == u'&') {
+      if (i + 1 < c.size() && c[i + 1] == u'&') {
         r += u'&';
         ++i;
       }
       continue;
     }
-    r += caption_[i];
+    r += c[i];
   }
   return r;
-}
-
-void MenuItem::setChecked(bool c) {
-  if (c == checked_) return;
-  checked_ = c;
-  changed(Prop::Checked);
 }
 
 // ---------------------------------------------------------------- arrays

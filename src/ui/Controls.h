@@ -31,6 +31,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -42,6 +43,20 @@ class Form;
 class Frame;
 class MenuItem;
 class ControlArrayBase;
+
+// Where a control lies: on the form (`this` in a window's member list) or in
+// a frame of it (`&fm1`). Every control kind takes one as its first argument.
+class Parent {
+ public:
+  Parent(Form* form) : form_(form) {}  // NOLINT: implicit on purpose
+  Parent(Frame* frame);                 // NOLINT
+  Form* form() const { return form_; }
+  Frame* frame() const { return frame_; }
+
+ private:
+  Form* form_;
+  Frame* frame_ = nullptr;
+};
 
 class Control {
  public:
@@ -138,8 +153,15 @@ class Control {
   void fireMouseMove(int button, int shift, int x, int y);
 
  protected:
-  Control(Kind kind, Form* form, Frame* container, const QString& name);
+  Control(Kind kind, Parent parent, const QString& name);
   void changed(Prop p);  // notify the form's observers and bump its revision
+  // Set a property: when the value differs, take it and notify `p`.
+  template <class T>
+  void assign(T& field, const T& value, Prop p) {
+    if (field == value) return;
+    field = value;
+    changed(p);
+  }
 
   // Copy the appearance of another control of the same kind (for Load of a
   // control-array element).
@@ -149,6 +171,8 @@ class Control {
   friend class Form;
   friend class ControlArrayBase;
   bool ended() const;
+  template <class Own, class InArray, class... A>
+  void raise(Own& own, InArray ControlArrayBase::*inArray, A&... a);
 
   Kind kind_;
   Form* form_;
@@ -164,52 +188,63 @@ class Control {
   QString toolTip_;
 };
 
-class Label : public Control {
+// A control with a caption: label, frame, button, check box, option button,
+// menu item. Its caption is the text it shows.
+class CaptionedControl : public Control {
  public:
-  Label(Form* f, const QString& name);
-  Label(Frame* f, const QString& name);
   const QString& caption() const { return caption_; }
-  void setCaption(const QString& c);
-  Alignment alignment() const { return alignment_; }
-  void setAlignment(Alignment a);
-  bool transparent() const { return transparent_; }  // back style: transparent (true) or opaque
-  void setTransparent(bool t);
-  bool border() const { return border_; }            // a fixed single border
-  void setBorder(bool b);
-  bool wordWrap() const { return wordWrap_; }
-  void setWordWrap(bool w);
+  void setCaption(const QString& c) { assign(caption_, c, Prop::Caption); }
   QString displayText() const override { return caption_; }
   bool hasDisplayText() const override { return true; }
+
+ protected:
+  CaptionedControl(Kind kind, Parent parent, const QString& name, const QString& caption = {})
+      : Control(kind, parent, name), caption_(caption) {}
+  void copyFrom(const Control& other) override;
+
+ private:
+  QString caption_;
+};
+
+class Label : public CaptionedControl {
+ public:
+  Label(Parent p, const QString& name);
+  Alignment alignment() const { return alignment_; }
+  void setAlignment(Alignment a) { assign(alignment_, a, Prop::Style); }
+  bool transparent() const { return transparent_; }  // back style: transparent (true) or opaque
+  void setTransparent(bool t) { assign(transparent_, t, Prop::Colors); }
+  bool border() const { return border_; }            // a fixed single border
+  void setBorder(bool b) { assign(border_, b, Prop::Style); }
+  bool wordWrap() const { return wordWrap_; }
+  void setWordWrap(bool w) { assign(wordWrap_, w, Prop::Style); }
 
  protected:
   void copyFrom(const Control& other) override;
 
  private:
-  QString caption_;
   Alignment alignment_ = Alignment::Left;
   bool transparent_ = false, border_ = false, wordWrap_ = false;
 };
 
 class TextBox : public Control {
  public:
-  TextBox(Form* f, const QString& name);
-  TextBox(Frame* f, const QString& name);
+  TextBox(Parent p, const QString& name);
   const QString& text() const { return text_; }
   // Cut to maxLength; raises Change when the text differs. The caret goes to
   // the start, with no selection.
   void setText(const QString& t);
   int maxLength() const { return maxLength_; }  // 0: no limit
-  void setMaxLength(int n);
+  void setMaxLength(int n) { assign(maxLength_, std::max(0, n), Prop::Style); }
   QChar passwordChar() const { return passwordChar_; }  // null: text shown as it is
-  void setPasswordChar(QChar c);
+  void setPasswordChar(QChar c) { assign(passwordChar_, c, Prop::Style); }
   bool locked() const { return locked_; }  // read-only for the user
-  void setLocked(bool l);
+  void setLocked(bool l) { assign(locked_, l, Prop::Style); }
   bool multiLine() const { return multiLine_; }
-  void setMultiLine(bool m);
+  void setMultiLine(bool m) { assign(multiLine_, m, Prop::Style); }
   Alignment alignment() const { return alignment_; }
-  void setAlignment(Alignment a);
+  void setAlignment(Alignment a) { assign(alignment_, a, Prop::Style); }
   bool border() const { return border_; }
-  void setBorder(bool b);
+  void setBorder(bool b) { assign(border_, b, Prop::Style); }
 
   // Caret and selection, in characters.
   int selStart() const { return selStart_; }
@@ -242,8 +277,7 @@ class TextBox : public Control {
 
 class ListBox : public Control {
  public:
-  ListBox(Form* f, const QString& name);
-  ListBox(Frame* f, const QString& name);
+  ListBox(Parent p, const QString& name);
   int listCount() const { return int(items_.size()); }
   QString list(int i) const;  // "" outside the list
   void setList(int i, const QString& text);
@@ -260,7 +294,8 @@ class ListBox : public Control {
   int topIndex() const { return topIndex_; }
   void setTopIndex(int i);
   // Rows that fit in the box (for page keys and the top index): its height
-  // over the line height of its font.
+  // over the line height of its font. A front end shows these whole rows
+  // only, as the original's lists do.
   int visibleRows() const;
   // When false, Up/Down/PageUp/PageDown/Home/End move the selection without
   // raising Click: the list picks on a click (or on Enter, in the window's
@@ -283,85 +318,49 @@ class ListBox : public Control {
   bool clickOnArrowKeys_ = true;
 };
 
-class Frame : public Control {
+class Frame : public CaptionedControl {
  public:
-  Frame(Form* f, const QString& name);
-  Frame(Frame* f, const QString& name);
-  const QString& caption() const { return caption_; }
-  void setCaption(const QString& c);
+  Frame(Parent p, const QString& name);
   bool border() const { return border_; }
-  void setBorder(bool b);
-  QString displayText() const override { return caption_; }
-  bool hasDisplayText() const override { return true; }
+  void setBorder(bool b) { assign(border_, b, Prop::Style); }
 
  protected:
   void copyFrom(const Control& other) override;
 
  private:
-  QString caption_;
   bool border_ = true;
 };
 
-class CommandButton : public Control {
+class CommandButton : public CaptionedControl {
  public:
-  CommandButton(Form* f, const QString& name);
-  CommandButton(Frame* f, const QString& name);
-  const QString& caption() const { return caption_; }
-  void setCaption(const QString& c);
-  QString displayText() const override { return caption_; }
-  bool hasDisplayText() const override { return true; }
-
- protected:
-  void copyFrom(const Control& other) override;
-
- private:
-  QString caption_;
+  CommandButton(Parent p, const QString& name);
 };
 
-class CheckBox : public Control {
+class CheckBox : public CaptionedControl {
  public:
-  CheckBox(Form* f, const QString& name);
-  CheckBox(Frame* f, const QString& name);
-  const QString& caption() const { return caption_; }
-  void setCaption(const QString& c);
+  CheckBox(Parent p, const QString& name);
   int value() const { return value_; }  // 0 clear, 1 ticked, 2 greyed
   void setValue(int v);                  // Click when the value changes
-  QString displayText() const override { return caption_; }
-  bool hasDisplayText() const override { return true; }
-
- protected:
-  void copyFrom(const Control& other) override;
 
  private:
-  QString caption_;
   int value_ = 0;
 };
 
-class OptionButton : public Control {
+class OptionButton : public CaptionedControl {
  public:
-  OptionButton(Form* f, const QString& name);
-  OptionButton(Frame* f, const QString& name);
-  const QString& caption() const { return caption_; }
-  void setCaption(const QString& c);
+  OptionButton(Parent p, const QString& name);
   bool value() const { return value_; }
   // true: the other option buttons of the same container are cleared
   // (raising nothing) and Click runs when this one was clear.
   void setValue(bool v);
-  QString displayText() const override { return caption_; }
-  bool hasDisplayText() const override { return true; }
-
- protected:
-  void copyFrom(const Control& other) override;
 
  private:
-  QString caption_;
   bool value_ = false;
 };
 
 class VScrollBar : public Control {
  public:
-  VScrollBar(Form* f, const QString& name);
-  VScrollBar(Frame* f, const QString& name);
+  VScrollBar(Parent p, const QString& name);
   int min() const { return min_; }
   int max() const { return max_; }
   int value() const { return value_; }
@@ -373,8 +372,8 @@ class VScrollBar : public Control {
   void setMin(int v);
   void setMax(int v);
   void setValue(int v);  // clamped; Change when it differs
-  void setSmallChange(int v);
-  void setLargeChange(int v);
+  void setSmallChange(int v) { assign(smallChange_, v, Prop::Range); }
+  void setLargeChange(int v) { assign(largeChange_, v, Prop::Range); }
   int lowest() const { return min_ < max_ ? min_ : max_; }
   int highest() const { return min_ < max_ ? max_ : min_; }
   QString displayText() const override { return QString::number(value_); }
@@ -392,22 +391,21 @@ enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, Rounde
 
 class Shape : public Control {
  public:
-  Shape(Form* f, const QString& name);
-  Shape(Frame* f, const QString& name);
+  Shape(Parent p, const QString& name);
   ShapeKind shape() const { return shape_; }
-  void setShape(ShapeKind s);
+  void setShape(ShapeKind s) { assign(shape_, s, Prop::Style); }
   // Back colour (Control::backColor) fills the shape when not transparent;
   // the fill colour is drawn over it when filled.
   bool transparent() const { return transparent_; }  // default true
-  void setTransparent(bool t);
+  void setTransparent(bool t) { assign(transparent_, t, Prop::Colors); }
   bool filled() const { return filled_; }            // default false
-  void setFilled(bool f);
+  void setFilled(bool f) { assign(filled_, f, Prop::Colors); }
   Color fillColor() const { return fillColor_; }
-  void setFillColor(Color c);
+  void setFillColor(Color c) { assign(fillColor_, c, Prop::Colors); }
   Color borderColor() const { return borderColor_; }
-  void setBorderColor(Color c);
+  void setBorderColor(Color c) { assign(borderColor_, c, Prop::Colors); }
   int borderWidth() const { return borderWidth_; }  // 0: no border
-  void setBorderWidth(int w);
+  void setBorderWidth(int w) { assign(borderWidth_, w, Prop::Style); }
 
  protected:
   void copyFrom(const Control& other) override;
@@ -421,8 +419,7 @@ class Shape : public Control {
 
 class Line : public Control {
  public:
-  Line(Form* f, const QString& name);
-  Line(Frame* f, const QString& name);
+  Line(Parent p, const QString& name);
   int x1() const { return x1_; }
   int y1() const { return y1_; }
   int x2() const { return x2_; }
@@ -432,9 +429,9 @@ class Line : public Control {
   void setPoints(int x1, int y1, int x2, int y2);
   void move(int left, int top, int width, int height) override;
   Color borderColor() const { return borderColor_; }
-  void setBorderColor(Color c);
+  void setBorderColor(Color c) { assign(borderColor_, c, Prop::Colors); }
   int borderWidth() const { return borderWidth_; }
-  void setBorderWidth(int w);
+  void setBorderWidth(int w) { assign(borderWidth_, w, Prop::Style); }
 
  protected:
   void copyFrom(const Control& other) override;
@@ -448,27 +445,22 @@ class Line : public Control {
 // An item of a window's menu bar (parent: the form) or of a submenu (parent:
 // another item). A caption of "-" is a separator. Picking an item raises
 // Click of every item on the way (the bar's item first), as the original does.
-class MenuItem : public Control {
+class MenuItem : public CaptionedControl {
  public:
   MenuItem(Form* f, const QString& name, const QString& caption = {});
   MenuItem(MenuItem* parent, const QString& name, const QString& caption = {});
   ~MenuItem() override;
   MenuItem* parentItem() const { return parentItem_; }
   const std::vector<MenuItem*>& items() const { return items_; }
-  const QString& caption() const { return caption_; }
-  void setCaption(const QString& c);
   // The caption without its '&' accelerator marks.
   QString plainCaption() const;
   bool checked() const { return checked_; }
-  void setChecked(bool c);
-  bool isSeparator() const { return caption_ == QLatin1String("-"); }
-  QString displayText() const override { return caption_; }
-  bool hasDisplayText() const override { return true; }
+  void setChecked(bool c) { assign(checked_, c, Prop::Checked); }
+  bool isSeparator() const { return caption() == QLatin1String("-"); }
 
  private:
   MenuItem* parentItem_ = nullptr;
   std::vector<MenuItem*> items_;
-  QString caption_;
   bool checked_ = false;
 };
 
@@ -512,11 +504,9 @@ class ControlArrayBase {
 template <class T>
 class ControlArray : public ControlArrayBase {
  public:
-  ControlArray(Form* f, const QString& name, int first, int last)
-      : ControlArrayBase(f, name), frame_(nullptr) {
+  ControlArray(Parent p, const QString& name, int first, int last) : ControlArrayBase(p.form(), name), parent_(p) {
     for (int i = first; i <= last; ++i) create(i);
   }
-  ControlArray(Frame* fr, const QString& name, int first, int last);
 
   // The element with this index; throws std::out_of_range when there is none.
   T& operator()(int index) const {
@@ -561,20 +551,14 @@ class ControlArray : public ControlArrayBase {
 
  private:
   T& create(int index) {
-    std::unique_ptr<T> e = frame_ ? std::make_unique<T>(frame_, name()) : std::make_unique<T>(&form(), name());
+    auto e = std::make_unique<T>(parent_, name());
     adopt(*e, this, index);
     T& r = *e;
     elements_[index] = std::move(e);
     return r;
   }
-  Frame* frame_;
+  Parent parent_;
   std::map<int, std::unique_ptr<T>> elements_;
 };
-
-template <class T>
-ControlArray<T>::ControlArray(Frame* fr, const QString& name, int first, int last)
-    : ControlArrayBase(&fr->form(), name), frame_(fr) {
-  for (int i = first; i <= last; ++i) create(i);
-}
 
 }  // namespace vz::ui
