@@ -152,6 +152,24 @@ TEST_F(ScriptPlayerTest, UnplayableLinesStopTheScript) {
   }
 }
 
+TEST_F(ScriptPlayerTest, SelectByTextPutsLeadingBlanksAndMarksAside) {
+  host.setup = [](demo1& w) { w.Li1.addItem(QStringLiteral("  ★2202   应付账款")); };  // item 0
+  int rc = play(
+      "select demo1.Li1 \"2202\"\n"
+      "expect demo1.Li1 \"  ★2202   应付账款\"\n"
+      "select demo1.Li1 1122\n");  // unquoted: an index
+  EXPECT_EQ(rc, 2) << out.toStdString();
+  EXPECT_TRUE(out.contains("CANNOT PLAY line 3: select demo1.Li1 1122\n  no item 1122 (the list holds 4)"))
+      << out.toStdString();
+  host.session.reset();
+  rc = play(
+      "select demo1.Li1 \"100\"\n"  // the first item that begins so
+      "expect demo1.Li1 1001     现金\n"
+      "select demo1.Li1 \"  ★22\"\n"  // the item's own blanks and marks
+      "expect demo1.Li1 \"  ★2202   应付账款\"\n");
+  EXPECT_EQ(rc, 0) << out.toStdString();
+}
+
 TEST_F(ScriptPlayerTest, RestartStartsAFreshProgramAndFileChecksWork) {
   QDir().mkdir("data");
   QFile f("data/x");
