@@ -664,7 +664,11 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
         bits |= Bit(Prop::ListIndex);
       }
       if (Has(bits, Prop::ListIndex)) {
-        if (l->currentRow() != m.listIndex()) l->setCurrentRow(m.listIndex());
+        // The row the model selects is current and selected (a list that
+        // gets the focus makes its first row current without selecting it).
+        QListWidgetItem* chosen = m.listIndex() >= 0 ? l->item(m.listIndex()) : nullptr;
+        if (l->currentRow() != m.listIndex() || (chosen && !chosen->isSelected()))
+          l->setCurrentRow(m.listIndex(), QItemSelectionModel::ClearAndSelect);
         if (m.listIndex() < 0) l->clearSelection();
         bits |= Bit(Prop::Items);
       }

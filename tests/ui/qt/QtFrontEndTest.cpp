@@ -259,6 +259,14 @@ TEST_F(QtFrontEndTest, FixedSizeWindowsListsOfWholeRowsAndAFocusThatShows) {
   QStyleOption opt;
   opt.initFrom(front->widget(f.an2));
   EXPECT_TRUE(opt.state & QStyle::State_KeyboardFocusChange);
+
+  // The first row, made current by Qt when the list got the focus, shows
+  // as selected once the user picks it.
+  front->run([this] { f.Li1.SetFocus(); });
+  ASSERT_EQ(l->currentRow(), 0);
+  gui::Click(l->viewport(), l->visualItemRect(l->item(0)).center());
+  EXPECT_EQ(f.Li1.listIndex(), 0);
+  EXPECT_TRUE(l->item(0)->isSelected());
 }
 
 TEST_F(QtFrontEndTest, ButtonClickRunsTheTextBoxLostFocusFirst) {
