@@ -39,40 +39,33 @@ bool PassOn(Control& c, Act act) {
 // Still there after an event procedure ran.
 bool Still(const Control& c) { return Reachable(c); }
 
+// What a click (or Space) does to a check box or option button: the box
+// toggles, the option is selected; Click runs (an option already selected
+// gets its Click all the same).
+void ClickValue(Control& c) {
+  if (c.kind() == Kind::CheckBox) {
+    auto& box = static_cast<CheckBox&>(c);
+    box.setValue(box.value() == 1 ? 0 : 1);
+  } else if (c.kind() == Kind::OptionButton) {
+    auto& opt = static_cast<OptionButton&>(c);
+    if (opt.value()) opt.fireClick();
+    else opt.setValue(true);
+  }
+}
+
+// A click once the focus is settled: MouseDown, MouseUp, then Click (or the
+// box's value change), each only while the control is still there.
 void ClickSteps(Control& c) {
+  if (c.kind() == Kind::VScrollBar) return;  // the bar's own arrows act through scroll()
+  c.fireMouseDown(LeftButton, 0, 1, 1);
+  if (!Still(c)) return;
+  c.fireMouseUp(LeftButton, 0, 1, 1);
+  if (!Still(c)) return;
   switch (c.kind()) {
-    case Kind::CheckBox: {
-      c.fireMouseDown(LeftButton, 0, 1, 1);
-      if (!Still(c)) return;
-      c.fireMouseUp(LeftButton, 0, 1, 1);
-      if (!Still(c)) return;
-      auto& box = static_cast<CheckBox&>(c);
-      box.setValue(box.value() == 1 ? 0 : 1);  // raises Click
-      return;
-    }
-    case Kind::OptionButton: {
-      c.fireMouseDown(LeftButton, 0, 1, 1);
-      if (!Still(c)) return;
-      c.fireMouseUp(LeftButton, 0, 1, 1);
-      if (!Still(c)) return;
-      auto& opt = static_cast<OptionButton&>(c);
-      if (opt.value()) opt.fireClick();
-      else opt.setValue(true);  // raises Click
-      return;
-    }
-    case Kind::ListBox:  // a click beside the items selects nothing
-      c.fireMouseDown(LeftButton, 0, 1, 1);
-      if (Still(c)) c.fireMouseUp(LeftButton, 0, 1, 1);
-      return;
-    case Kind::VScrollBar:  // the bar's own arrows act through scroll()
-      return;
-    default:
-      c.fireMouseDown(LeftButton, 0, 1, 1);
-      if (!Still(c)) return;
-      c.fireMouseUp(LeftButton, 0, 1, 1);
-      if (!Still(c)) return;
-      c.fireClick();
-      return;
+    case Kind::CheckBox:
+    case Kind::OptionButton: ClickValue(c); return;
+    case Kind::ListBox: return;  // a click beside the items selects nothing
+    default: c.fireClick(); return;
   }
 }
 
@@ -214,17 +207,8 @@ void KeyClick(Control& c, int keyCode) {
       if (keyCode == Key::Return || keyCode == Key::Space) c.fireClick();
       return;
     case Kind::CheckBox:
-      if (keyCode == Key::Space) {
-        auto& box = static_cast<CheckBox&>(c);
-        box.setValue(box.value() == 1 ? 0 : 1);
-      }
-      return;
     case Kind::OptionButton:
-      if (keyCode == Key::Space) {
-        auto& opt = static_cast<OptionButton&>(c);
-        if (opt.value()) opt.fireClick();
-        else opt.setValue(true);
-      }
+      if (keyCode == Key::Space) ClickValue(c);
       return;
     default:
       return;
