@@ -17,6 +17,8 @@ namespace vz::shell {
 // The manual: a blank line, the indented title "使用说明：", a blank line and
 // chapters 一 to 十一; 62 lines.
 const QStringList& ManualLines();
+// The index of the title line in ManualLines().
+inline constexpr int kManualTitleLine = 1;
 
 // Prints `lines` as the manual is printed: one empty line; the title (the
 // second line) bold in 11 points; every following line in 10 points, each on

@@ -140,6 +140,26 @@ QString BookCaption(Book book) {
   return {};
 }
 
+BookMonth CurrentBookMonth(Book book, const SharedState& st, bool started) {
+  struct Current {
+    const char* name;
+    int year, month, viewingPast;
+  };
+  Current c{};
+  switch (book) {
+    case Book::Accounting: c = {"会计账务", st.acctYear, st.acctMonth, st.acctViewingPast}; break;
+    case Book::Assets: c = {"固定资产", st.assetYear, st.assetMonth, st.assetViewingPast}; break;
+    case Book::Inventory: c = {"进销存", st.invYear, st.invMonth, st.invViewingPast}; break;
+    case Book::Payroll: c = {"工资", st.payYear, st.payMonth, st.payViewingPast}; break;
+  }
+  if (!started || c.year <= 0 || c.month < 1 || c.month > 12) return {QStringLiteral("尚未起用"), false};
+  BookMonth m;
+  m.text = QStringLiteral("%1 %2年%3月").arg(QString::fromUtf8(c.name)).arg(c.year).arg(c.month);
+  m.viewingPast = c.viewingPast == -1;
+  if (m.viewingPast) m.text += QStringLiteral("\n(查阅以前月份)");
+  return m;
+}
+
 std::vector<MonthEntry> ListMonths(Book book, const SharedState& st, const RecordFiles& files) {
   int currentYear = 0, latest = 0;
   switch (book) {

@@ -58,6 +58,15 @@ std::vector<MonthEntry> ListMonths(Book book, const store::SharedState& st,
 // The month record of the book's month in use (acctMonthIndex ...).
 int MonthInUse(Book book, const store::SharedState& st);
 
+// The book's month in use as the main window shows it: "会计账务 2010年3月",
+// with a second line "(查阅以前月份)" while a past month is open for
+// reading; "尚未起用" before the data set is started.
+struct BookMonth {
+  QString text;
+  bool viewingPast = false;
+};
+BookMonth CurrentBookMonth(Book book, const store::SharedState& st, bool started);
+
 // The list text of a month: " 2010年 3月".
 QString MonthEntryText(const MonthEntry& entry);
 

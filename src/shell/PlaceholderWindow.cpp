@@ -2,40 +2,54 @@
 
 #include "session/Session.h"
 #include "shell/MainMenu.h"
+#include "ui/Style.h"
 
 namespace vz::shell {
 
-using ui::Rgb;
+namespace style = ui::style;
 
 PlaceholderWindow::PlaceholderWindow(Session& s, const QString& name, const QString& caption)
     : Form(name), s_(s) {
   setCaption(caption);
   move(0, 0, 640, 400);
-  setBackColor(Rgb(240, 243, 247));
+  setBackColor(style::Face);
 
+  // A panel as the main window draws them: the frame keeps its caption but
+  // draws no border of its own; an outline and the title band show it.
   fm1.move(24, 20, 592, 356);
-  fm1.setFont({QStringLiteral("宋体"), 12, true});
-  fm1.setBackColor(Rgb(240, 243, 247));
+  fm1.setFont(style::BandTitleFont);
+  fm1.setBackColor(style::Panel);
+  fm1.setBorder(false);
   fm1.setVisible(false);
+  fm1Outline.move(0, 0, 592, 356);
+  fm1Outline.setBorderColor(style::Outline);
+  fm1Band.move(0, 0, 592, style::BandHeight);
+  fm1Band.setTransparent(false);
+  fm1Band.setBackColor(style::Banner);
+  fm1Band.setBorderWidth(0);
+  lbTitle.move(16, 10, 560, 26);
+  lbTitle.setFont(style::BandTitleFont);
+  lbTitle.setForeColor(style::BannerText);
+  lbTitle.setTransparent(true);
 
-  bq1.move(32, 60, 528, 60);
-  bq1.setFont({QStringLiteral("宋体"), 14, true});
-  bq1.setForeColor(Rgb(28, 64, 112));
+  bq1.move(32, 84, 528, 60);
+  bq1.setFont(style::HeadingFont);
+  bq1.setForeColor(style::Heading);
   bq1.setAlignment(ui::Alignment::Center);
   bq1.setWordWrap(true);
   bq1.setTransparent(true);
 
-  bq2.move(32, 140, 528, 60);
+  bq2.move(32, 156, 528, 60);
   bq2.setCaption(QStringLiteral("此项功能尚在建设中，将在以后的版本中提供。"));
   bq2.setFont({QStringLiteral("宋体"), 11, false});
-  bq2.setForeColor(Rgb(90, 100, 116));
+  bq2.setForeColor(style::Text);
   bq2.setAlignment(ui::Alignment::Center);
   bq2.setWordWrap(true);
   bq2.setTransparent(true);
 
   an1.move(456, 292, 104, 34);
   an1.setCaption(QStringLiteral("退 出"));
-  an1.setFont({QStringLiteral("宋体"), 11, false});
+  an1.setFont(style::ButtonFont);
 
   on(an1.Click, &PlaceholderWindow::an1_Click);
   setTabOrder({&an1});
@@ -44,6 +58,7 @@ PlaceholderWindow::PlaceholderWindow(Session& s, const QString& name, const QStr
 void PlaceholderWindow::Form_Activate() {
   const QString item = MenuCaptionOf(s_.st.menuCode);
   fm1.setCaption(item.isEmpty() ? caption() : item);
+  lbTitle.setCaption(fm1.caption());
   bq1.setCaption(item.isEmpty() ? caption() : caption() + QStringLiteral("　—　") + item);
   fm1.setVisible(true);
   an1.SetFocus();

@@ -18,6 +18,9 @@ class PlaceholderWindow : public ui::Form {
   PlaceholderWindow(Session& s, const QString& name, const QString& caption);
 
   ui::Frame fm1{this, "fm1"};           // captioned with the menu item
+  ui::Shape fm1Outline{&fm1, "fm1Outline"};  // decoration
+  ui::Shape fm1Band{&fm1, "fm1Band"};        // decoration: the title band
+  ui::Label lbTitle{&fm1, "lbTitle"};        // the frame's caption, in the band
   ui::Label bq1{&fm1, "bq1"};           // what the window will hold
   ui::Label bq2{&fm1, "bq2"};           // the notice that it is not built yet
   ui::CommandButton an1{&fm1, "an1"};   // "退 出"

@@ -6,54 +6,51 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "ui/Style.h"
 
 namespace vz::shell {
 
 using namespace vz::store;
-using ui::Rgb;
-
-namespace {
-constexpr ui::Color kBannerColor = Rgb(28, 64, 112);
-constexpr ui::Color kAccentColor = Rgb(214, 170, 64);
-}  // namespace
+namespace style = ui::style;
 
 qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
   setCaption(QStringLiteral("vozuziru"));
   move(0, 0, 520, 340);
-  setBackColor(Rgb(240, 243, 247));
+  setBackColor(style::Face);
 
   Shape1.move(0, 0, 520, 112);
   Shape1.setTransparent(false);
-  Shape1.setBackColor(kBannerColor);
+  Shape1.setBackColor(style::Banner);
   Shape1.setBorderWidth(0);
 
   cxm.move(36, 20, 460, 44);
   cxm.setCaption(QStringLiteral("澄元vozuziru"));
-  cxm.setFont({QStringLiteral("宋体"), 24, true});
-  cxm.setForeColor(ui::Colors::White);
+  cxm.setFont(style::BannerTitleFont);
+  cxm.setForeColor(style::BannerText);
   cxm.setTransparent(true);
 
   Label1.move(38, 70, 460, 24);
   Label1.setCaption(QStringLiteral("建筑施工企业财务管理　账务 · 资产 · 进销存 · 工资"));
   Label1.setFont({QStringLiteral("宋体"), 11, false});
-  Label1.setForeColor(Rgb(214, 226, 240));
+  Label1.setForeColor(style::BannerSubtext);
   Label1.setTransparent(true);
 
   Line1.setPoints(0, 113, 520, 113);
-  Line1.setBorderColor(kAccentColor);
-  Line1.setBorderWidth(3);
+  Line1.setBorderColor(style::Accent);
+  Line1.setBorderWidth(style::RuleWidth);
 
   bq1.move(36, 130, 448, 26);
   bq1.setFont({QStringLiteral("宋体"), 13, true});
-  bq1.setForeColor(Rgb(28, 40, 60));
+  bq1.setForeColor(style::Strong);
   bq1.setTransparent(true);
 
   mm1.move(36, 166, 448, 66);
   mm1.setCaption(QString());
-  mm1.setBackColor(Rgb(240, 243, 247));
+  mm1.setBackColor(style::Panel);
   mm2.move(56, 24, 112, 24);
   mm2.setCaption(QStringLiteral("输入密码：　"));
   mm2.setFont({QStringLiteral("宋体"), 12, false});
+  mm2.setForeColor(style::Strong);
   mm2.setTransparent(true);
   mm3.move(172, 20, 180, 28);
   mm3.setFont({QStringLiteral("宋体"), 12, false});
@@ -73,7 +70,7 @@ qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
     sh->setShape(ui::ShapeKind::RoundedRectangle);
     sh->setTransparent(false);
     sh->setBackColor(ui::QBColor(7));
-    sh->setBorderColor(Rgb(128, 128, 128));
+    sh->setBorderColor(ui::Rgb(128, 128, 128));
   }
   for (ui::Label* b : {&an1, &an2}) {
     b->setFont({QStringLiteral("宋体"), 12, true});
@@ -84,8 +81,8 @@ qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
   Label3.move(36, 306, 448, 20);
   Label3.setAlignment(ui::Alignment::Right);
   Label3.setCaption(QStringLiteral("版本 1.0"));
-  Label3.setFont({QStringLiteral("宋体"), 9, false});
-  Label3.setForeColor(Rgb(110, 120, 136));
+  Label3.setFont(style::SmallFont);
+  Label3.setForeColor(style::Muted);
   Label3.setTransparent(true);
 
   on(mm3.KeyDown, &qvz1::mm3_KeyDown);

@@ -6,6 +6,7 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "ui/Style.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -13,7 +14,6 @@
 namespace vz::shell {
 
 using namespace vz::store;
-using ui::Rgb;
 
 namespace {
 
@@ -21,10 +21,12 @@ int OrOne(int counter) { return counter == 0 ? 1 : counter; }
 
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-constexpr ui::Color kBannerColor = Rgb(28, 64, 112);
-constexpr ui::Color kAccentColor = Rgb(214, 170, 64);
-constexpr ui::Color kFaceColor = Rgb(240, 243, 247);
-constexpr ui::Color kNoticeColor = Rgb(192, 0, 0);
+namespace style = ui::style;
+
+// The cards of the four books, left to right.
+constexpr Book kCardBooks[] = {Book::Accounting, Book::Assets, Book::Inventory, Book::Payroll};
+constexpr int kCardTop = 300, kCardHeight = 200, kCardWidth = 209;
+constexpr int kCardFootTop = kCardTop + 152;  // the strip with the book's month
 
 }  // namespace
 
@@ -34,7 +36,7 @@ constexpr ui::Color kNoticeColor = Rgb(192, 0, 0);
 qvz2::qvz2(Session& s) : Form(QStringLiteral("qvz2")), s_(s) {
   setCaption(QStringLiteral("vozuziru 财务管理系统"));
   move(0, 0, 1000, 620);
-  setBackColor(kFaceColor);
+  setBackColor(style::Face);
   BuildFace();
   BuildMenu();
   BuildPanels();
@@ -48,68 +50,72 @@ qvz2::~qvz2() {
 void qvz2::BuildFace() {
   shBanner.move(0, 0, 1000, 132);
   shBanner.setTransparent(false);
-  shBanner.setBackColor(kBannerColor);
+  shBanner.setBackColor(style::Banner);
   shBanner.setBorderWidth(0);
 
   lbTitle.move(48, 26, 700, 52);
   lbTitle.setCaption(QStringLiteral("vozuziru"));
   lbTitle.setFont({QStringLiteral("宋体"), 30, true});
-  lbTitle.setForeColor(ui::Colors::White);
+  lbTitle.setForeColor(style::BannerText);
   lbTitle.setTransparent(true);
 
   lbSubtitle.move(52, 84, 900, 28);
   lbSubtitle.setCaption(
       QStringLiteral("建筑施工企业财务管理系统　·　会计账务　固定资产　进销存　工资"));
   lbSubtitle.setFont({QStringLiteral("宋体"), 13, false});
-  lbSubtitle.setForeColor(Rgb(214, 226, 240));
+  lbSubtitle.setForeColor(style::BannerSubtext);
   lbSubtitle.setTransparent(true);
 
   lnBanner.setPoints(0, 133, 1000, 133);
-  lnBanner.setBorderColor(kAccentColor);
-  lnBanner.setBorderWidth(3);
+  lnBanner.setBorderColor(style::Accent);
+  lnBanner.setBorderWidth(style::RuleWidth);
 
   lbCompany.move(52, 158, 900, 34);
   lbCompany.setFont({QStringLiteral("宋体"), 17, true});
-  lbCompany.setForeColor(Rgb(28, 40, 60));
+  lbCompany.setForeColor(style::Strong);
   lbCompany.setTransparent(true);
 
   lbHint.move(52, 204, 900, 60);
   lbHint.setFont({QStringLiteral("宋体"), 11, false});
-  lbHint.setForeColor(Rgb(70, 80, 96));
+  lbHint.setForeColor(style::Text);
   lbHint.setWordWrap(true);
   lbHint.setTransparent(true);
 
-  struct Card {
-    const char* title;
-    const char* text;
-  };
-  const Card cards[] = {
-      {"会计账务管理", "会计科目与期初余额、记账凭证的录入审核与过账、月末结转，账簿查询，资产负债表与损益表。"},
-      {"固定资产管理", "资产卡片、类别与使用部门，按三种方法计提折旧，折旧表与固定资产台账。"},
-      {"进销存管理", "存货目录与收发存单据，月末加权平均成本计算，汇总表、明细表与存货明细账。"},
-      {"工资管理", "单位组织结构、工资与扣款项目及个人所得税，工资计算，工资表与工资条。"},
+  // Each card: a bar in the banner's colour, the book's name as a heading,
+  // what it keeps, and at its foot the book's month in use.
+  const char* const texts[] = {
+      "会计科目与期初余额、记账凭证的录入审核与过账、月末结转，账簿查询，资产负债表与损益表。",
+      "资产卡片、类别与使用部门，按三种方法计提折旧，折旧表与固定资产台账。",
+      "存货目录与收发存单据，月末加权平均成本计算，汇总表、明细表与存货明细账。",
+      "单位组织结构、工资与扣款项目及个人所得税，工资计算，工资表与工资条。",
   };
   for (int k = 1; k <= 4; ++k) {
     const int left = 52 + (k - 1) * 229;
-    shCard(k).move(left, 300, 209, 180);
+    shCard(k).move(left, kCardTop, kCardWidth, kCardHeight);
     shCard(k).setTransparent(false);
     shCard(k).setBackColor(ui::Colors::White);
-    shCard(k).setBorderColor(Rgb(200, 208, 220));
-    shCardBar(k).move(left, 300, 209, 6);
+    shCard(k).setBorderColor(style::CardBorder);
+    shCardBar(k).move(left, kCardTop, kCardWidth, 6);
     shCardBar(k).setTransparent(false);
-    shCardBar(k).setBackColor(kBannerColor);
+    shCardBar(k).setBackColor(style::Banner);
     shCardBar(k).setBorderWidth(0);
-    lbCardTitle(k).move(left + 18, 324, 180, 28);
-    lbCardTitle(k).setCaption(QString::fromUtf8(cards[k - 1].title));
-    lbCardTitle(k).setFont({QStringLiteral("宋体"), 14, true});
-    lbCardTitle(k).setForeColor(kBannerColor);
+    lbCardTitle(k).move(left + 18, kCardTop + 24, 180, 28);
+    lbCardTitle(k).setCaption(BookCaption(kCardBooks[k - 1]));
+    lbCardTitle(k).setFont(style::HeadingFont);
+    lbCardTitle(k).setForeColor(style::Heading);
     lbCardTitle(k).setTransparent(true);
-    lbCardText(k).move(left + 18, 362, 176, 120);
-    lbCardText(k).setCaption(QString::fromUtf8(cards[k - 1].text));
+    lbCardText(k).move(left + 18, kCardTop + 62, 176, 88);
+    lbCardText(k).setCaption(QString::fromUtf8(texts[k - 1]));
     lbCardText(k).setFont({QStringLiteral("宋体"), 10.5, false});
-    lbCardText(k).setForeColor(Rgb(70, 80, 96));
+    lbCardText(k).setForeColor(style::Text);
     lbCardText(k).setWordWrap(true);
     lbCardText(k).setTransparent(true);
+    shCardFoot(k).move(left + 1, kCardFootTop, kCardWidth - 2, kCardHeight - 153);
+    shCardFoot(k).setTransparent(false);
+    shCardFoot(k).setBorderWidth(0);
+    lbCardMonth(k).setFont({QStringLiteral("宋体"), 10.5, true});
+    lbCardMonth(k).setAlignment(ui::Alignment::Center);
+    lbCardMonth(k).setTransparent(true);
   }
 
   // The notice boxes lie in a strip above the footer; hidden until a notice
@@ -118,8 +124,8 @@ void qvz2::BuildFace() {
   bq4.move(370, 540, 380, 28);
   for (ui::TextBox* box : {&wz1, &bq4}) {
     box->setFont({QStringLiteral("宋体"), 11, true});
-    box->setForeColor(kNoticeColor);
-    box->setBackColor(Rgb(255, 246, 230));
+    box->setForeColor(style::StatusRed);
+    box->setBackColor(style::NoticeBack);
     box->setLocked(true);
     box->setVisible(false);
   }
@@ -128,8 +134,8 @@ void qvz2::BuildFace() {
   lbFooter.setAlignment(ui::Alignment::Center);
   lbFooter.setCaption(
       QStringLiteral("数据保存在本文件夹的“财务数据库”中，请定期将整个文件夹复制备份。"));
-  lbFooter.setFont({QStringLiteral("宋体"), 9, false});
-  lbFooter.setForeColor(Rgb(110, 120, 136));
+  lbFooter.setFont(style::SmallFont);
+  lbFooter.setForeColor(style::Muted);
   lbFooter.setTransparent(true);
 }
 
@@ -157,19 +163,36 @@ ui::MenuItem& qvz2::menuItem(const QString& name) const {
   return *it->second;
 }
 
-void qvz2::Form_Activate() {
-  lbCompany.setCaption(s_.st.companyName.trimmed());
-  ShowHint();
-}
+void qvz2::Form_Activate() { ShowFace(); }
 
-// How to begin; until the data set is started, that the start month comes
-// first.
-void qvz2::ShowHint() {
-  QString text = QStringLiteral("请从上方菜单选择要进行的工作。");
-  if (!GuardStarted(startMarker))
-    text += QStringLiteral(
+void qvz2::ShowFace() {
+  const SharedState& st = s_.st;
+  const bool started = GuardStarted(startMarker);
+  const QString company = st.companyName.trimmed();
+  lbCompany.setCaption(company);
+
+  // How to begin: until the data set is started, that the start month comes
+  // first; then, while the company has no name, where to give it.
+  QString hint = QStringLiteral("请从上方菜单选择要进行的工作。");
+  if (!started)
+    hint += QStringLiteral(
         "\n初次使用时，请先在“初始设置”菜单中选择“起用年月”，输入账务启用的年份和月份（例如 2010.03）。");
-  lbHint.setCaption(text);
+  else if (company.isEmpty())
+    hint += QStringLiteral("\n可在“初始设置”菜单中选择“企业名称”，输入本单位的名称。");
+  lbHint.setCaption(hint);
+
+  // Each card's foot: the book's month in use; a past month opened for
+  // reading stands out in the notice colours.
+  for (int k = 1; k <= 4; ++k) {
+    const BookMonth m = CurrentBookMonth(kCardBooks[k - 1], st, started);
+    const int left = shCardFoot(k).left();
+    shCardFoot(k).setBackColor(m.viewingPast ? style::NoticeBack : style::Tint);
+    lbCardMonth(k).setForeColor(m.viewingPast ? style::StatusRed : started ? style::Strong : style::Muted);
+    lbCardMonth(k).setCaption(m.text);
+    // One line sits in the middle of the strip; two lines fill it.
+    if (m.viewingPast) lbCardMonth(k).move(left, kCardFootTop + 4, kCardWidth - 2, 40);
+    else lbCardMonth(k).move(left, kCardFootTop + 11, kCardWidth - 2, 24);
+  }
 }
 
 void qvz2::Form_MouseDown(int, int, int, int) { HideNotices(); }
@@ -241,8 +264,7 @@ void qvz2::Form_Load() {
   // 11, 12.
   bq4.setVisible(false);
   PurgeHistory();
-  lbCompany.setCaption(st.companyName.trimmed());
-  ShowHint();
+  ShowFace();
 }
 
 namespace {

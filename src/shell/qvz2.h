@@ -63,6 +63,11 @@ class qvz2 : public ui::Form {
   ui::ControlArray<ui::Shape> shCardBar{this, "shCardBar", 1, 4};
   ui::ControlArray<ui::Label> lbCardTitle{this, "lbCardTitle", 1, 4};
   ui::ControlArray<ui::Label> lbCardText{this, "lbCardText", 1, 4};
+  // At the foot of each card: the book's month in use ("会计账务 2010年3月",
+  // "尚未起用" before the data set is started, a second line
+  // "(查阅以前月份)" while a past month is open for reading).
+  ui::ControlArray<ui::Shape> shCardFoot{this, "shCardFoot", 1, 4};
+  ui::ControlArray<ui::Label> lbCardMonth{this, "lbCardMonth", 1, 4};
   ui::Label lbFooter{this, "lbFooter"};
 
   // ---- notice boxes ------------------------------------------------------
@@ -83,6 +88,11 @@ class qvz2 : public ui::Form {
   void Form_MouseDown(int button, int shift, int x, int y) override;
   // The title-bar close box runs the exit item, which asks first.
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  // Shows the company name, how to begin and each book's month in use as the
+  // shared state holds them: on every activation and after anything here
+  // changes them (the start month, a month picked, the company name, the
+  // reverse carry-forward).
+  void ShowFace();
 
   // ---- menu ------------------------------------------------------------------
   // The menu item with this control name ("cd21"); throws when none.
@@ -208,7 +218,6 @@ class qvz2 : public ui::Form {
   void PurgeHistory();
   void BuildFace();
   void BuildMenu();
-  void ShowHint();  // lbHint: how to begin (the start month first, until started)
 
   Session& s_;
   std::vector<std::unique_ptr<ui::MenuItem>> menu_;

@@ -74,7 +74,7 @@ void qvz2::CreateDataSet(const StartMonth& start) {
   files.syncAll();  // every file above on disk before the record that starts the data set
   files.write(FileSystemRecords, 1, rec1);
   startMarker = 0;
-  ShowHint();
+  ShowFace();
 }
 
 }  // namespace vz::shell

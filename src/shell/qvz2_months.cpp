@@ -41,6 +41,7 @@ void qvz2::Li2_Click() {
     SelectMonth(*book, entry, s_.st, s_.files, s_.dialogs);
   }
   ClearMonthList();
+  ShowFace();
 }
 
 void qvz2::Li2_KeyDown(int& keyCode, int) {

@@ -5,35 +5,30 @@
 #include "shell/qvz2.h"
 
 #include "store/MenuCodes.h"
+#include "ui/Style.h"
 
 namespace vz::shell {
 
 namespace {
-constexpr ui::Color kPanelBack = ui::Rgb(250, 251, 253);
-constexpr ui::Color kTitleBack = ui::Rgb(28, 64, 112);
-constexpr ui::Color kOutline = ui::Rgb(176, 186, 200);
-constexpr ui::Color kHintFore = ui::Rgb(90, 100, 116);
+namespace style = ui::style;
 const ui::Font kPanelFont{QStringLiteral("宋体"), 11, false};
-const ui::Font kTitleFont{QStringLiteral("宋体"), 12, true};
-const ui::Font kHintFont{QStringLiteral("宋体"), 10, false};
-constexpr int kBandHeight = 44;
 
 // A panel: hidden until a menu item opens it.
 void Panel(ui::Frame& frame, int left, int top, int width, int height) {
   frame.move(left, top, width, height);
-  frame.setBackColor(kPanelBack);
+  frame.setBackColor(style::Panel);
   frame.setVisible(false);
 }
 
 // The dark band across the top of a panel with its title in white.
 void TitleBand(ui::Shape& band, ui::Label& title, int width) {
-  band.move(0, 0, width, kBandHeight);
+  band.move(0, 0, width, style::BandHeight);
   band.setTransparent(false);
-  band.setBackColor(kTitleBack);
+  band.setBackColor(style::Banner);
   band.setBorderWidth(0);
   title.move(16, 10, width - 32, 26);
-  title.setFont(kTitleFont);
-  title.setForeColor(ui::Colors::White);
+  title.setFont(style::BandTitleFont);
+  title.setForeColor(style::BannerText);
   title.setTransparent(true);
 }
 
@@ -47,15 +42,16 @@ void PanelLabel(ui::Label& label, int left, int top, int width, int height,
 // A hint in small grey type; wrapped when it is given more than one line.
 void Hint(ui::Label& label, int left, int top, int width, const QString& caption,
           int height = 22) {
-  PanelLabel(label, left, top, width, height, kHintFont);
+  PanelLabel(label, left, top, width, height, style::HintFont);
   label.setCaption(caption);
-  label.setForeColor(kHintFore);
+  label.setForeColor(style::Text);
   label.setWordWrap(height > 22);
 }
 
 void Button(ui::CommandButton& button, int left, int top, const QString& caption) {
   button.move(left, top, 104, 34);
   button.setCaption(caption);
+  button.setFont(style::ButtonFont);
 }
 }  // namespace
 
@@ -64,14 +60,14 @@ void qvz2::BuildPanels() {
   Panel(fm1, 370, 220, 360, 226);
   TitleBand(fm1Shape, Ll1, 360);
   fm1Inner.move(16, 60, 328, 74);
-  fm1Inner.setBackColor(kPanelBack);
+  fm1Inner.setBackColor(style::Panel);
   PanelLabel(bb1, 32, 88, 110, 24);
   ww1.move(150, 84, 170, 28);
   ww1.setFont(kPanelFont);
   ww1.setMaxLength(6);
   ww1.setPasswordChar(QChar('*'));
   Hint(lbPwNote, 16, 140, 328, QString());
-  lbPwNote.setForeColor(ui::Rgb(176, 48, 32));
+  lbPwNote.setForeColor(style::StatusRed);
   Button(an3, 64, 170, QStringLiteral("确 定"));
   Button(an1, 192, 170, QStringLiteral("退 出"));
   on(an3.Click, &qvz2::an3_Click);
@@ -102,7 +98,7 @@ void qvz2::BuildPanels() {
   Fm3.setBorder(false);
   Fm3.setFont(kPanelFont);
   Fm3Outline.move(0, 0, 430, 392);
-  Fm3Outline.setBorderColor(kOutline);
+  Fm3Outline.setBorderColor(style::Outline);
   TitleBand(Fm3Band, lbFm3Title, 430);
   lbFm3Title.setCaption(Fm3.caption().trimmed());
   struct Row {
@@ -135,16 +131,16 @@ void qvz2::BuildPanels() {
   on(an4.Click, &qvz2::an4_Click);
   on(an5.Click, &qvz2::an5_Click);
 
-  // Company name, at the left beside the other panels: the box alone;
-  // Enter stores it.
-  Panel(bq1, 24, 160, 296, 150);
+  // Company name, at the left beside the other panels and above the cards:
+  // the box alone; Enter stores it.
+  Panel(bq1, 24, 160, 296, 132);
   PanelLabel(lbName, 16, 16, 264, 24);
   lbName.setCaption(QStringLiteral("企业单位名称："));
   bq3.move(16, 44, 264, 30);
   bq3.setFont(kPanelFont);
   bq3.setMaxLength(32);
   Hint(lbNameHint, 16, 84, 264,
-       QStringLiteral("输入后按回车键保存。屏幕和报表显示名称的前16个字。"), 50);
+       QStringLiteral("输入后按回车键保存。屏幕和报表显示名称的前16个字。"), 40);
   on(bq3.KeyDown, &qvz2::bq3_KeyDown);
 
   // Notice boxes.

@@ -163,6 +163,7 @@ void qvz2::zz1() {
   if (st.voucherLineNextRec == 1) files.deleteFile(st.voucherFilePath);
   // Month n - 1's files, its counters from its month record and its HG.
   OpenLedgerFiles(st, files);
+  ShowFace();
 }
 
 }  // namespace vz::shell

@@ -53,8 +53,8 @@ void qvz2::bq3_KeyDown(int& keyCode, int) {
   rec.companyOrSummary = companyNameEntry.isEmpty() ? QStringLiteral(" ") : companyNameEntry;
   files.write(FileSystemRecords, 1, rec);
   s_.st.companyName = files.read<SystemRecord>(FileSystemRecords, 1).companyOrSummary.left(16);
-  lbCompany.setCaption(s_.st.companyName.trimmed());
   bq1.setVisible(false);
+  ShowFace();
 }
 
 // ---- history years -----------------------------------------------------------

@@ -4,38 +4,71 @@
 #include "shell/MainMenu.h"
 #include "shell/Manual.h"
 #include "store/MenuCodes.h"
+#include "ui/Style.h"
 
 namespace vz::shell {
 
 qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
+  namespace style = ui::style;
   setCaption(QStringLiteral("会计账务管理"));
   move(0, 0, 800, 600);
+  setBackColor(style::Face);
 
+  // The manual: a title band with its rule, as the main window's banner.
   fm1.move(0, 0, 800, 600);
   fm1.setBorder(false);
+  fm1.setBackColor(style::Face);
   fm1.setVisible(false);
-  Li1.move(16, 16, 768, 512);
+  fm1Band.move(0, 0, 800, 48);
+  fm1Band.setTransparent(false);
+  fm1Band.setBackColor(style::Banner);
+  fm1Band.setBorderWidth(0);
+  fm1Rule.setPoints(0, 49, 800, 49);
+  fm1Rule.setBorderColor(style::Accent);
+  fm1Rule.setBorderWidth(style::RuleWidth);
+  lbTitle.move(24, 10, 600, 28);
+  lbTitle.setCaption(QStringLiteral("使用说明"));
+  lbTitle.setFont(style::WindowTitleFont);
+  lbTitle.setForeColor(style::BannerText);
+  lbTitle.setTransparent(true);
+  Li1.move(16, 64, 768, 464);
   Li1.setFontSize(10.5);
   Li1.setBackColor(ui::Colors::WindowBack);
   an2.setCaption(QStringLiteral(" 打 印"));
-  an2.move(560, 542, 100, 32);
+  an2.move(560, 544, 100, 34);
   an1.setCaption(QStringLiteral("退 出"));
-  an1.move(684, 542, 100, 32);
+  an1.move(684, 544, 100, 34);
+  for (ui::CommandButton* b : {&an2, &an1}) b->setFont(style::ButtonFont);
 
   on(an1.Click, &qvz6::an1_Click);
   on(an2.Click, &qvz6::an2_Click);
 
+  // The lists not built yet: a panel as the main window draws them.
   fmPending.move(24, 20, 752, 556);
-  fmPending.setFont({QStringLiteral("宋体"), 12, true});
+  fmPending.setFont(style::BandTitleFont);
+  fmPending.setBorder(false);
+  fmPending.setBackColor(style::Panel);
   fmPending.setVisible(false);
+  fmPendingOutline.move(0, 0, 752, 556);
+  fmPendingOutline.setBorderColor(style::Outline);
+  fmPendingBand.move(0, 0, 752, style::BandHeight);
+  fmPendingBand.setTransparent(false);
+  fmPendingBand.setBackColor(style::Banner);
+  fmPendingBand.setBorderWidth(0);
+  lbPendingTitle.move(16, 10, 720, 26);
+  lbPendingTitle.setFont(style::BandTitleFont);
+  lbPendingTitle.setForeColor(style::BannerText);
+  lbPendingTitle.setTransparent(true);
   lbPending.move(32, 200, 688, 60);
   lbPending.setCaption(QStringLiteral("此项功能尚在建设中，将在以后的版本中提供。"));
   lbPending.setFont({QStringLiteral("宋体"), 11, false});
+  lbPending.setForeColor(style::Text);
   lbPending.setAlignment(ui::Alignment::Center);
   lbPending.setWordWrap(true);
   lbPending.setTransparent(true);
   anPending.move(616, 492, 104, 34);
   anPending.setCaption(QStringLiteral("退 出"));
+  anPending.setFont(style::ButtonFont);
   on(anPending.Click, &qvz6::anPending_Click);
 
   setTabOrder({&Li1, &an2, &an1, &anPending});
@@ -48,7 +81,9 @@ void qvz6::Form_Load() {
 void qvz6::Form_Activate() {
   switch (s_.st.menuCode) {
     case store::MenuUserManual:
+      // At the top, on the title line: no empty row stands selected.
       Li1.setTopIndex(0);
+      Li1.selectSilently(kManualTitleLine);
       fm1.setVisible(true);
       Li1.SetFocus();
       break;
@@ -57,6 +92,7 @@ void qvz6::Form_Activate() {
       // The voucher subsystem's lists; until they are built, a frame that
       // says so and leads back.
       fmPending.setCaption(MenuCaptionOf(s_.st.menuCode));
+      lbPendingTitle.setCaption(fmPending.caption());
       fmPending.setVisible(true);
       anPending.SetFocus();
       break;

@@ -5,7 +5,8 @@
 // Form_Activate (by menuCode); the manual's controls keep the names below.
 //
 // 使用说明 (MenuUserManual): the frame fm1 covers the window with the list
-// Li1 holding the manual, and the buttons an2 " 打 印" and an1 "退 出".
+// Li1 holding the manual, and the buttons an2 " 打 印" and an1 "退 出". The
+// list opens at the top with its title line selected.
 
 #include "ui/Form.h"
 
@@ -21,6 +22,9 @@ class qvz6 : public ui::Form {
 
   // --- user manual ------------------------------------------------------
   ui::Frame fm1{this, "fm1"};
+  ui::Shape fm1Band{&fm1, "fm1Band"};  // decoration: the title band
+  ui::Line fm1Rule{&fm1, "fm1Rule"};   // decoration: the rule under it
+  ui::Label lbTitle{&fm1, "lbTitle"};  // "使用说明", in the band
   ui::ListBox Li1{&fm1, "Li1"};
   ui::CommandButton an2{&fm1, "an2"};  // " 打 印"
   ui::CommandButton an1{&fm1, "an1"};  // "退 出"
@@ -37,6 +41,9 @@ class qvz6 : public ui::Form {
   // 凭证类别设置 and 常用摘要库增删 show this frame, captioned with the menu
   // item, and its 退 出 returns to the main window.
   ui::Frame fmPending{this, "fmPending"};
+  ui::Shape fmPendingOutline{&fmPending, "fmPendingOutline"};  // decoration
+  ui::Shape fmPendingBand{&fmPending, "fmPendingBand"};        // decoration: the title band
+  ui::Label lbPendingTitle{&fmPending, "lbPendingTitle"};      // the frame's caption
   ui::Label lbPending{&fmPending, "lbPending"};
   ui::CommandButton anPending{&fmPending, "anPending"};
   void anPending_Click();

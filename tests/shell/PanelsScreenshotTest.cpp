@@ -94,6 +94,14 @@ TEST(PanelsScreenshots, MonthsOfACarriedForwardLedgerAndTheRefusal) {
   gui::Settle();
   EXPECT_TRUE(main.bq4.visible());
   gui::SaveShot(front.grab(main), QStringLiteral("notice-reverse-carry-refused"));
+
+  // January opened for reading: the ledger's card says so.
+  front.run([&] { run.pick("cd46"); });
+  run.dialogs.no();
+  front.run([&] { ui::user::select(main.Li2, 0); });
+  gui::Settle();
+  EXPECT_EQ(main.lbCardMonth(1).caption(), QStringLiteral("会计账务 2010年1月\n(查阅以前月份)"));
+  gui::SaveShot(front.grab(main), QStringLiteral("main-past-month"));
 }
 
 }  // namespace

@@ -95,6 +95,8 @@ TEST_F(ReverseCarryTest, BackToTheMonthBefore) {
   EXPECT_EQ(st().invMonthIndex, 3);
   EXPECT_EQ(st().payMonthIndex, 3);
   EXPECT_TRUE(marchFile("GZC"));
+  EXPECT_EQ(main().lbCardMonth(1).caption(), QStringLiteral("会计账务 2010年2月"));
+  EXPECT_EQ(main().lbCardMonth(2).caption(), QStringLiteral("固定资产 2010年3月"));
 
   // Going back a second time is refused until the next carry-forward.
   reverse(QString(), true);

@@ -8,6 +8,7 @@
 #include "store/MenuCodes.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "ui/Style.h"
 
 #include <QRegularExpression>
 
@@ -19,18 +20,19 @@ namespace vz::ledger {
 namespace {
 
 using ui::Font;
+namespace style = ui::style;
 
 // The list and the amount cells line up by blanks: a CJK face whose Latin
 // letters, digits and blanks are exactly half as wide as a Chinese character.
 const Font kListFont{QStringLiteral("Noto Sans Mono CJK SC"), 10.5};
-const Font kTextFont{QStringLiteral("宋体"), 10.5};
+const Font& kTextFont = style::TextFont;
 const Font kBoxFont{QStringLiteral("Noto Sans Mono CJK SC"), 10.5};
-const Font kHeadFont{QStringLiteral("宋体"), 12, true};
-const Font kTitleFont{QStringLiteral("宋体"), 16, true};
+const Font& kHeadFont = style::CompanyFont;
+const Font& kTitleFont = style::WindowTitleFont;
 const Font kSmallFont{QStringLiteral("宋体"), 8};
-constexpr ui::Color kStatusColor = ui::Rgb(176, 0, 0);
-constexpr ui::Color kHelpColor = ui::Rgb(0, 0, 128);
-constexpr ui::Color kLockedCell = ui::Rgb(236, 236, 236);
+constexpr ui::Color kStatusColor = style::StatusRed;
+constexpr ui::Color kHelpColor = style::Text;
+constexpr ui::Color kLockedCell = style::Tint;
 
 constexpr int kFormWidth = 1000;
 constexpr int kFormHeight = 680;
@@ -93,7 +95,25 @@ TypedAmount ReadTypedAmount(const QString& text, const QString& indent) {
   return typed;
 }
 
-// The period at the top right of a frame: year, "年", month, "月".
+// The band across the top of a frame, in the main window's banner colours,
+// with its gold rule.
+void Band(ui::Shape& band, ui::Line& rule, int height) {
+  band.move(0, 0, kFormWidth, height);
+  band.setTransparent(false);
+  band.setBackColor(style::Banner);
+  band.setBorderWidth(0);
+  rule.setPoints(0, height + 1, kFormWidth, height + 1);
+  rule.setBorderColor(style::Accent);
+  rule.setBorderWidth(style::RuleWidth);
+}
+
+// A label on the band.
+void OnBand(ui::Label& label, ui::Color color) {
+  label.setForeColor(color);
+  label.setTransparent(true);
+}
+
+// The period at the top right of a frame, on its band: year, "年", month, "月".
 void PlaceYearMonth(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit,
                     int top) {
   year.move(774, top, 44, 24);
@@ -104,7 +124,14 @@ void PlaceYearMonth(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::
   month.setAlignment(ui::Alignment::Right);
   yearUnit.setCaption(QStringLiteral("年"));
   monthUnit.setCaption(QStringLiteral("月"));
-  for (ui::Label* l : {&year, &yearUnit, &month, &monthUnit}) l->setFont(kTextFont);
+  for (ui::Label* l : {&year, &yearUnit, &month, &monthUnit}) {
+    l->setFont(kTextFont);
+    OnBand(*l, style::BannerSubtext);
+  }
+  year.setFontBold(true);
+  month.setFontBold(true);
+  year.setForeColor(style::BannerText);
+  month.setForeColor(style::BannerText);
 }
 
 }  // namespace
@@ -115,22 +142,29 @@ qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
   setCaption(QStringLiteral("会计账务管理"));
   move(0, 0, kFormWidth, kFormHeight);
   setCentred(true);
+  setBackColor(style::Face);
 
   // ---- fm1: the account screen -----------------------------------------
   for (ui::Frame* f : {&fm1, &Fm2}) {
     f->move(0, 0, kFormWidth, kFormHeight);
     f->setBorder(false);
+    f->setBackColor(style::Face);
     f->setVisible(false);
   }
-  bq8.move(24, 14, 520, 28);
+  // The company and the period on a band, as the main window's banner.
+  Band(fm1Band, fm1Rule, 46);
+  bq8.move(24, 9, 520, 28);
   bq8.setFont(kHeadFont);
-  Label1.move(700, 18, 74, 24);
+  OnBand(bq8, style::BannerText);
+  Label1.move(700, 11, 74, 24);
   Label1.setCaption(QStringLiteral("核算期："));
   Label1.setFont(kTextFont);
-  PlaceYearMonth(bb2, bb19, bb3, bb20, 18);
-  bq9.move(24, 52, 580, 22);
+  Label1.setAlignment(ui::Alignment::Right);
+  OnBand(Label1, style::BannerSubtext);
+  PlaceYearMonth(bb2, bb19, bb3, bb20, 11);
+  bq9.move(24, 53, 580, 22);
   bq9.setFont(kTextFont);
-  bq9.setForeColor(kHelpColor);
+  bq9.setForeColor(style::Heading);
   Li1.move(24, 76, 584, 568);
   Li1.setFont(kListFont);
   Li1.setToolTip(QStringLiteral("双击确认"));
@@ -168,7 +202,10 @@ qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
 
   dx1.move(labelX, 298, 330, 26);
   dx2.move(labelX, 334, 330, 26);
-  for (ui::CheckBox* c : {&dx1, &dx2}) c->setFont(kTextFont);
+  for (ui::CheckBox* c : {&dx1, &dx2}) {
+    c->setFont(kTextFont);
+    c->setBackColor(style::Face);
+  }
   df3.move(labelX, 452, 344, 24);
   df4.move(labelX, 478, 344, 24);
   for (ui::Label* l : {&df3, &df4}) l->setFont(kListFont);
@@ -212,12 +249,16 @@ qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
   on(dy1.Click, &qvz3::dy1_Click);
 
   // ---- Fm2: the units and items grid -------------------------------------
-  wf13.move(0, 14, kFormWidth, 34);
+  // The title, the company and the period on a band.
+  Band(Fm2Band, Fm2Rule, 92);
+  wf13.move(0, 10, kFormWidth, 34);
   wf13.setFont(kTitleFont);
   wf13.setAlignment(ui::Alignment::Center);
-  wf11.move(20, 60, 480, 24);
+  OnBand(wf13, style::BannerText);
+  wf11.move(20, 56, 480, 24);
   wf11.setFont(kHeadFont);
-  PlaceYearMonth(wf9, Label6, wf10, Label7, 62);
+  OnBand(wf11, style::BannerText);
+  PlaceYearMonth(wf9, Label6, wf10, Label7, 56);
   for (ui::Label* l : {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6}) {
     l->setFont(kSmallFont);
     l->setWordWrap(true);
@@ -278,6 +319,10 @@ qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
   order.push_back(&Li4);
   order.push_back(&an5);
   setTabOrder(order);
+
+  // Every label stands on the face or the band without a back of its own.
+  for (ui::Control* c : controls())
+    if (c->kind() == ui::Kind::Label) static_cast<ui::Label*>(c)->setTransparent(true);
 }
 
 // ===================================================================== modes

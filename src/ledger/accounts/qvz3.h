@@ -34,6 +34,8 @@ class qvz3 : public ui::Form {
 
   // --- fm1: the account screen ------------------------------------------
   ui::Frame fm1{this, "fm1"};
+  ui::Shape fm1Band{&fm1, "fm1Band"};  // decoration: the band behind the company and period
+  ui::Line fm1Rule{&fm1, "fm1Rule"};   // decoration: the rule under it
   ui::Label bq8{&fm1, "bq8"};  // company name
   ui::Label Label1{&fm1, "Label1"};
   ui::Label bb2{&fm1, "bb2"};
@@ -67,6 +69,8 @@ class qvz3 : public ui::Form {
 
   // --- Fm2: the units and items grid -------------------------------------
   ui::Frame Fm2{this, "Fm2"};
+  ui::Shape Fm2Band{&Fm2, "Fm2Band"};  // decoration: the band behind the title, company and period
+  ui::Line Fm2Rule{&Fm2, "Fm2Rule"};   // decoration: the rule under it
   ui::Label wf13{&Fm2, "wf13"};  // title
   ui::Label wf11{&Fm2, "wf11"};  // company name
   ui::Label wf9{&Fm2, "wf9"};
