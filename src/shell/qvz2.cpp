@@ -180,6 +180,10 @@ void qvz2::ShowFace() {
   else if (company.isEmpty())
     hint += QStringLiteral("\n可在“初始设置”菜单中选择“企业名称”，输入本单位的名称。");
   lbHint.setCaption(hint);
+  // The company-name frame stands where the name and the hint are: they
+  // give way while it is open.
+  lbCompany.setVisible(!bq1.visible());
+  lbHint.setVisible(!bq1.visible());
 
   // Each card's foot: the book's month in use; a past month opened for
   // reading stands out in the notice colours.
@@ -426,6 +430,7 @@ void qvz2::ShowModuleWindow(const QString& window) {
 
 void qvz2::MenuItem_Click(const MenuEntry& e) {
   SharedState& st = s_.st;
+  ShowFace();  // the face as the state stands before the item acts
   auto storeCode = [&](int code) {
     // A panel opened for the code being replaced must not act under the new one.
     HideCodePanels();

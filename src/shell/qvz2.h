@@ -91,7 +91,8 @@ class qvz2 : public ui::Form {
   // Shows the company name, how to begin and each book's month in use as the
   // shared state holds them: on every activation and after anything here
   // changes them (the start month, a month picked, the company name, the
-  // reverse carry-forward).
+  // reverse carry-forward). While the company-name frame is open the name
+  // and the hint give way to it.
   void ShowFace();
 
   // ---- menu ------------------------------------------------------------------

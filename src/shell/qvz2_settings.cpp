@@ -39,6 +39,7 @@ void qvz2::ShowCompanyNameFrame() {
   bq3.setSelStart(static_cast<int>(stored.size()));
   companyNameEntry = stored;
   bq1.setVisible(true);
+  ShowFace();  // the frame stands where the name and the hint are
   bq3.SetFocus();
 }
 

@@ -48,7 +48,11 @@ TEST_F(MainFaceTest, BeforeAndAfterTheStartAndWithACompanyName) {
   EXPECT_FALSE(main().lbHint.caption().contains(QStringLiteral("起用年月")));
   EXPECT_TRUE(main().lbHint.caption().contains(QStringLiteral("企业名称")));
 
+  // The company-name frame stands where the name and the hint are.
+  run->pick("cd151");
+  EXPECT_FALSE(main().lbCompany.visible() || main().lbHint.visible());
   nameCompany(QStringLiteral("华建一公司"));
+  EXPECT_TRUE(main().lbCompany.visible() && main().lbHint.visible());
   EXPECT_EQ(main().lbCompany.caption(), QStringLiteral("华建一公司"));
   EXPECT_FALSE(main().lbHint.caption().contains(QStringLiteral("企业名称")));
 
