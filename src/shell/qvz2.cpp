@@ -75,7 +75,8 @@ void qvz2::BuildFace() {
   lbCompany.setForeColor(style::Strong);
   lbCompany.setTransparent(true);
 
-  lbHint.move(52, 204, 900, 60);
+  // The hint keeps to the left of the panels that open in the middle.
+  lbHint.move(52, 200, 276, 92);
   lbHint.setFont({QStringLiteral("宋体"), 11, false});
   lbHint.setForeColor(style::Text);
   lbHint.setWordWrap(true);
