@@ -2,7 +2,7 @@
 
 #include "session/Session.h"
 #include "shell/MainMenu.h"
-#include "ui/Style.h"
+#include "ui/StyledParts.h"
 
 namespace vz::shell {
 
@@ -23,14 +23,7 @@ PlaceholderWindow::PlaceholderWindow(Session& s, const QString& name, const QStr
   fm1.setVisible(false);
   fm1Outline.move(0, 0, 592, 356);
   fm1Outline.setBorderColor(style::Outline);
-  fm1Band.move(0, 0, 592, style::BandHeight);
-  fm1Band.setTransparent(false);
-  fm1Band.setBackColor(style::Banner);
-  fm1Band.setBorderWidth(0);
-  lbTitle.move(16, 10, 560, 26);
-  lbTitle.setFont(style::BandTitleFont);
-  lbTitle.setForeColor(style::BannerText);
-  lbTitle.setTransparent(true);
+  style::PlacePanelBand(fm1Band, lbTitle, 592);
 
   bq1.move(32, 84, 528, 60);
   bq1.setFont(style::HeadingFont);

@@ -6,7 +6,7 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
-#include "ui/Style.h"
+#include "ui/StyledParts.h"
 
 namespace vz::shell {
 
@@ -18,26 +18,12 @@ qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
   move(0, 0, 520, 340);
   setBackColor(style::Face);
 
-  Shape1.move(0, 0, 520, 112);
-  Shape1.setTransparent(false);
-  Shape1.setBackColor(style::Banner);
-  Shape1.setBorderWidth(0);
-
-  cxm.move(36, 20, 460, 44);
-  cxm.setCaption(QStringLiteral("澄元vozuziru"));
-  cxm.setFont(style::BannerTitleFont);
-  cxm.setForeColor(style::BannerText);
-  cxm.setTransparent(true);
-
-  Label1.move(38, 70, 460, 24);
-  Label1.setCaption(QStringLiteral("建筑施工企业财务管理　账务 · 资产 · 进销存 · 工资"));
-  Label1.setFont({QStringLiteral("宋体"), 11, false});
-  Label1.setForeColor(style::BannerSubtext);
-  Label1.setTransparent(true);
-
-  Line1.setPoints(0, 113, 520, 113);
-  Line1.setBorderColor(style::Accent);
-  Line1.setBorderWidth(style::RuleWidth);
+  style::PlaceBanner(Shape1, Line1, 520, 112);
+  style::PlaceOnBand(cxm, 36, 20, 460, 44, style::BannerTitleFont, style::BannerText,
+                     QStringLiteral("澄元vozuziru"));
+  style::PlaceOnBand(Label1, 38, 70, 460, 24, {QStringLiteral("宋体"), 11, false},
+                     style::BannerSubtext,
+                     QStringLiteral("建筑施工企业财务管理　账务 · 资产 · 进销存 · 工资"));
 
   bq1.move(36, 130, 448, 26);
   bq1.setFont({QStringLiteral("宋体"), 13, true});

@@ -6,7 +6,7 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
-#include "ui/Style.h"
+#include "ui/StyledParts.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -48,27 +48,12 @@ qvz2::~qvz2() {
 }
 
 void qvz2::BuildFace() {
-  shBanner.move(0, 0, 1000, 132);
-  shBanner.setTransparent(false);
-  shBanner.setBackColor(style::Banner);
-  shBanner.setBorderWidth(0);
-
-  lbTitle.move(48, 26, 700, 52);
-  lbTitle.setCaption(QStringLiteral("vozuziru"));
-  lbTitle.setFont({QStringLiteral("宋体"), 30, true});
-  lbTitle.setForeColor(style::BannerText);
-  lbTitle.setTransparent(true);
-
-  lbSubtitle.move(52, 84, 900, 28);
-  lbSubtitle.setCaption(
+  style::PlaceBanner(shBanner, lnBanner, 1000, 132);
+  style::PlaceOnBand(lbTitle, 48, 26, 700, 52, {QStringLiteral("宋体"), 30, true},
+                     style::BannerText, QStringLiteral("vozuziru"));
+  style::PlaceOnBand(
+      lbSubtitle, 52, 84, 900, 28, {QStringLiteral("宋体"), 13, false}, style::BannerSubtext,
       QStringLiteral("建筑施工企业财务管理系统　·　会计账务　固定资产　进销存　工资"));
-  lbSubtitle.setFont({QStringLiteral("宋体"), 13, false});
-  lbSubtitle.setForeColor(style::BannerSubtext);
-  lbSubtitle.setTransparent(true);
-
-  lnBanner.setPoints(0, 133, 1000, 133);
-  lnBanner.setBorderColor(style::Accent);
-  lnBanner.setBorderWidth(style::RuleWidth);
 
   lbCompany.move(52, 158, 900, 34);
   lbCompany.setFont({QStringLiteral("宋体"), 17, true});
@@ -96,10 +81,7 @@ void qvz2::BuildFace() {
     shCard(k).setTransparent(false);
     shCard(k).setBackColor(ui::Colors::White);
     shCard(k).setBorderColor(style::CardBorder);
-    shCardBar(k).move(left, kCardTop, kCardWidth, 6);
-    shCardBar(k).setTransparent(false);
-    shCardBar(k).setBackColor(style::Banner);
-    shCardBar(k).setBorderWidth(0);
+    style::PlaceBand(shCardBar(k), left, kCardTop, kCardWidth, 6);
     lbCardTitle(k).move(left + 18, kCardTop + 24, 180, 28);
     lbCardTitle(k).setCaption(BookCaption(kCardBooks[k - 1]));
     lbCardTitle(k).setFont(style::HeadingFont);

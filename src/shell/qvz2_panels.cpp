@@ -5,7 +5,7 @@
 #include "shell/qvz2.h"
 
 #include "store/MenuCodes.h"
-#include "ui/Style.h"
+#include "ui/StyledParts.h"
 
 namespace vz::shell {
 
@@ -18,18 +18,6 @@ void Panel(ui::Frame& frame, int left, int top, int width, int height) {
   frame.move(left, top, width, height);
   frame.setBackColor(style::Panel);
   frame.setVisible(false);
-}
-
-// The dark band across the top of a panel with its title in white.
-void TitleBand(ui::Shape& band, ui::Label& title, int width) {
-  band.move(0, 0, width, style::BandHeight);
-  band.setTransparent(false);
-  band.setBackColor(style::Banner);
-  band.setBorderWidth(0);
-  title.move(16, 10, width - 32, 26);
-  title.setFont(style::BandTitleFont);
-  title.setForeColor(style::BannerText);
-  title.setTransparent(true);
 }
 
 void PanelLabel(ui::Label& label, int left, int top, int width, int height,
@@ -58,7 +46,7 @@ void Button(ui::CommandButton& button, int left, int top, const QString& caption
 void qvz2::BuildPanels() {
   // Password panel: a title band, the prompt and the box, two buttons.
   Panel(fm1, 370, 220, 360, 226);
-  TitleBand(fm1Shape, Ll1, 360);
+  style::PlacePanelBand(fm1Shape, Ll1, 360);
   fm1Inner.move(16, 60, 328, 74);
   fm1Inner.setBackColor(style::Panel);
   PanelLabel(bb1, 32, 88, 110, 24);
@@ -76,7 +64,7 @@ void qvz2::BuildPanels() {
 
   // Month list: the book's caption in the band, the list, 退出.
   Panel(Fm2, 400, 146, 300, 392);
-  TitleBand(Fm2Band, La2, 300);
+  style::PlacePanelBand(Fm2Band, La2, 300);
   PanelLabel(La3, 16, 54, 268, 22);
   La3.setCaption(QStringLiteral("点击选择年月："));
   Li2.move(16, 80, 268, 250);
@@ -99,7 +87,7 @@ void qvz2::BuildPanels() {
   Fm3.setFont(kPanelFont);
   Fm3Outline.move(0, 0, 430, 392);
   Fm3Outline.setBorderColor(style::Outline);
-  TitleBand(Fm3Band, lbFm3Title, 430);
+  style::PlacePanelBand(Fm3Band, lbFm3Title, 430);
   lbFm3Title.setCaption(Fm3.caption().trimmed());
   struct Row {
     ui::Label* label;

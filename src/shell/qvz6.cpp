@@ -4,7 +4,7 @@
 #include "shell/MainMenu.h"
 #include "shell/Manual.h"
 #include "store/MenuCodes.h"
-#include "ui/Style.h"
+#include "ui/StyledParts.h"
 
 namespace vz::shell {
 
@@ -19,18 +19,9 @@ qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
   fm1.setBorder(false);
   fm1.setBackColor(style::Face);
   fm1.setVisible(false);
-  fm1Band.move(0, 0, 800, 48);
-  fm1Band.setTransparent(false);
-  fm1Band.setBackColor(style::Banner);
-  fm1Band.setBorderWidth(0);
-  fm1Rule.setPoints(0, 49, 800, 49);
-  fm1Rule.setBorderColor(style::Accent);
-  fm1Rule.setBorderWidth(style::RuleWidth);
-  lbTitle.move(24, 10, 600, 28);
-  lbTitle.setCaption(QStringLiteral("使用说明"));
-  lbTitle.setFont(style::WindowTitleFont);
-  lbTitle.setForeColor(style::BannerText);
-  lbTitle.setTransparent(true);
+  style::PlaceBanner(fm1Band, fm1Rule, 800, 48);
+  style::PlaceOnBand(lbTitle, 24, 10, 600, 28, style::WindowTitleFont, style::BannerText,
+                     QStringLiteral("使用说明"));
   Li1.move(16, 64, 768, 464);
   Li1.setFontSize(10.5);
   Li1.setBackColor(ui::Colors::WindowBack);
@@ -51,14 +42,7 @@ qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
   fmPending.setVisible(false);
   fmPendingOutline.move(0, 0, 752, 556);
   fmPendingOutline.setBorderColor(style::Outline);
-  fmPendingBand.move(0, 0, 752, style::BandHeight);
-  fmPendingBand.setTransparent(false);
-  fmPendingBand.setBackColor(style::Banner);
-  fmPendingBand.setBorderWidth(0);
-  lbPendingTitle.move(16, 10, 720, 26);
-  lbPendingTitle.setFont(style::BandTitleFont);
-  lbPendingTitle.setForeColor(style::BannerText);
-  lbPendingTitle.setTransparent(true);
+  style::PlacePanelBand(fmPendingBand, lbPendingTitle, 752);
   lbPending.move(32, 200, 688, 60);
   lbPending.setCaption(QStringLiteral("此项功能尚在建设中，将在以后的版本中提供。"));
   lbPending.setFont({QStringLiteral("宋体"), 11, false});

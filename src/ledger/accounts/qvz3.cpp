@@ -8,7 +8,7 @@
 #include "store/MenuCodes.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
-#include "ui/Style.h"
+#include "ui/StyledParts.h"
 
 #include <QRegularExpression>
 
@@ -95,24 +95,6 @@ TypedAmount ReadTypedAmount(const QString& text, const QString& indent) {
   return typed;
 }
 
-// The band across the top of a frame, in the main window's banner colours,
-// with its gold rule.
-void Band(ui::Shape& band, ui::Line& rule, int height) {
-  band.move(0, 0, kFormWidth, height);
-  band.setTransparent(false);
-  band.setBackColor(style::Banner);
-  band.setBorderWidth(0);
-  rule.setPoints(0, height + 1, kFormWidth, height + 1);
-  rule.setBorderColor(style::Accent);
-  rule.setBorderWidth(style::RuleWidth);
-}
-
-// A label on the band.
-void OnBand(ui::Label& label, ui::Color color) {
-  label.setForeColor(color);
-  label.setTransparent(true);
-}
-
 // The period at the top right of a frame, on its band: year, "年", month, "月".
 void PlaceYearMonth(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit,
                     int top) {
@@ -126,7 +108,8 @@ void PlaceYearMonth(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::
   monthUnit.setCaption(QStringLiteral("月"));
   for (ui::Label* l : {&year, &yearUnit, &month, &monthUnit}) {
     l->setFont(kTextFont);
-    OnBand(*l, style::BannerSubtext);
+    l->setForeColor(style::BannerSubtext);
+    l->setTransparent(true);
   }
   year.setFontBold(true);
   month.setFontBold(true);
@@ -152,15 +135,11 @@ qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
     f->setVisible(false);
   }
   // The company and the period on a band, as the main window's banner.
-  Band(fm1Band, fm1Rule, 46);
-  bq8.move(24, 9, 520, 28);
-  bq8.setFont(kHeadFont);
-  OnBand(bq8, style::BannerText);
-  Label1.move(700, 11, 74, 24);
-  Label1.setCaption(QStringLiteral("核算期："));
-  Label1.setFont(kTextFont);
+  style::PlaceBanner(fm1Band, fm1Rule, kFormWidth, 46);
+  style::PlaceOnBand(bq8, 24, 9, 520, 28, kHeadFont, style::BannerText);
+  style::PlaceOnBand(Label1, 700, 11, 74, 24, kTextFont, style::BannerSubtext,
+                     QStringLiteral("核算期："));
   Label1.setAlignment(ui::Alignment::Right);
-  OnBand(Label1, style::BannerSubtext);
   PlaceYearMonth(bb2, bb19, bb3, bb20, 11);
   bq9.move(24, 53, 580, 22);
   bq9.setFont(kTextFont);
@@ -250,14 +229,10 @@ qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
 
   // ---- Fm2: the units and items grid -------------------------------------
   // The title, the company and the period on a band.
-  Band(Fm2Band, Fm2Rule, 92);
-  wf13.move(0, 10, kFormWidth, 34);
-  wf13.setFont(kTitleFont);
+  style::PlaceBanner(Fm2Band, Fm2Rule, kFormWidth, 92);
+  style::PlaceOnBand(wf13, 0, 10, kFormWidth, 34, kTitleFont, style::BannerText);
   wf13.setAlignment(ui::Alignment::Center);
-  OnBand(wf13, style::BannerText);
-  wf11.move(20, 56, 480, 24);
-  wf11.setFont(kHeadFont);
-  OnBand(wf11, style::BannerText);
+  style::PlaceOnBand(wf11, 20, 56, 480, 24, kHeadFont, style::BannerText);
   PlaceYearMonth(wf9, Label6, wf10, Label7, 56);
   for (ui::Label* l : {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6}) {
     l->setFont(kSmallFont);

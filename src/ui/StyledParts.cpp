@@ -1,0 +1,33 @@
+#include "ui/StyledParts.h"
+
+namespace vz::ui::style {
+
+void PlaceBand(Shape& band, int left, int top, int width, int height) {
+  band.move(left, top, width, height);
+  band.setTransparent(false);
+  band.setBackColor(Banner);
+  band.setBorderWidth(0);
+}
+
+void PlaceBanner(Shape& band, Line& rule, int width, int height) {
+  PlaceBand(band, 0, 0, width, height);
+  rule.setPoints(0, height + 1, width, height + 1);
+  rule.setBorderColor(Accent);
+  rule.setBorderWidth(RuleWidth);
+}
+
+void PlaceOnBand(Label& label, int left, int top, int width, int height, const Font& font,
+                 Color color, const QString& caption) {
+  label.move(left, top, width, height);
+  if (!caption.isNull()) label.setCaption(caption);
+  label.setFont(font);
+  label.setForeColor(color);
+  label.setTransparent(true);
+}
+
+void PlacePanelBand(Shape& band, Label& title, int width) {
+  PlaceBand(band, 0, 0, width, BandHeight);
+  PlaceOnBand(title, 16, 10, width - 32, 26, BandTitleFont, BannerText);
+}
+
+}  // namespace vz::ui::style

@@ -1,0 +1,31 @@
+#pragma once
+// The banner and band parts every window draws in the shared look (Style.h),
+// placed and styled in one call so that each window builds them the same way.
+//
+//   style::PlaceBanner(shBanner, lnBanner, 1000, 132);  // band and gold rule
+//   style::PlaceOnBand(lbTitle, 48, 26, 700, 52, font, style::BannerText, caption);
+//   style::PlacePanelBand(fm1Band, lbTitle, 592);        // a panel's title band
+
+#include "ui/Controls.h"
+#include "ui/Style.h"
+
+namespace vz::ui::style {
+
+// A filled rectangle in the banner colour with no border: a banner, a title
+// band or a card's bar.
+void PlaceBand(Shape& band, int left, int top, int width, int height);
+
+// A window's banner across its top: the band, `height` pixels high, and the
+// gold rule just under it.
+void PlaceBanner(Shape& band, Line& rule, int width, int height);
+
+// A label standing on a band: its place, font and colour, no back colour of
+// its own; the caption when one is given.
+void PlaceOnBand(Label& label, int left, int top, int width, int height, const Font& font,
+                 Color color, const QString& caption = QString());
+
+// A panel's title band across the top of a panel `width` pixels wide, with
+// the panel's title in white on it.
+void PlacePanelBand(Shape& band, Label& title, int width);
+
+}  // namespace vz::ui::style
