@@ -16,14 +16,8 @@ PlaceholderWindow::PlaceholderWindow(Session& s, const QString& name, const QStr
 
   // A panel as the main window draws them: the frame keeps its caption but
   // draws no border of its own; an outline and the title band show it.
-  fm1.move(24, 20, 592, 356);
-  fm1.setFont(style::BandTitleFont);
-  fm1.setBackColor(style::Panel);
-  fm1.setBorder(false);
-  fm1.setVisible(false);
-  fm1Outline.move(0, 0, 592, 356);
-  fm1Outline.setBorderColor(style::Outline);
-  style::PlacePanelBand(fm1Band, lbTitle, 592);
+  style::PlaceOutlinedPanel(fm1, fm1Outline, fm1Band, lbTitle, 24, 20, 592, 356,
+                            style::BandTitleFont);
 
   bq1.move(32, 84, 528, 60);
   bq1.setFont(style::HeadingFont);
@@ -32,13 +26,7 @@ PlaceholderWindow::PlaceholderWindow(Session& s, const QString& name, const QStr
   bq1.setWordWrap(true);
   bq1.setTransparent(true);
 
-  bq2.move(32, 156, 528, 60);
-  bq2.setCaption(QStringLiteral("此项功能尚在建设中，将在以后的版本中提供。"));
-  bq2.setFont({QStringLiteral("宋体"), 11, false});
-  bq2.setForeColor(style::Text);
-  bq2.setAlignment(ui::Alignment::Center);
-  bq2.setWordWrap(true);
-  bq2.setTransparent(true);
+  PlaceNotBuiltNotice(bq2, 32, 156, 528, 60);
 
   an1.move(456, 292, 104, 34);
   an1.setCaption(QStringLiteral("退 出"));
@@ -68,6 +56,16 @@ void PlaceholderWindow::ReturnToMainForm() {
   fm1.setVisible(false);
   Hide();
   s_.forms.get(QStringLiteral("qvz2")).Show();
+}
+
+void PlaceNotBuiltNotice(ui::Label& label, int left, int top, int width, int height) {
+  label.move(left, top, width, height);
+  label.setCaption(QStringLiteral("此项功能尚在建设中，将在以后的版本中提供。"));
+  label.setFont({QStringLiteral("宋体"), 11, false});
+  label.setForeColor(style::Text);
+  label.setAlignment(ui::Alignment::Center);
+  label.setWordWrap(true);
+  label.setTransparent(true);
 }
 
 const std::vector<PlaceholderSpec>& PlaceholderWindows() {

@@ -81,13 +81,8 @@ void qvz2::BuildPanels() {
   // History years. The frame keeps its caption but draws no border of its
   // own (a bordered frame would draw the caption over its edge): an outline
   // and the title band show it like the other panels.
-  Panel(Fm3, 335, 146, 430, 392);
+  style::PlaceOutlinedPanel(Fm3, Fm3Outline, Fm3Band, lbFm3Title, 335, 146, 430, 392, kPanelFont);
   Fm3.setCaption(QStringLiteral("历史记录 "));
-  Fm3.setBorder(false);
-  Fm3.setFont(kPanelFont);
-  Fm3Outline.move(0, 0, 430, 392);
-  Fm3Outline.setBorderColor(style::Outline);
-  style::PlacePanelBand(Fm3Band, lbFm3Title, 430);
   lbFm3Title.setCaption(Fm3.caption().trimmed());
   struct Row {
     ui::Label* label;

@@ -3,6 +3,7 @@
 #include "session/Session.h"
 #include "shell/MainMenu.h"
 #include "shell/Manual.h"
+#include "shell/PlaceholderWindow.h"
 #include "store/MenuCodes.h"
 #include "ui/StyledParts.h"
 
@@ -35,21 +36,9 @@ qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
   on(an2.Click, &qvz6::an2_Click);
 
   // The lists not built yet: a panel as the main window draws them.
-  fmPending.move(24, 20, 752, 556);
-  fmPending.setFont(style::BandTitleFont);
-  fmPending.setBorder(false);
-  fmPending.setBackColor(style::Panel);
-  fmPending.setVisible(false);
-  fmPendingOutline.move(0, 0, 752, 556);
-  fmPendingOutline.setBorderColor(style::Outline);
-  style::PlacePanelBand(fmPendingBand, lbPendingTitle, 752);
-  lbPending.move(32, 200, 688, 60);
-  lbPending.setCaption(QStringLiteral("此项功能尚在建设中，将在以后的版本中提供。"));
-  lbPending.setFont({QStringLiteral("宋体"), 11, false});
-  lbPending.setForeColor(style::Text);
-  lbPending.setAlignment(ui::Alignment::Center);
-  lbPending.setWordWrap(true);
-  lbPending.setTransparent(true);
+  style::PlaceOutlinedPanel(fmPending, fmPendingOutline, fmPendingBand, lbPendingTitle, 24, 20,
+                            752, 556, style::BandTitleFont);
+  PlaceNotBuiltNotice(lbPending, 32, 200, 688, 60);
   anPending.move(616, 492, 104, 34);
   anPending.setCaption(QStringLiteral("退 出"));
   anPending.setFont(style::ButtonFont);

@@ -30,4 +30,16 @@ void PlacePanelBand(Shape& band, Label& title, int width) {
   PlaceOnBand(title, 16, 10, width - 32, 26, BandTitleFont, BannerText);
 }
 
+void PlaceOutlinedPanel(Frame& frame, Shape& outline, Shape& band, Label& title, int left, int top,
+                        int width, int height, const Font& font) {
+  frame.move(left, top, width, height);
+  frame.setFont(font);
+  frame.setBorder(false);
+  frame.setBackColor(Panel);
+  frame.setVisible(false);
+  outline.move(0, 0, width, height);
+  outline.setBorderColor(Outline);
+  PlacePanelBand(band, title, width);
+}
+
 }  // namespace vz::ui::style

@@ -5,6 +5,7 @@
 //   style::PlaceBanner(shBanner, lnBanner, 1000, 132);  // band and gold rule
 //   style::PlaceOnBand(lbTitle, 48, 26, 700, 52, font, style::BannerText, caption);
 //   style::PlacePanelBand(fm1Band, lbTitle, 592);        // a panel's title band
+//   style::PlaceOutlinedPanel(fm1, fm1Outline, fm1Band, lbTitle, 24, 20, 592, 356, font);
 
 #include "ui/Controls.h"
 #include "ui/Style.h"
@@ -27,5 +28,12 @@ void PlaceOnBand(Label& label, int left, int top, int width, int height, const F
 // A panel's title band across the top of a panel `width` pixels wide, with
 // the panel's title in white on it.
 void PlacePanelBand(Shape& band, Label& title, int width);
+
+// A panel that shows its caption in a title band rather than on a border of
+// its own (a bordered frame would draw the caption over its edge): the frame
+// on the panel colour, hidden until a menu item opens it, the outline around
+// it and the title band across its top.
+void PlaceOutlinedPanel(Frame& frame, Shape& outline, Shape& band, Label& title, int left, int top,
+                        int width, int height, const Font& font);
 
 }  // namespace vz::ui::style
