@@ -5,6 +5,8 @@
 #include "store/Records.h"
 #include "store/SharedState.h"
 
+#include <span>
+
 namespace vz::store {
 
 namespace {
@@ -19,6 +21,41 @@ R ReadMonthRecord(const RecordFiles& files, FileNo file, int recNo) {
   return files.read<R>(file, recNo);
 }
 
+// A book's month file: its number, the stem of its name and where the shared
+// state keeps its path.
+struct MonthFile {
+  FileNo file;
+  const char* stem;
+  QString SharedState::*path;
+};
+
+constexpr MonthFile kLedgerFiles[] = {
+    {FileAccounts, StemAccounts, &SharedState::accountFilePath},
+    {FileVouchers, StemVouchers, &SharedState::voucherFilePath},
+    {FileStatementRows, StemStatementRows, &SharedState::statementFilePath},
+    {FileManagement, StemManagement, &SharedState::mgmtFilePath},
+};
+constexpr MonthFile kAssetFiles[] = {{FileAssets, StemAssets, &SharedState::assetFilePath}};
+constexpr MonthFile kInventoryFiles[] = {
+    {FileInventoryItems, StemInventoryItems, &SharedState::invItemFilePath},
+    {FileInventoryDocuments, StemInventoryDocuments, &SharedState::invDocFilePath},
+    {FileInventoryGroups, StemInventoryGroups, &SharedState::invGroupFilePath},
+};
+constexpr MonthFile kPayrollFiles[] = {{FilePayroll, StemPayroll, &SharedState::payFilePath}};
+
+// Names every month file of the book in the shared state first, so that all
+// the paths speak of the same month even when an open fails, then opens each
+// under its number.
+void OpenMonthFiles(SharedState& st, RecordFiles& files, int year, int month,
+                    std::span<const MonthFile> book) {
+  for (const MonthFile& f : book) st.*f.path = MonthFilePath(f.stem, year, month);
+  for (const MonthFile& f : book) files.open(f.file, st.*f.path, RecordLengthOf(f.file));
+}
+
+void CloseMonthFiles(RecordFiles& files, std::span<const MonthFile> book) {
+  for (const MonthFile& f : book) files.close(f.file);
+}
+
 }  // namespace
 
 void OpenLedgerFiles(SharedState& st, RecordFiles& files) {
@@ -31,25 +68,13 @@ void OpenLedgerFiles(SharedState& st, RecordFiles& files) {
 }
 
 void OpenLedgerMonthFiles(SharedState& st, RecordFiles& files) {
-  st.accountFilePath = MonthFilePath(StemAccounts, st.acctYear, st.acctMonth);
-  st.voucherFilePath = MonthFilePath(StemVouchers, st.acctYear, st.acctMonth);
-  st.statementFilePath = MonthFilePath(StemStatementRows, st.acctYear, st.acctMonth);
-  st.mgmtFilePath = MonthFilePath(StemManagement, st.acctYear, st.acctMonth);
-  files.open<AccountRecord>(FileAccounts, st.accountFilePath);
-  files.open<VoucherLine>(FileVouchers, st.voucherFilePath);
-  files.open<StatementRow>(FileStatementRows, st.statementFilePath);
-  files.open<ManagementRecord>(FileManagement, st.mgmtFilePath);
+  OpenMonthFiles(st, files, st.acctYear, st.acctMonth, kLedgerFiles);
   const auto hg1 = files.read<ManagementRecord>(FileManagement, 1);
   st.mgmtItemNextRec = OrOne(hg1.itemNextRecord);
   st.mgmtUnitNextRec = OrOne(hg1.unitNextRecord);
 }
 
-void CloseLedgerFiles(RecordFiles& files) {
-  files.close(FileAccounts);
-  files.close(FileVouchers);
-  files.close(FileStatementRows);
-  files.close(FileManagement);
-}
+void CloseLedgerFiles(RecordFiles& files) { CloseMonthFiles(files, kLedgerFiles); }
 
 void OpenAssetFiles(SharedState& st, RecordFiles& files) {
   const auto month = ReadMonthRecord<AssetMonthRecord>(files, FileAssetMonths, st.assetMonthIndex);
@@ -58,11 +83,10 @@ void OpenAssetFiles(SharedState& st, RecordFiles& files) {
   st.assetNextRec = OrOne(month.assetNextRecord);
   st.assetCategoryNextRec = OrOne(month.categoryNextRecord);
   st.assetDeptNextRec = OrOne(month.departmentNextRecord);
-  st.assetFilePath = MonthFilePath(StemAssets, st.assetYear, st.assetMonth);
-  files.open<AssetRecord>(FileAssets, st.assetFilePath);
+  OpenMonthFiles(st, files, st.assetYear, st.assetMonth, kAssetFiles);
 }
 
-void CloseAssetFiles(RecordFiles& files) { files.close(FileAssets); }
+void CloseAssetFiles(RecordFiles& files) { CloseMonthFiles(files, kAssetFiles); }
 
 void OpenInventoryFiles(SharedState& st, RecordFiles& files) {
   const auto month =
@@ -71,33 +95,23 @@ void OpenInventoryFiles(SharedState& st, RecordFiles& files) {
   st.invMonth = month.periodMonth;
   st.invItemNextRec = OrOne(month.itemNextRecord);
   st.invDocLineNextRec = OrOne(month.documentNextRecord);
-  st.invItemFilePath = MonthFilePath(StemInventoryItems, st.invYear, st.invMonth);
-  st.invDocFilePath = MonthFilePath(StemInventoryDocuments, st.invYear, st.invMonth);
-  st.invGroupFilePath = MonthFilePath(StemInventoryGroups, st.invYear, st.invMonth);
-  files.open<InventoryItemRecord>(FileInventoryItems, st.invItemFilePath);
-  files.open<InventoryDocumentLine>(FileInventoryDocuments, st.invDocFilePath);
-  files.open<InventoryGroupRecord>(FileInventoryGroups, st.invGroupFilePath);
+  OpenMonthFiles(st, files, st.invYear, st.invMonth, kInventoryFiles);
   const auto chb1 = files.read<InventoryGroupRecord>(FileInventoryGroups, 1);
   st.invCategoryNextRec = OrOne(chb1.categoryNextRecord);
   st.invIssueDeptNextRec = OrOne(chb1.issueDeptNextRecord);
   st.invSalesDeptNextRec = OrOne(chb1.salesDeptNextRecord);
 }
 
-void CloseInventoryFiles(RecordFiles& files) {
-  files.close(FileInventoryItems);
-  files.close(FileInventoryDocuments);
-  files.close(FileInventoryGroups);
-}
+void CloseInventoryFiles(RecordFiles& files) { CloseMonthFiles(files, kInventoryFiles); }
 
 void OpenPayrollFiles(SharedState& st, RecordFiles& files) {
   const auto month = ReadMonthRecord<PayrollMonthRecord>(files, FilePayrollMonths, st.payMonthIndex);
   st.payYear = month.periodYear;
   st.payMonth = month.periodMonth;
   st.payEntryNextRec = OrOne(month.entryNextRecord);
-  st.payFilePath = MonthFilePath(StemPayroll, st.payYear, st.payMonth);
-  files.open<PayrollRecord>(FilePayroll, st.payFilePath);
+  OpenMonthFiles(st, files, st.payYear, st.payMonth, kPayrollFiles);
 }
 
-void ClosePayrollFiles(RecordFiles& files) { files.close(FilePayroll); }
+void ClosePayrollFiles(RecordFiles& files) { CloseMonthFiles(files, kPayrollFiles); }
 
 }  // namespace vz::store
