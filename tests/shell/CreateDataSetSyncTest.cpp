@@ -34,14 +34,8 @@ TEST_F(ShellTest, AFailedSyncLeavesTheDataSetNeverStarted) {
       ++failures;
       EXPECT_EQ(faulty.main().startMarker, 99);
     }
-    const QByteArray rec1 = FileBytes(Data("lbfs")).left(SystemRecord::kLength);
-    ASSERT_EQ(rec1.mid(24, 4), QByteArray(4, '\0')) << "month and current-month number still 0";
-
     // The next run finds a data set that was never started and can create it.
-    run = std::make_unique<ProgramRun>();
-    run->startAndLogIn();
-    EXPECT_EQ(run->main().startMarker, 99);
-    run->startDataSet(QStringLiteral("2010.03"));
+    ASSERT_NO_FATAL_FAILURE(expectNeverStartedAndStartAgain());
     EXPECT_EQ(ReadRecordOf<SystemRecord>(Data("lbfs"), 1).periodMonth, 3);
   }
   // The written files and their folder: every one of them is synced.

@@ -299,13 +299,7 @@ TEST_F(CreateDataSetTest, AnInterruptedCreationLeavesANeverStartedDataSet) {
       }
       ++stops;
     }
-    const QByteArray rec1 = FileBytes(Data("lbfs")).left(SystemRecord::kLength);
-    ASSERT_EQ(rec1.mid(24, 4), QByteArray(4, '\0')) << "month and current-month number still 0";
-
-    run = std::make_unique<ProgramRun>();
-    run->startAndLogIn();
-    EXPECT_EQ(run->main().startMarker, 99);
-    run->startDataSet(QStringLiteral("2010.03"));
+    ASSERT_NO_FATAL_FAILURE(expectNeverStartedAndStartAgain());
     ASSERT_TRUE(Snapshot() == reference) << "the same files as an uninterrupted creation";
   }
   EXPECT_GT(stops, 100) << "the creation was stopped at many points";

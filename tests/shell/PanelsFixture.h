@@ -4,6 +4,7 @@
 // several months written through the store.
 
 #include "ShellFixture.h"
+#include "support/MonthRecords.h"
 
 #include "store/Gbk.h"
 #include "store/MenuCodes.h"
@@ -42,6 +43,12 @@ class PanelsTest : public ShellTest {
   }
 };
 
+// Panel tests that each begin logged in on a new data set of March 2010.
+class NewDataSetPanelsTest : public PanelsTest {
+ protected:
+  void SetUp() override { startNewDataSet(); }
+};
+
 // A folder of `months` ledger months from January of `startYear`, with every
 // book at its latest month (the last), as carry-forwards leave it. Each
 // month's files carry a marker naming the month, so a test can see which
@@ -70,31 +77,26 @@ inline void PrepareFolder(int startYear, int startMonth, int months) {
   f.open<PayrollMonthRecord>(FilePayrollMonths, DataPath(PayrollMonthsFileName));
   for (int r = 1; r <= months; ++r) {
     const PreparedMonth m = MonthOfRecord(startYear, startMonth, r);
-    const auto y = static_cast<int16_t>(m.year), mo = static_cast<int16_t>(m.month);
     const bool latest = r == months;
 
     SystemRecord s = f.read<SystemRecord>(FileSystemRecords, r);
-    s.periodYear = y;
-    s.periodMonth = mo;
+    SetPeriod(s, m.year, m.month);
     s.accountNextRecord = 2;
     s.voucherNextRecord = latest ? 0 : 3;
     f.write(FileSystemRecords, r, s);
     AssetMonthRecord a = f.read<AssetMonthRecord>(FileAssetMonths, r);
-    a.periodYear = y;
-    a.periodMonth = mo;
+    SetPeriod(a, m.year, m.month);
     a.assetNextRecord = 2;
     a.categoryNextRecord = 1;
     a.departmentNextRecord = 1;
     f.write(FileAssetMonths, r, a);
     InventoryMonthRecord i = f.read<InventoryMonthRecord>(FileInventoryMonths, r);
-    i.periodYear = y;
-    i.periodMonth = mo;
+    SetPeriod(i, m.year, m.month);
     i.itemNextRecord = 2;
     i.documentNextRecord = 1;
     f.write(FileInventoryMonths, r, i);
     PayrollMonthRecord p = f.read<PayrollMonthRecord>(FilePayrollMonths, r);
-    p.periodYear = y;
-    p.periodMonth = mo;
+    SetPeriod(p, m.year, m.month);
     p.entryNextRecord = 2;
     f.write(FilePayrollMonths, r, p);
 

@@ -10,9 +10,8 @@ namespace user = vz::ui::user;
 
 namespace {
 
-class PasswordPanelTest : public PanelsTest {
+class PasswordPanelTest : public NewDataSetPanelsTest {
  protected:
-  void SetUp() override { startNewDataSet(); }
 
   // Types into ww1 and confirms with Enter or with 确 定.
   void enter(const QString& text, bool byButton) {

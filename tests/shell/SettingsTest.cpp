@@ -10,9 +10,8 @@ namespace user = vz::ui::user;
 
 namespace {
 
-class SettingsTest : public PanelsTest {
+class SettingsTest : public NewDataSetPanelsTest {
  protected:
-  void SetUp() override { startNewDataSet(); }
 
   void typeName(const QString& name) {
     run->pick("cd151");

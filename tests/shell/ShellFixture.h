@@ -67,6 +67,11 @@ class ShellTest : public ::testing::Test {
     run = std::make_unique<ProgramRun>();
     return *run;
   }
+
+  // After a creation that did not finish: lbfs still says never started, and
+  // a new run finds it so and starts the data set in March 2010. Call it
+  // under ASSERT_NO_FATAL_FAILURE.
+  void expectNeverStartedAndStartAgain();
 };
 
 inline QByteArray FileBytes(const QString& path) {
@@ -103,5 +108,15 @@ R ReadRecordOf(const QString& path, int recNo) {
 }
 
 inline void MakeDataFolder() { QDir().mkpath(store::DataFolder()); }
+
+inline void ShellTest::expectNeverStartedAndStartAgain() {
+  const QByteArray rec1 = FileBytes(Data("lbfs")).left(store::SystemRecord::kLength);
+  ASSERT_EQ(rec1.mid(24, 4), QByteArray(4, '\0')) << "month and current-month number still 0";
+
+  run = std::make_unique<ProgramRun>();
+  run->startAndLogIn();
+  EXPECT_EQ(run->main().startMarker, 99);
+  run->startDataSet(QStringLiteral("2010.03"));
+}
 
 }  // namespace vz::test

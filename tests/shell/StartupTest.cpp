@@ -3,6 +3,7 @@
 // whose files were damaged.
 
 #include "ShellFixture.h"
+#include "support/MonthRecords.h"
 
 #include <functional>
 #include <map>
@@ -153,8 +154,7 @@ class PurgeTest : public StartupTest {
     for (int n = 1; n <= kMonths; ++n) {
       const int y = YearOf(n), m = MonthOf(n);
       SystemRecord s = ReadRecordOf<SystemRecord>(Data("lbfs"), n);
-      s.periodYear = static_cast<int16_t>(y);
-      s.periodMonth = static_cast<int16_t>(m);
+      SetPeriod(s, y, m);
       s.accountNextRecord = 5;
       s.voucherNextRecord = 3;
       if (n == 1) s.settingValue = static_cast<int16_t>(current);
@@ -165,25 +165,19 @@ class PurgeTest : public StartupTest {
       if (n >= 3 && n <= 7) s.settingValue = static_cast<int16_t>(keepYears);
       WriteRecord(Data("lbfs"), n, s);
 
-      AssetMonthRecord a;
-      a.periodYear = static_cast<int16_t>(y);
-      a.periodMonth = static_cast<int16_t>(m);
+      auto a = MonthRecordOf<AssetMonthRecord>(y, m);
       a.assetNextRecord = 2;
       a.categoryNextRecord = 3;
       if (n == 1) a.currentMonthRecord = static_cast<int16_t>(current);
       WriteRecord(Data("gzfy"), n, a);
 
-      InventoryMonthRecord i;
-      i.periodYear = static_cast<int16_t>(y);
-      i.periodMonth = static_cast<int16_t>(m);
+      auto i = MonthRecordOf<InventoryMonthRecord>(y, m);
       i.itemNextRecord = 2;
       i.documentNextRecord = 2;
       if (n == 1) i.controlValue = static_cast<int16_t>(current);
       WriteRecord(Data("lpfs"), n, i);
 
-      PayrollMonthRecord p;
-      p.periodYear = static_cast<int16_t>(y);
-      p.periodMonth = static_cast<int16_t>(m);
+      auto p = MonthRecordOf<PayrollMonthRecord>(y, m);
       p.entryNextRecord = 2;
       if (n == 1) p.controlValue = static_cast<int16_t>(current);
       WriteRecord(Data("gxfs"), n, p);

@@ -3,6 +3,7 @@
 // counters kept in the month files, and 0 counters reading as 1.
 
 #include "StoreTestSupport.h"
+#include "support/MonthRecords.h"
 
 #include "store/BookFiles.h"
 #include "store/Paths.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace vz::store;
+using vz::test::MonthRecordOf;
 
 namespace {
 
@@ -20,24 +22,26 @@ class BookFilesTest : public vz::store::testing::InTempFolder {
  protected:
   RecordFiles files;
   SharedState st;
+
+  // Writes record 1 of a month file the book opens itself later.
+  template <class R>
+  static void WriteFirstRecord(FileNo file, const QString& path, const R& rec) {
+    RecordFiles other;
+    other.open<R>(file, path);
+    other.write(file, 1, rec);
+  }
 };
 
 TEST_F(BookFilesTest, LedgerReadsItsMonthRecordAndManagementCounters) {
   files.open<SystemRecord>(FileSystemRecords, DataPath(SystemFileName));
-  SystemRecord m;
-  m.periodYear = 2010;
-  m.periodMonth = 4;
+  auto m = MonthRecordOf<SystemRecord>(2010, 4);
   m.accountNextRecord = 120;
   m.voucherNextRecord = 7;
   files.write(FileSystemRecords, 2, m);
-  {
-    RecordFiles other;
-    other.open<ManagementRecord>(FileManagement, MonthFilePath(StemManagement, 2010, 4));
-    ManagementRecord hg1;
-    hg1.itemNextRecord = 5;
-    hg1.unitNextRecord = 3;
-    other.write(FileManagement, 1, hg1);
-  }
+  ManagementRecord hg1;
+  hg1.itemNextRecord = 5;
+  hg1.unitNextRecord = 3;
+  WriteFirstRecord(FileManagement, MonthFilePath(StemManagement, 2010, 4), hg1);
 
   st.acctMonthIndex = 2;
   OpenLedgerFiles(st, files);
@@ -64,10 +68,7 @@ TEST_F(BookFilesTest, LedgerReadsItsMonthRecordAndManagementCounters) {
   EXPECT_TRUE(files.isOpen(FileSystemRecords));
 
   // Back to month 1, whose counters are all 0: each reads as 1.
-  SystemRecord first;
-  first.periodYear = 2010;
-  first.periodMonth = 3;
-  files.write(FileSystemRecords, 1, first);
+  files.write(FileSystemRecords, 1, MonthRecordOf<SystemRecord>(2010, 3));
   st.acctMonthIndex = 1;
   OpenLedgerFiles(st, files);
   EXPECT_EQ(files.path(FileAccounts), QStringLiteral("财务数据库/ZH2010.3"));
@@ -92,34 +93,23 @@ TEST_F(BookFilesTest, OtherBooksReadTheirMonthRecords) {
   files.open<AssetMonthRecord>(FileAssetMonths, DataPath(AssetMonthsFileName));
   files.open<InventoryMonthRecord>(FileInventoryMonths, DataPath(InventoryMonthsFileName));
   files.open<PayrollMonthRecord>(FilePayrollMonths, DataPath(PayrollMonthsFileName));
-  AssetMonthRecord a;
-  a.periodYear = 2012;
-  a.periodMonth = 1;
+  auto a = MonthRecordOf<AssetMonthRecord>(2012, 1);
   a.assetNextRecord = 9;
   a.categoryNextRecord = 4;
   a.departmentNextRecord = 0;
   files.write(FileAssetMonths, 3, a);
-  InventoryMonthRecord i;
-  i.periodYear = 2012;
-  i.periodMonth = 2;
+  auto i = MonthRecordOf<InventoryMonthRecord>(2012, 2);
   i.itemNextRecord = 11;
   i.documentNextRecord = 0;
   files.write(FileInventoryMonths, 3, i);
-  PayrollMonthRecord p;
-  p.periodYear = 2012;
-  p.periodMonth = 3;
+  auto p = MonthRecordOf<PayrollMonthRecord>(2012, 3);
   p.entryNextRecord = 21;
   files.write(FilePayrollMonths, 3, p);
-  {
-    RecordFiles other;
-    other.open<InventoryGroupRecord>(FileInventoryGroups,
-                                     MonthFilePath(StemInventoryGroups, 2012, 2));
-    InventoryGroupRecord chb1;
-    chb1.categoryNextRecord = 6;
-    chb1.issueDeptNextRecord = 0;
-    chb1.salesDeptNextRecord = 2;
-    other.write(FileInventoryGroups, 1, chb1);
-  }
+  InventoryGroupRecord chb1;
+  chb1.categoryNextRecord = 6;
+  chb1.issueDeptNextRecord = 0;
+  chb1.salesDeptNextRecord = 2;
+  WriteFirstRecord(FileInventoryGroups, MonthFilePath(StemInventoryGroups, 2012, 2), chb1);
 
   st.assetMonthIndex = st.invMonthIndex = st.payMonthIndex = 3;
   OpenAssetFiles(st, files);
