@@ -4,12 +4,15 @@
 // and answers every message and input box at random. No exception may escape
 // a user action (the disk is fine, so even a StoreError is a fault), and the
 // data files must stay consistent: checked every 200 steps, at the end and
-// across restarts of the program on the same folder.
+// before every restart of the program on the same folder (which must log in
+// again and leave the latest month's chart and management file as they were).
+// Seeds differ in their start: a new data set of March 2010, a folder of 30
+// months, or a fresh folder whose start month is left to the random user.
 //
 // VZ_MONKEY_STEPS=100000 runs a long walk (default: a short one per seed);
 // VZ_MONKEY_SEED=n runs that seed only.
 
-#include "ShellFixture.h"
+#include "PanelsFixture.h"
 
 #include "ledger/accounts/qvz3.h"
 #include "store/Gbk.h"
@@ -256,6 +259,15 @@ class Monkey {
   }
 
   void startFresh() {
+    // Every fourth seed (from 2) begins on a folder of many months, where the
+    // month lists, past months, the reverse carry-forward and the history
+    // purge have something to work on.
+    if (seed_ % 4 == 2) {
+      PrepareFolder(2008, 11, 30);
+      note(QStringLiteral("prepared 30 months from 2008.11"));
+      restart();
+      return;
+    }
     newRun();
     StartProgram(run_->s);
     ui::user::pressKey(run_->s.forms.get<shell::qvz1>(QStringLiteral("qvz1")).mm3, ui::Key::Return);
@@ -280,6 +292,9 @@ class Monkey {
     note(QStringLiteral("restart"));
     if (QString e = CheckDataFiles(4); !e.isEmpty())
       throw std::runtime_error(("inconsistent files before a restart:\n" + e).toStdString());
+    const QStringList kept = latestLedgerFiles();
+    std::vector<QByteArray> before;
+    for (const QString& f : kept) before.push_back(FileBytes(f));
     newRun();
     StartProgram(run_->s);
     auto& login = run_->s.forms.get<shell::qvz1>(QStringLiteral("qvz1"));
@@ -290,6 +305,21 @@ class Monkey {
     ui::user::pressKey(login.mm3, ui::Key::Return);
     if (!run_->s.forms.get(QStringLiteral("qvz2")).visible())
       throw std::runtime_error("could not log in after a restart");
+    // The start-up keeps the latest month's chart and management file as
+    // they were (the history purge only takes older months).
+    for (qsizetype i = 0; i < kept.size(); ++i)
+      if (FileBytes(kept[i]) != before[size_t(i)])
+        throw std::runtime_error(("the start-up changed " + kept[i]).toStdString());
+  }
+
+  // The chart and management file of the latest ledger month.
+  static QStringList latestLedgerFiles() {
+    using namespace store;
+    const auto lbfs = ReadAll<SystemRecord>(DataPath(QLatin1String(SystemFileName)));
+    if (lbfs.empty() || lbfs[0].settingValue < 1 || lbfs[0].settingValue > int(lbfs.size())) return {};
+    const SystemRecord& m = lbfs[size_t(lbfs[0].settingValue - 1)];
+    return {MonthFilePath(QLatin1String(StemAccounts), m.periodYear, m.periodMonth),
+            MonthFilePath(QLatin1String(StemManagement), m.periodYear, m.periodMonth)};
   }
 
   void act() {
