@@ -38,6 +38,20 @@ void SyncFolder(FileLayer& layer, const QString& folder) {
   if (layer.close(dfd) != 0) throw StoreError("close", folder, errno);
 }
 
+// Writes all n bytes at `offset`, retrying short writes; 0 or the errno of
+// the failure (ENOSPC when the system wrote nothing).
+int WriteFully(FileLayer& layer, int fd, const char* data, size_t n, size_t offset) {
+  size_t done = 0;
+  while (done < n) {
+    ssize_t r = layer.pwrite(fd, data + done, n - done, static_cast<off_t>(offset + done));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return errno;
+    if (r == 0) return ENOSPC;
+    done += static_cast<size_t>(r);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RecordLengthOf(FileNo file) {
@@ -204,14 +218,7 @@ void RecordFiles::readRaw(FileNo file, int first, char* out, int recordLength, i
 
 void RecordFiles::writeAll(OpenFile& f, const char* data, size_t n, size_t offset) {
   f.unsynced = true;
-  size_t done = 0;
-  while (done < n) {
-    ssize_t r = layer_.pwrite(f.fd, data + done, n - done, static_cast<off_t>(offset + done));
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) throw StoreError("write", f.path, errno);
-    if (r == 0) throw StoreError("write", f.path, ENOSPC);
-    done += static_cast<size_t>(r);
-  }
+  if (int err = WriteFully(layer_, f.fd, data, n, offset)) throw StoreError("write", f.path, err);
 }
 
 void RecordFiles::writeRaw(FileNo file, int first, const char* data, int recordLength, int count) {
@@ -299,12 +306,14 @@ void RecordFiles::throwIfSyncFailed() const {
     throw StoreError("sync", syncErrorPath_, syncErrorNumber_, "an earlier sync failed");
 }
 
+int RecordFiles::keepSyncFailure(const QString& path, int err) {
+  syncErrorNumber_ = err != 0 ? err : EIO;
+  syncErrorPath_ = path;
+  return syncErrorNumber_;
+}
+
 void RecordFiles::syncFile(OpenFile& f) {
-  if (layer_.fdatasync(f.fd) != 0) {
-    syncErrorNumber_ = errno != 0 ? errno : EIO;
-    syncErrorPath_ = f.path;
-    throw StoreError("sync", f.path, syncErrorNumber_);
-  }
+  if (layer_.fdatasync(f.fd) != 0) throw StoreError("sync", f.path, keepSyncFailure(f.path, errno));
   f.unsynced = false;
 }
 
@@ -318,8 +327,7 @@ void RecordFiles::syncFolders(const std::vector<QString>& paths) {
     try {
       SyncFolder(layer_, folder);
     } catch (const StoreError& e) {
-      syncErrorNumber_ = e.errorNumber != 0 ? e.errorNumber : EIO;
-      syncErrorPath_ = e.path;
+      keepSyncFailure(e.path, e.errorNumber);
       throw;
     }
   }
@@ -357,10 +365,9 @@ void RecordFiles::syncAll() {
       throw StoreError("sync", path, errno);
     }
     if (layer_.fdatasync(fd) != 0) {
-      syncErrorNumber_ = errno != 0 ? errno : EIO;
-      syncErrorPath_ = path;
+      const int err = errno;
       layer_.close(fd);
-      throw StoreError("sync", path, syncErrorNumber_);
+      throw StoreError("sync", path, keepSyncFailure(path, err));
     }
     if (layer_.close(fd) != 0) throw StoreError("close", path, errno);
     pendingSync_.pop_back();
@@ -492,17 +499,10 @@ int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& temp
   // 1. Write the temporary (emptied first: never appended to a leftover).
   int fd = layer.open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw StoreError("open", tempPath, errno);
-  size_t done = 0;
-  while (done < image.size()) {
-    ssize_t r = layer.pwrite(fd, image.data() + done, image.size() - done, static_cast<off_t>(done));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) {
-      int err = r < 0 ? errno : ENOSPC;
-      layer.close(fd);
-      discardTemp();
-      throw StoreError("write", tempPath, err);
-    }
-    done += static_cast<size_t>(r);
+  if (int err = WriteFully(layer, fd, image.data(), image.size(), 0)) {
+    layer.close(fd);
+    discardTemp();
+    throw StoreError("write", tempPath, err);
   }
   // 2. Sync it; a failed sync is never retried and trusted.
   if (layer.fsync(fd) != 0) {

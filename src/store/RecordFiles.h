@@ -156,7 +156,7 @@ class RecordFiles {
 
   FileLayer& layer() { return layer_; }
 
-  // Used by RewriteThroughTemporary.
+  // The file's bytes as held in memory (for checks and tests).
   const std::vector<char>& image(FileNo file) const;
 
  private:
@@ -180,6 +180,8 @@ class RecordFiles {
   void writeAll(OpenFile& f, const char* data, size_t n, size_t offset);
   std::shared_ptr<OpenFile> findOpen(const QString& path) const;
   void throwIfSyncFailed() const;
+  // Keeps a failed sync so every later sync repeats it; returns its errno.
+  int keepSyncFailure(const QString& path, int err);
   void syncFile(OpenFile& f);
   void syncFolders(const std::vector<QString>& paths);
   bool takePendingSync(const QString& path);
