@@ -41,11 +41,8 @@ double WholeCents(double x)
 }
 
 double RoundCents(double x) { return RoundPlaces(x, 100.0); }
-bool IsZeroCents(double x) { return std::floor(x * 100.0 + 0.5) == 0.0; }
-bool SameCents(double a, double b)
-{
-    return std::floor(std::fabs(a) * 100.0 + 0.5) == std::floor(std::fabs(b) * 100.0 + 0.5);
-}
+bool IsZeroCents(double x) { return WholeCents(x) == 0.0; }
+bool SameCents(double a, double b) { return WholeCents(std::fabs(a)) == WholeCents(std::fabs(b)); }
 double Round3(double x) { return RoundPlaces(x, 1000.0); }
 double Round4(double x) { return RoundPlaces(x, 10000.0); }
 
@@ -56,11 +53,11 @@ double LeadingNumber(const QString& text)
     std::string s;
     const qsizetype n = text.size();
     qsizetype i = 0;
-    auto skipBlanks = [&] {
-        while (i < n && IsBlank(text[i])) ++i;
+    auto skipBlanks = [&](qsizetype& at) {
+        while (at < n && IsBlank(text[at])) ++at;
     };
 
-    skipBlanks();
+    skipBlanks(i);
     bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
         negative = text[i] == u'-';
@@ -69,7 +66,7 @@ double LeadingNumber(const QString& text)
     bool digits = false;
     bool point = false;
     for (;;) {
-        skipBlanks();
+        skipBlanks(i);
         if (i >= n) break;
         const QChar c = text[i];
         if (IsDigit(c)) {
@@ -86,13 +83,10 @@ double LeadingNumber(const QString& text)
     if (!digits) return 0.0;
 
     // An exponent counts only when at least one digit follows it.
-    skipBlanks();
+    skipBlanks(i);
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
-        auto skipAt = [&] {
-            while (j < n && IsBlank(text[j])) ++j;
-        };
-        skipAt();
+        skipBlanks(j);
         std::string exponent = "e";
         if (j < n && (text[j] == u'+' || text[j] == u'-')) {
             exponent.push_back(char(text[j].unicode()));
@@ -100,7 +94,7 @@ double LeadingNumber(const QString& text)
         }
         bool expDigits = false;
         for (;;) {
-            skipAt();
+            skipBlanks(j);
             if (j >= n || !IsDigit(text[j])) break;
             exponent.push_back(char(text[j].unicode()));
             expDigits = true;
