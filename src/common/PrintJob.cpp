@@ -17,9 +17,14 @@ void PrintJob::bodyFont()
 void PrintJob::start()
 {
     canvas_.beginDocument();
+    page_ = 1;
+    beginPage();
+}
+
+void PrintJob::beginPage()
+{
     bodyFont();
     canvas_.setLineWidth(layout_.lineWidth);
-    page_ = 1;
     line_ = layout_.firstLine;
     if (pageHead) pageHead(*this);
     line_ = layout_.firstLine;
@@ -38,11 +43,7 @@ void PrintJob::breakPage()
     if (pageFooter) pageFooter(*this);
     canvas_.newPage();
     ++page_;
-    bodyFont();
-    canvas_.setLineWidth(layout_.lineWidth);
-    line_ = layout_.firstLine;
-    if (pageHead) pageHead(*this);
-    line_ = layout_.firstLine;
+    beginPage();
     if (broughtForward) broughtForward(*this);
 }
 

@@ -98,6 +98,9 @@ public:
     void bodyFont();
 
 private:
+    // Body font, line width, the page head, the counter at firstLine.
+    void beginPage();
+
     PageCanvas& canvas_;
     PrintJobLayout layout_;
     int line_ = 0;

@@ -56,26 +56,27 @@ QString RecordingCanvas::twips(double v)
     return QString::number(v, 'f', 2);
 }
 
+RecordedJob& RecordingCanvas::addJob()
+{
+    RecordedJob job;
+    job.reportName = reportName_;
+    jobs_->push_back(std::move(job));
+    mine_.push_back(jobs_->size() - 1);
+    return jobs_->back();
+}
+
 RecordedJob& RecordingCanvas::current()
 {
     // The shared list may have been cleared while this canvas was printing.
-    if (mine_.empty() || mine_.back() >= jobs_->size()) {
-        RecordedJob job;
-        job.reportName = reportName_;
-        jobs_->push_back(std::move(job));
-        mine_.push_back(jobs_->size() - 1);
-    }
+    if (mine_.empty() || mine_.back() >= jobs_->size()) return addJob();
     return (*jobs_)[mine_.back()];
 }
 
 void RecordingCanvas::onJobOpen()
 {
-    RecordedJob job;
-    job.reportName = reportName_;
+    RecordedJob& job = addJob();
     job.lines << QStringLiteral("job %1").arg(quote(reportName_)) << QStringLiteral("page 1");
     job.pageCount = 1;
-    jobs_->push_back(std::move(job));
-    mine_.push_back(jobs_->size() - 1);
 }
 
 void RecordingCanvas::onSheetStart(int sheet)

@@ -62,6 +62,7 @@ protected:
     void onJobEnd(int sheets) override;
 
 private:
+    RecordedJob& addJob();  // a new document of this canvas
     RecordedJob& current();
 
     QString reportName_;
