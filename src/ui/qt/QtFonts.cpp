@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <mutex>
 
 namespace vz::ui::qt {
 
@@ -15,14 +16,17 @@ bool IsMonoName(const QString& name) {
 }  // namespace
 
 void InstallFontSubstitutions() {
-  const QString serif = QString::fromLatin1(SerifFamily);
-  const QString sans = QString::fromLatin1(SansFamily);
-  const QString mono = QString::fromLatin1(MonoFamily);
-  for (const char* n : {"宋体", "新宋体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312", "SimSun", "NSimSun"})
-    QFont::insertSubstitutions(QString::fromUtf8(n), {serif, sans});
-  for (const char* n : {"黑体", "微软雅黑", "SimHei"})
-    QFont::insertSubstitutions(QString::fromUtf8(n), {sans, serif});
-  QFont::insertSubstitutions(QString::fromUtf8(FixedFontName), {mono, sans});
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const QString serif = QString::fromLatin1(SerifFamily);
+    const QString sans = QString::fromLatin1(SansFamily);
+    const QString mono = QString::fromLatin1(MonoFamily);
+    for (const char* n : {"宋体", "新宋体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312", "SimSun", "NSimSun"})
+      QFont::insertSubstitutions(QString::fromUtf8(n), {serif, sans});
+    for (const char* n : {"黑体", "微软雅黑", "SimHei"})
+      QFont::insertSubstitutions(QString::fromUtf8(n), {sans, serif});
+    QFont::insertSubstitutions(QString::fromUtf8(FixedFontName), {mono, sans});
+  });
 }
 
 int PixelSizeOf(double points) {

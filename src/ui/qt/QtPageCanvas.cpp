@@ -1,6 +1,7 @@
 #include "ui/qt/QtPageCanvas.h"
 
 #include "store/Gbk.h"
+#include "ui/qt/QtFonts.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -20,7 +21,6 @@
 
 #include <cmath>
 #include <exception>
-#include <mutex>
 
 namespace vz::ui::qt {
 
@@ -52,18 +52,10 @@ struct QtPageCanvas::Impl {
 
     void finish(int sheets);
     void abandon();
+    void release();  // drops the printer or the PDF writer of the document
     QString writePdf();
     void report(PrintOutcome outcome);
 };
-
-void QtPageCanvas::installFontSubstitutions()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
-        QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"));
-    });
-}
 
 QString QtPageCanvas::pdfFileName(const QString& reportName, const QString& stamp)
 {
@@ -77,7 +69,7 @@ QString QtPageCanvas::pdfFileName(const QString& reportName, const QString& stam
 QtPageCanvas::QtPageCanvas(QtPrintOutput output) : d_(std::make_unique<Impl>())
 {
     d_->out = std::move(output);
-    installFontSubstitutions();
+    InstallFontSubstitutions();
 }
 
 QtPageCanvas::~QtPageCanvas()
@@ -91,9 +83,7 @@ void QtPageCanvas::onJobOpen()
 {
     d_->failed = false;
     d_->error.clear();
-    d_->printer.reset();
-    d_->pdf.reset();
-    d_->buffer.reset();
+    d_->release();
 
     const QPrinterInfo info = d_->out.usePrinter ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
     if (!info.isNull()) {
@@ -214,9 +204,7 @@ void QtPageCanvas::Impl::finish(int sheets)
         outcome.message = QStringLiteral("未设置打印机，“%1”已保存为PDF文件：\n%2")
                               .arg(out.reportName, QDir::toNativeSeparators(outcome.pdfPath));
     }
-    printer.reset();
-    pdf.reset();
-    buffer.reset();
+    release();
     report(std::move(outcome));
 }
 
@@ -224,6 +212,11 @@ void QtPageCanvas::Impl::abandon()
 {
     if (painter.isActive()) painter.end();
     if (printer) printer->abort();
+    release();
+}
+
+void QtPageCanvas::Impl::release()
+{
     printer.reset();
     pdf.reset();
     buffer.reset();

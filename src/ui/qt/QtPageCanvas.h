@@ -6,8 +6,8 @@
 // installed font's: every character is drawn in its own cell (one cell for a
 // half-width character, two for a Chinese one), centred, and narrowed when
 // its glyph is wider than the cell, so columns line up with any CJK font.
-// "宋体" is mapped to "Noto Serif CJK SC" (Debian fonts-noto-cjk) through
-// QFont::insertSubstitution. The baseline of a text stands 0.88 of the
+// "宋体" is mapped to "Noto Serif CJK SC" (Debian fonts-noto-cjk) by the
+// front end's font substitutions (QtFonts.h). The baseline of a text stands 0.88 of the
 // font's line below the y of the text (the top of the line).
 //
 // Output of one document (each endDocument closes one):
@@ -59,8 +59,6 @@ public:
     // exception unwinds, it is abandoned instead (no output, no notice).
     ~QtPageCanvas() override;
 
-    // Registers the "宋体" substitution (done by the constructor too).
-    static void installFontSubstitutions();
     // A file name for a report's PDF: the name with characters that a file
     // name cannot hold replaced by "_", then "_yyyyMMdd_HHmmss.pdf".
     static QString pdfFileName(const QString& reportName, const QString& stamp);

@@ -1,6 +1,7 @@
 #include "ui/qt/QtPrintTarget.h"
 
 #include "store/Paths.h"
+#include "ui/qt/QtFonts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,7 @@ QtPrintTarget::QtPrintTarget(PrintNotifier notify, Options options)
       options_(std::move(options)),
       outcomes_(std::make_shared<std::vector<PrintOutcome>>())
 {
-    QtPageCanvas::installFontSubstitutions();
+    InstallFontSubstitutions();
 }
 
 QString QtPrintTarget::DefaultPdfFolder()
