@@ -98,23 +98,16 @@ TypedAmount ReadTypedAmount(const QString& text, const QString& indent) {
 // The period at the top right of a frame, on its band: year, "年", month, "月".
 void PlaceYearMonth(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit,
                     int top) {
-  year.move(774, top, 44, 24);
-  yearUnit.move(820, top, 20, 24);
-  month.move(842, top, 26, 24);
-  monthUnit.move(870, top, 20, 24);
-  year.setAlignment(ui::Alignment::Right);
-  month.setAlignment(ui::Alignment::Right);
-  yearUnit.setCaption(QStringLiteral("年"));
-  monthUnit.setCaption(QStringLiteral("月"));
-  for (ui::Label* l : {&year, &yearUnit, &month, &monthUnit}) {
-    l->setFont(kTextFont);
-    l->setForeColor(style::BannerSubtext);
-    l->setTransparent(true);
+  style::PlaceOnBand(year, 774, top, 44, 24, kTextFont, style::BannerText);
+  style::PlaceOnBand(yearUnit, 820, top, 20, 24, kTextFont, style::BannerSubtext,
+                     QStringLiteral("年"));
+  style::PlaceOnBand(month, 842, top, 26, 24, kTextFont, style::BannerText);
+  style::PlaceOnBand(monthUnit, 870, top, 20, 24, kTextFont, style::BannerSubtext,
+                     QStringLiteral("月"));
+  for (ui::Label* l : {&year, &month}) {
+    l->setAlignment(ui::Alignment::Right);
+    l->setFontBold(true);
   }
-  year.setFontBold(true);
-  month.setFontBold(true);
-  year.setForeColor(style::BannerText);
-  month.setForeColor(style::BannerText);
 }
 
 }  // namespace
