@@ -885,14 +885,17 @@ void qvz3::dy1_Click() {
   for (int i = 0; i < chart_.size(); ++i) accounts.push_back({chart_.code(i), chart_.name(i)});
   const store::SharedState& st = s_.st;
   if (s_.files.isOpen(store::FileManagement)) {
-    for (int r = 1; r < st.mgmtUnitNextRec; ++r) {
-      const auto rec = s_.files.read<store::ManagementRecord>(store::FileManagement, r);
-      units.push_back({rec.unitCode.trimmed(), rec.unitName.left(16).trimmed()});
-    }
-    for (int r = 1; r < st.mgmtItemNextRec; ++r) {
-      const auto rec = s_.files.read<store::ManagementRecord>(store::FileManagement, r);
-      items.push_back({rec.itemCode.trimmed(), rec.itemName.left(8).trimmed()});
-    }
+    // Codes and names read as the units and items grid reads them.
+    auto listOf = [&](GridKind kind, int next) {
+      ManagementGrid list(kind);
+      list.load(s_.files, next);
+      std::vector<PrintEntry> out;
+      out.reserve(static_cast<size_t>(list.size()));
+      for (const ManagementRow& row : list.rows()) out.push_back({row.code, row.name});
+      return out;
+    };
+    units = listOf(GridKind::Units, st.mgmtUnitNextRec);
+    items = listOf(GridKind::Items, st.mgmtItemNextRec);
   }
   auto canvas = s_.printer.startJob(QStringLiteral("科目表"));
   PrintChart(*canvas, st.companyName, accounts, units, items);
