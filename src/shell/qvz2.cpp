@@ -17,8 +17,6 @@ using namespace vz::store;
 
 namespace {
 
-int OrOne(int counter) { return counter == 0 ? 1 : counter; }
-
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 namespace style = ui::style;
@@ -217,7 +215,7 @@ void qvz2::Form_Load() {
   st.acctMonthIndex = st.acctLatestMonthIndex = rec1.settingValue;
   if (rec1.settingValue == 0) startMarker = kNotStartedMarker;
   st.companyName = rec1.companyOrSummary.left(16);
-  st.voucherCategoryNextRec = OrOne(rec1.listNextEntry);
+  st.voucherCategoryNextRec = CounterOrOne(rec1.listNextEntry);
 
   // 3. The level-1 code length is always 4; the common summaries begin at
   //    record 2.
@@ -328,7 +326,7 @@ void qvz2::OpenPayrollBook(bool startUp) {
   first.controlValue = 1;
   first.textValue = Blanks(6);
   files.write(FilePayrollMonths, 1, first);
-  st.payEntryNextRec = OrOne(first.entryNextRecord);
+  st.payEntryNextRec = CounterOrOne(first.entryNextRecord);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "shell/qvz2.h"
 
+#include "shell/Guards.h"
 #include "shell/MonthSelection.h"
 #include "store/PasswordField.h"
 #include "store/Paths.h"
@@ -26,8 +27,7 @@ void qvz2::cd80_Click() {
   // What the control files say, read while they are still open.
   bool neverStarted = false;
   if (files.isOpen(FileSystemRecords)) {
-    const SystemRecord rec1 = files.read<SystemRecord>(FileSystemRecords, 1);
-    neverStarted = rec1.periodMonth == 0 && rec1.settingValue == 0;
+    neverStarted = NeverStarted(files.read<SystemRecord>(FileSystemRecords, 1));
   }
   bool assetPasswordSet = false, invPasswordSet = false;
   if (files.isOpen(FileAssetMonths))

@@ -11,8 +11,6 @@ namespace vz::store {
 
 namespace {
 
-int OrOne(int counter) { return counter == 0 ? 1 : counter; }
-
 // A month record by number; a number no month table can hold reads as the
 // empty record.
 template <class R>
@@ -62,16 +60,16 @@ void OpenLedgerFiles(SharedState& st, RecordFiles& files) {
   const auto month = ReadMonthRecord<SystemRecord>(files, FileSystemRecords, st.acctMonthIndex);
   st.acctYear = month.periodYear;
   st.acctMonth = month.periodMonth;
-  st.accountNextRec = OrOne(month.accountNextRecord);
-  st.voucherLineNextRec = OrOne(month.voucherNextRecord);
+  st.accountNextRec = CounterOrOne(month.accountNextRecord);
+  st.voucherLineNextRec = CounterOrOne(month.voucherNextRecord);
   OpenLedgerMonthFiles(st, files);
 }
 
 void OpenLedgerMonthFiles(SharedState& st, RecordFiles& files) {
   OpenMonthFiles(st, files, st.acctYear, st.acctMonth, kLedgerFiles);
   const auto hg1 = files.read<ManagementRecord>(FileManagement, 1);
-  st.mgmtItemNextRec = OrOne(hg1.itemNextRecord);
-  st.mgmtUnitNextRec = OrOne(hg1.unitNextRecord);
+  st.mgmtItemNextRec = CounterOrOne(hg1.itemNextRecord);
+  st.mgmtUnitNextRec = CounterOrOne(hg1.unitNextRecord);
 }
 
 void CloseLedgerFiles(RecordFiles& files) { CloseMonthFiles(files, kLedgerFiles); }
@@ -80,9 +78,9 @@ void OpenAssetFiles(SharedState& st, RecordFiles& files) {
   const auto month = ReadMonthRecord<AssetMonthRecord>(files, FileAssetMonths, st.assetMonthIndex);
   st.assetYear = month.periodYear;
   st.assetMonth = month.periodMonth;
-  st.assetNextRec = OrOne(month.assetNextRecord);
-  st.assetCategoryNextRec = OrOne(month.categoryNextRecord);
-  st.assetDeptNextRec = OrOne(month.departmentNextRecord);
+  st.assetNextRec = CounterOrOne(month.assetNextRecord);
+  st.assetCategoryNextRec = CounterOrOne(month.categoryNextRecord);
+  st.assetDeptNextRec = CounterOrOne(month.departmentNextRecord);
   OpenMonthFiles(st, files, st.assetYear, st.assetMonth, kAssetFiles);
 }
 
@@ -93,13 +91,13 @@ void OpenInventoryFiles(SharedState& st, RecordFiles& files) {
       ReadMonthRecord<InventoryMonthRecord>(files, FileInventoryMonths, st.invMonthIndex);
   st.invYear = month.periodYear;
   st.invMonth = month.periodMonth;
-  st.invItemNextRec = OrOne(month.itemNextRecord);
-  st.invDocLineNextRec = OrOne(month.documentNextRecord);
+  st.invItemNextRec = CounterOrOne(month.itemNextRecord);
+  st.invDocLineNextRec = CounterOrOne(month.documentNextRecord);
   OpenMonthFiles(st, files, st.invYear, st.invMonth, kInventoryFiles);
   const auto chb1 = files.read<InventoryGroupRecord>(FileInventoryGroups, 1);
-  st.invCategoryNextRec = OrOne(chb1.categoryNextRecord);
-  st.invIssueDeptNextRec = OrOne(chb1.issueDeptNextRecord);
-  st.invSalesDeptNextRec = OrOne(chb1.salesDeptNextRecord);
+  st.invCategoryNextRec = CounterOrOne(chb1.categoryNextRecord);
+  st.invIssueDeptNextRec = CounterOrOne(chb1.issueDeptNextRecord);
+  st.invSalesDeptNextRec = CounterOrOne(chb1.salesDeptNextRecord);
 }
 
 void CloseInventoryFiles(RecordFiles& files) { CloseMonthFiles(files, kInventoryFiles); }
@@ -108,7 +106,7 @@ void OpenPayrollFiles(SharedState& st, RecordFiles& files) {
   const auto month = ReadMonthRecord<PayrollMonthRecord>(files, FilePayrollMonths, st.payMonthIndex);
   st.payYear = month.periodYear;
   st.payMonth = month.periodMonth;
-  st.payEntryNextRec = OrOne(month.entryNextRecord);
+  st.payEntryNextRec = CounterOrOne(month.entryNextRecord);
   OpenMonthFiles(st, files, st.payYear, st.payMonth, kPayrollFiles);
 }
 

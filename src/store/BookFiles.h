@@ -44,6 +44,10 @@
 
 namespace vz::store {
 
+// A next-record counter as read from a record: a stored 0 (never written)
+// stands for an empty list, 1.
+inline int CounterOrOne(int stored) { return stored == 0 ? 1 : stored; }
+
 struct SharedState;
 class RecordFiles;
 
