@@ -365,24 +365,17 @@ void OptionButton::setValue(bool v) {
 
 VScrollBar::VScrollBar(Parent p, const QString& name) : Control(Kind::VScrollBar, p, name) {}
 
-void VScrollBar::clampValue() {
-  int v = std::clamp(value_, lowest(), highest());
-  if (v == value_) return;
-  value_ = v;
-  changed(Prop::Value);
-  fireChange();
-}
 void VScrollBar::setMin(int v) {
   if (v == min_) return;
   min_ = v;
   changed(Prop::Range);
-  clampValue();
+  setValue(value_);  // keep the value in the new range
 }
 void VScrollBar::setMax(int v) {
   if (v == max_) return;
   max_ = v;
   changed(Prop::Range);
-  clampValue();
+  setValue(value_);
 }
 void VScrollBar::setValue(int v) {
   v = std::clamp(v, lowest(), highest());

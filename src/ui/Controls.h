@@ -383,7 +383,6 @@ class VScrollBar : public Control {
   void copyFrom(const Control& other) override;
 
  private:
-  void clampValue();
   int min_ = 0, max_ = 32767, value_ = 0, smallChange_ = 1, largeChange_ = 1;
 };
 
