@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 using namespace vz::store;
 
 namespace {
@@ -81,15 +79,6 @@ TEST_F(RewriteTest, ReorderingKeepsEveryFieldOfEveryRecord) {
 }
 
 enum class Outcome { Success, Failed, Crashed };
-
-// Runs the compaction with the fault armed at call n. Returns the outcome,
-// whether the fault fired, and leaves the disk as the run left it.
-struct Run {
-  Outcome outcome;
-  bool fired;
-  QByteArray memoryAfter;  // the file's records in memory, when still open
-  bool openAfter;
-};
 
 class RewriteFaults : public RewriteTest,
                       public ::testing::WithParamInterface<FaultyFileLayer::Mode> {};
