@@ -1,5 +1,6 @@
 #include "shell/MonthSelection.h"
 
+#include "common/Numbers.h"
 #include "store/BookFiles.h"
 #include "store/MenuCodes.h"
 #include "store/RecordFiles.h"
@@ -7,7 +8,6 @@
 #include "store/SharedState.h"
 #include "ui/Dialogs.h"
 
-#include <cstdlib>
 
 namespace vz::shell {
 namespace {
@@ -40,6 +40,30 @@ MonthFields ReadMonth(Book book, const RecordFiles& files, int n) {
     }
   }
   return {0, 0, 0};
+}
+
+// Where the shared state keeps a book's month in use.
+struct BookNow {
+  const char* name;
+  int year, month, monthIndex, latestIndex, viewingPast;
+};
+
+BookNow Now(Book book, const SharedState& st) {
+  switch (book) {
+    case Book::Accounting:
+      return {"会计账务", st.acctYear, st.acctMonth, st.acctMonthIndex, st.acctLatestMonthIndex,
+              st.acctViewingPast};
+    case Book::Assets:
+      return {"固定资产", st.assetYear, st.assetMonth, st.assetMonthIndex, st.assetLatestMonthIndex,
+              st.assetViewingPast};
+    case Book::Inventory:
+      return {"进销存", st.invYear, st.invMonth, st.invMonthIndex, st.invLatestMonthIndex,
+              st.invViewingPast};
+    case Book::Payroll:
+      return {"工资", st.payYear, st.payMonth, st.payMonthIndex, st.payLatestMonthIndex,
+              st.payViewingPast};
+  }
+  return {"", 0, 0, 0, 0, 0};
 }
 
 // A past month other than December asks whether the ledgers run on through
@@ -141,17 +165,7 @@ QString BookCaption(Book book) {
 }
 
 BookMonth CurrentBookMonth(Book book, const SharedState& st, bool started) {
-  struct Current {
-    const char* name;
-    int year, month, viewingPast;
-  };
-  Current c{};
-  switch (book) {
-    case Book::Accounting: c = {"会计账务", st.acctYear, st.acctMonth, st.acctViewingPast}; break;
-    case Book::Assets: c = {"固定资产", st.assetYear, st.assetMonth, st.assetViewingPast}; break;
-    case Book::Inventory: c = {"进销存", st.invYear, st.invMonth, st.invViewingPast}; break;
-    case Book::Payroll: c = {"工资", st.payYear, st.payMonth, st.payViewingPast}; break;
-  }
+  const BookNow c = Now(book, st);
   if (!started || c.year <= 0 || c.month < 1 || c.month > 12) return {QStringLiteral("尚未起用"), false};
   BookMonth m;
   m.text = QStringLiteral("%1 %2年%3月").arg(QString::fromUtf8(c.name)).arg(c.year).arg(c.month);
@@ -161,13 +175,8 @@ BookMonth CurrentBookMonth(Book book, const SharedState& st, bool started) {
 }
 
 std::vector<MonthEntry> ListMonths(Book book, const SharedState& st, const RecordFiles& files) {
-  int currentYear = 0, latest = 0;
-  switch (book) {
-    case Book::Accounting: currentYear = st.acctYear, latest = st.acctLatestMonthIndex; break;
-    case Book::Assets: currentYear = st.assetYear, latest = st.assetLatestMonthIndex; break;
-    case Book::Inventory: currentYear = st.invYear, latest = st.invLatestMonthIndex; break;
-    case Book::Payroll: currentYear = st.payYear, latest = st.payLatestMonthIndex; break;
-  }
+  const BookNow now = Now(book, st);
+  const int currentYear = now.year, latest = now.latestIndex;
   std::vector<MonthEntry> out;
   for (int n = 1; n <= latest && n <= kMaxRecordNumber; ++n) {
     MonthFields m = ReadMonth(book, files, n);
@@ -177,19 +186,11 @@ std::vector<MonthEntry> ListMonths(Book book, const SharedState& st, const Recor
   return out;
 }
 
-int MonthInUse(Book book, const SharedState& st) {
-  switch (book) {
-    case Book::Accounting: return st.acctMonthIndex;
-    case Book::Assets: return st.assetMonthIndex;
-    case Book::Inventory: return st.invMonthIndex;
-    case Book::Payroll: return st.payMonthIndex;
-  }
-  return 0;
-}
+int MonthInUse(Book book, const SharedState& st) { return Now(book, st).monthIndex; }
 
 QString MonthEntryText(const MonthEntry& e) {
-  auto number = [](int v) { return (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(v)); };
-  return number(e.year) + QStringLiteral("年") + number(e.month) + QStringLiteral("月");
+  return common::SignPlaceText(e.year) + QStringLiteral("年") + common::SignPlaceText(e.month) +
+         QStringLiteral("月");
 }
 
 void SelectMonth(Book book, const MonthEntry& entry, SharedState& st, RecordFiles& files,
