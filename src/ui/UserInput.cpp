@@ -4,13 +4,9 @@
 
 namespace vz::ui::user {
 
-namespace {
+bool reachable(const Control& c) { return !c.form().ended() && c.form().visible() && c.usable(); }
 
-// The user can reach the control: the program runs, its window is on show,
-// and it and every frame around it are visible and enabled.
-bool Reachable(const Control& c) {
-  return !c.form().ended() && c.form().visible() && c.usable();
-}
+namespace {
 
 bool Reachable(const Form& f) { return !f.ended() && f.visible(); }
 
@@ -23,7 +19,7 @@ bool PassesThrough(const Control& c) { return c.kind() == Kind::Shape || c.kind(
 bool FocusForClick(Control& c) {
   if (!c.takesFocus()) return true;
   if (!c.hasFocus()) c.form().moveFocus(&c);
-  return c.hasFocus() && Reachable(c);
+  return c.hasFocus() && reachable(c);
 }
 
 // Shapes and lines pass a mouse event on to what lies under them (their frame,
@@ -37,7 +33,7 @@ bool PassOn(Control& c, Act act) {
 }
 
 // Still there after an event procedure ran.
-bool Still(const Control& c) { return Reachable(c); }
+bool Still(const Control& c) { return reachable(c); }
 
 // What a click (or Space) does to a check box or option button: the box
 // toggles, the option is selected; Click runs (an option already selected
@@ -217,7 +213,7 @@ void KeyClick(Control& c, int keyCode) {
 
 // The control gets the focus before a key goes to it. False when it cannot
 // (keys reach only controls that take the focus).
-bool FocusForKey(Control& c) { return Reachable(c) && c.takesFocus() && FocusForClick(c); }
+bool FocusForKey(Control& c) { return reachable(c) && c.takesFocus() && FocusForClick(c); }
 
 // One key in c: KeyDown, the key's own action, KeyPress and the character,
 // a button's click, then KeyUp. After KeyDown the key stays with c even when
@@ -227,13 +223,13 @@ void KeyStroke(Control& c, int keyCode, int shift, int ch, bool ownAction) {
   int code = keyCode;
   c.fireKeyDown(code, shift);
   if (c.form().ended()) return;
-  if (Reachable(c)) {
+  if (reachable(c)) {
     if (code != 0 && ownAction) KeyAction(c, code, shift);
     if (c.form().ended()) return;
-    if (ch && Reachable(c)) {
+    if (ch && reachable(c)) {
       int a = keyPress(c, ch);
       if (c.form().ended()) return;
-      if (a && Reachable(c)) InsertChar(c, a);
+      if (a && reachable(c)) InsertChar(c, a);
     }
     if (code != 0 && ownAction) KeyClick(c, code);
     if (c.form().ended()) return;
@@ -251,7 +247,7 @@ void click(Control& c) {
     pickMenu(static_cast<MenuItem&>(c));
     return;
   }
-  if (!Reachable(c) || !FocusForClick(c)) return;
+  if (!reachable(c) || !FocusForClick(c)) return;
   ClickSteps(c);
 }
 
@@ -263,7 +259,7 @@ void dblClick(Control& c) {
     click(c);
     return;
   }
-  if (!Reachable(c) || !FocusForClick(c)) return;
+  if (!reachable(c) || !FocusForClick(c)) return;
   ClickSteps(c);
   if (!Still(c)) return;
   c.fireDblClick();
@@ -272,19 +268,19 @@ void dblClick(Control& c) {
 
 void mouseDown(Control& c, int button, int shift, int x, int y) {
   if (PassOn(c, [&](auto& under) { mouseDown(under, button, shift, x, y); })) return;
-  if (!Reachable(c) || !FocusForClick(c)) return;
+  if (!reachable(c) || !FocusForClick(c)) return;
   c.fireMouseDown(button, shift, x, y);
 }
 
 void mouseUp(Control& c, int button, int shift, int x, int y) {
   if (PassOn(c, [&](auto& under) { mouseUp(under, button, shift, x, y); })) return;
-  if (!Reachable(c)) return;
+  if (!reachable(c)) return;
   c.fireMouseUp(button, shift, x, y);
 }
 
 void mouseMove(Control& c, int button, int shift, int x, int y) {
   if (PassOn(c, [&](auto& under) { mouseMove(under, button, shift, x, y); })) return;
-  if (!Reachable(c)) return;
+  if (!reachable(c)) return;
   c.fireMouseMove(button, shift, x, y);
 }
 
@@ -365,10 +361,10 @@ void typeChar(Control& c, QChar ch) {
 
 bool type(TextBox& box, const QString& text) {
   click(box);
-  if (!box.hasFocus() || !Reachable(box)) return false;
+  if (!box.hasFocus() || !reachable(box)) return false;
   box.setSelStart(int(box.text().size()));
   for (QChar ch : text) {
-    if (!box.hasFocus() || !Reachable(box)) return false;
+    if (!box.hasFocus() || !reachable(box)) return false;
     typeChar(box, ch);
   }
   return true;
@@ -376,7 +372,7 @@ bool type(TextBox& box, const QString& text) {
 
 bool clear(TextBox& box) {
   click(box);
-  if (!box.hasFocus() || !Reachable(box)) return false;
+  if (!box.hasFocus() || !reachable(box)) return false;
   box.setSelStart(0);
   box.setSelLength(int(box.text().size()));
   pressKey(box, Key::Delete, 0);
@@ -386,7 +382,7 @@ bool clear(TextBox& box) {
 // ---------------------------------------------------------------- lists, bars ...
 
 void select(ListBox& list, int i) {
-  if (!Reachable(list) || i < 0 || i >= list.listCount()) return;
+  if (!reachable(list) || i < 0 || i >= list.listCount()) return;
   if (!FocusForClick(list)) return;
   list.fireMouseDown(LeftButton, 0, 1, 1);
   if (!Still(list) || i >= list.listCount()) return;
@@ -396,7 +392,7 @@ void select(ListBox& list, int i) {
 }
 
 void dblSelect(ListBox& list, int i) {
-  if (!Reachable(list) || i < 0 || i >= list.listCount()) return;
+  if (!reachable(list) || i < 0 || i >= list.listCount()) return;
   select(list, i);
   if (!Still(list)) return;
   list.fireDblClick();
@@ -404,7 +400,7 @@ void dblSelect(ListBox& list, int i) {
 }
 
 void scroll(VScrollBar& bar, int value) {
-  if (!Reachable(bar) || !FocusForClick(bar)) return;
+  if (!reachable(bar) || !FocusForClick(bar)) return;
   bar.setValue(value);
 }
 
@@ -440,7 +436,7 @@ void closeWindow(Form& f) {
 // ---------------------------------------------------------------- front-end steps
 
 void focus(Control& c) {
-  if (Reachable(c) && c.takesFocus()) c.form().moveFocus(&c);
+  if (reachable(c) && c.takesFocus()) c.form().moveFocus(&c);
 }
 
 bool keyDown(Control& c, int& keyCode, int shift) {

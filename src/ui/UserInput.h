@@ -35,6 +35,10 @@
 
 namespace vz::ui::user {
 
+// The user can reach the control: the program runs, its window is on show,
+// and it and every frame around it are visible and enabled.
+bool reachable(const Control& c);
+
 // --- mouse -------------------------------------------------------------
 void click(Control& c);
 void dblClick(Control& c);  // MouseDown, MouseUp, Click, DblClick, MouseUp

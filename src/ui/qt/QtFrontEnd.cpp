@@ -369,10 +369,6 @@ QImage QtFrontEnd::grab(const Form& f) const {
 
 bool QtFrontEnd::alive(const Control* c) const { return c && views_.count(c); }
 
-bool QtFrontEnd::reachable(const Control& c) {
-  return !c.form().ended() && c.form().visible() && c.usable();
-}
-
 // ================================================================ model -> widgets
 
 void QtFrontEnd::formChanged(Form& f, Prop p) {
@@ -1008,7 +1004,7 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
       if (e->type() == QEvent::MouseButtonPress) {
         run([c, b, sh, p] { user::mouseDown(*c, b, sh, p.x(), p.y()); });
         // The click places the caret only when the box has the focus now.
-        return !(alive(c) && c->hasFocus() && reachable(*c));
+        return !(alive(c) && c->hasFocus() && user::reachable(*c));
       }
       if (e->type() == QEvent::MouseButtonRelease) {
         run([c, b, sh, p] { user::mouseUp(*c, b, sh, p.x(), p.y()); });
@@ -1016,7 +1012,7 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
       }
       // Double click: the line edit selects a word; the window hears it.
       run([c] {
-        if (reachable(*c)) c->fireDblClick();
+        if (user::reachable(*c)) c->fireDblClick();
       });
       return !(alive(c) && c->hasFocus());
     }
@@ -1044,9 +1040,9 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
       if (left && row >= 0) {
         v.pressSelected = true;  // its release is part of the double click
         run([&m, row] {
-          if (!reachable(m)) return;
+          if (!user::reachable(m)) return;
           if (m.listIndex() != row) user::select(m, row);
-          if (reachable(m) && m.listIndex() == row) m.fireDblClick();
+          if (user::reachable(m) && m.listIndex() == row) m.fireDblClick();
         });
       }
       return true;
@@ -1059,7 +1055,7 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
       if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
         v.pressed = left;
         run([c, b, sh, p] { user::mouseDown(*c, b, sh, p.x(), p.y()); });
-        if (alive(c) && left && c->hasFocus() && reachable(*c)) button->setDown(true);
+        if (alive(c) && left && c->hasFocus() && user::reachable(*c)) button->setDown(true);
         else v.pressed = false;
         return true;
       }
@@ -1069,7 +1065,7 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
       button->setDown(false);
       run([c, b, sh, p, click] {
         user::mouseUp(*c, b, sh, p.x(), p.y());
-        if (click && reachable(*c) && c->hasFocus()) c->fireClick();
+        if (click && user::reachable(*c) && c->hasFocus()) c->fireClick();
       });
       return true;
     }
@@ -1102,14 +1098,14 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
         v.pressed = false;
         run([c, b, sh, p, click] {
           user::mouseUp(*c, b, sh, p.x(), p.y());
-          if (click && reachable(*c)) c->fireClick();
+          if (click && user::reachable(*c)) c->fireClick();
         });
         return true;
       }
       if (left) {
         v.pressed = false;
         run([c] {
-          if (reachable(*c)) c->fireDblClick();
+          if (user::reachable(*c)) c->fireDblClick();
         });
       }
       return true;
@@ -1133,7 +1129,7 @@ bool QtFrontEnd::keyEvent(View& v, QKeyEvent* e) {
     }
     return true;
   }
-  if (!reachable(*c)) return true;
+  if (!user::reachable(*c)) return true;
   const int code = KeyCodeOf(*e);
   const int shift = ShiftOf(e->modifiers());
   if (code == 0 && e->text().isEmpty()) return c->kind() != Kind::TextBox;
@@ -1159,12 +1155,12 @@ bool QtFrontEnd::textBoxKey(View& v, QKeyEvent* e, int code, int shift) {
   keyUps_[e->key()] = PendingKeyUp{guardWidget, code != 0 ? code : Key::ProcessKey, shift};
   // As in the model: the key stays with this box even when KeyDown moved the
   // focus, unless KeyDown hid or disabled it.
-  if (!reachable(*c)) return true;
+  if (!user::reachable(*c)) return true;
   const int ch = CharOf(*e);
   if (ch) {
     int typed = ch;
     run([c, &typed] { typed = user::keyPress(*c, typed); });
-    if (!alive(c) || ended_ || !reachable(*c)) return true;
+    if (!alive(c) || ended_ || !user::reachable(*c)) return true;
     if (typed == 0) return true;  // KeyPress dropped the character
     if (typed != ch) {
       // KeyPress changed the character: type that one instead.
@@ -1198,7 +1194,7 @@ bool QtFrontEnd::inputMethodEvent(View& v, QInputMethodEvent* e) {
   Control* c = v.control;
   const QString commit = e->commitString();
   if (commit.isEmpty()) return false;  // composing: the line edit shows it
-  if (!c->hasFocus() || !reachable(*c)) return true;
+  if (!c->hasFocus() || !user::reachable(*c)) return true;
   // An input method's text: KeyDown with the input-method code, KeyPress
   // for each character (which may drop or change it), the text, KeyUp.
   int down = Key::ProcessKey;

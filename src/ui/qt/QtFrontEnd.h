@@ -154,7 +154,6 @@ class QtFrontEnd : public QObject, public FormObserver {
   void leaveEventLoop();
   void fail(const QString& message);
   bool alive(const Control* c) const;
-  static bool reachable(const Control& c);
 
   bool controlEvent(View& v, QObject* o, QEvent* e);
   bool surfaceEvent(Window& w, QEvent* e);
