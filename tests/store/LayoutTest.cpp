@@ -293,17 +293,15 @@ struct RandomFiller {
   void text(const char*, QString& v, int width) {
     static const QString pool = QStringLiteral("ab1 现金银行存款应收账款Zz9");
     QString s;
+    int used = 0;  // bytes so far: one for ASCII, two for a Chinese character
     while (true) {
       QChar c = pool[static_cast<int>(rng.bounded(pool.size()))];
       int add = c.unicode() < 0x80 ? 1 : 2;
-      int used = 0;
-      for (QChar x : s) used += x.unicode() < 0x80 ? 1 : 2;
       if (used + add > width || rng.bounded(4) == 0) break;
       s += c;
+      used += add;
     }
     // Blank-filled to the width, as a field reads back.
-    int used = 0;
-    for (QChar x : s) used += x.unicode() < 0x80 ? 1 : 2;
     v = s + QString(width - used, ' ');
   }
 };
