@@ -10,7 +10,7 @@
 
 #include <QRegularExpression>
 
-#include <functional>
+#include <map>
 
 using namespace vz;
 using namespace vz::test;
@@ -74,7 +74,6 @@ class MenuTest : public ShellTest {
   void SetUp() override {
     run->startAndLogIn();
     run->startDataSet(QStringLiteral("2010.03"));
-    saved = run->s.st.acctMonthIndex;
   }
 
   // Every guard holds: a second accounting month, vouchers, every module
@@ -115,8 +114,6 @@ class MenuTest : public ShellTest {
       if (f->visible()) v << f->name();
     return v;
   }
-
-  int saved = 0;
 };
 
 constexpr int kSentinel = 4242;
