@@ -216,10 +216,9 @@ class Monkey {
         if (QString e = CheckDataFiles(4); !e.isEmpty()) return report(QStringLiteral("inconsistent files:\n") + e);
       }
     }
-    // The program starts again on what is left.
+    // The program starts again on what is left (restart() fails unless it
+    // logs in).
     if (QString e = guarded([&] { restart(); }); !e.isEmpty()) return e;
-    if (!run_->s.forms.get(QStringLiteral("qvz2")).visible())
-      return report(QStringLiteral("could not log in again after the walk"));
     if (QString e = CheckDataFiles(4); !e.isEmpty()) return report(QStringLiteral("inconsistent files:\n") + e);
     run_.reset();
     return {};
