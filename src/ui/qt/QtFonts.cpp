@@ -10,7 +10,7 @@ namespace vz::ui::qt {
 namespace {
 
 bool IsMonoName(const QString& name) {
-  return name == QString::fromUtf8(FixedFontName) || name == QLatin1String(MonoFamily);
+  return name == FixedFontName || name == QLatin1String(MonoFamily);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void InstallFontSubstitutions() {
       QFont::insertSubstitutions(QString::fromUtf8(n), {serif, sans});
     for (const char* n : {"黑体", "微软雅黑", "SimHei"})
       QFont::insertSubstitutions(QString::fromUtf8(n), {sans, serif});
-    QFont::insertSubstitutions(QString::fromUtf8(FixedFontName), {mono, sans});
+    QFont::insertSubstitutions(FixedFontName, {mono, sans});
   });
 }
 

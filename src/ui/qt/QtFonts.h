@@ -4,7 +4,7 @@
 // (fonts-noto-cjk):
 //   宋体, 新宋体, 仿宋, 楷体  -> Noto Serif CJK SC (a Song typeface)
 //   黑体, 微软雅黑           -> Noto Sans CJK SC
-// Lists, and any control whose window asks for the fixed font (FixedFontName,
+// Lists, and any control whose window asks for the fixed font (ui::FixedFontName,
 // "等宽"), use Noto Sans Mono CJK SC, whose Latin letters, digits and blanks
 // are exactly half as wide as a Chinese character, so that columns lined up
 // by blanks stay lined up.
@@ -21,8 +21,6 @@ namespace vz::ui::qt {
 inline constexpr const char* SerifFamily = "Noto Serif CJK SC";
 inline constexpr const char* SansFamily = "Noto Sans CJK SC";
 inline constexpr const char* MonoFamily = "Noto Sans Mono CJK SC";
-// The font name a window gives a control to ask for the fixed-pitch font.
-inline constexpr const char* FixedFontName = "等宽";
 
 // Registers the substitutions above (once per process; safe to call again).
 void InstallFontSubstitutions();
