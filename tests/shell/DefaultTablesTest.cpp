@@ -6,12 +6,12 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstring>
 #include <set>
@@ -25,18 +25,12 @@ namespace {
 class DefaultTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    old_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
     QDir().mkdir(DataFolder());
     files_.open<AccountRecord>(FileAccounts, MonthFilePath(StemAccounts, 2010, 3));
     files_.open<StatementRow>(FileStatementRows, MonthFilePath(StemStatementRows, 2010, 3));
     files_.open<PayrollRecord>(FilePayroll, MonthFilePath(StemPayroll, 2010, 3));
   }
-  void TearDown() override {
-    files_.closeAll();
-    QDir::setCurrent(old_);
-  }
+  void TearDown() override { files_.closeAll(); }
 
   void WriteAll() {
     shell::WriteDefaultStatementCaptions(files_);
@@ -67,8 +61,7 @@ class DefaultTablesTest : public ::testing::Test {
     return out;
   }
 
-  QTemporaryDir dir_;
-  QString old_;
+  test::WorkFolder folder_;  // the current directory while the test runs
   RecordFiles files_;
 };
 
