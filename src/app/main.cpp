@@ -99,9 +99,7 @@ int main(int argc, char** argv) {
 
   front.run([&session] { vz::StartProgram(session); });
   if (front.ended()) return front.exitCode();
-  bool anyVisible = false;
-  for (vz::ui::Form* f : session.forms.all()) anyVisible = anyVisible || f->visible();
-  if (!anyVisible) {
+  if (!session.forms.activeForm()) {  // no window is visible
     ShowFatal(QStringLiteral("程序没有可显示的窗口。"));
     return 1;
   }

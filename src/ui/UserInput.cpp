@@ -426,11 +426,8 @@ void closeWindow(Form& f) {
   f.Form_QueryUnload(cancel, 0);
   if (cancel || f.ended()) return;
   f.Hide();
-  if (FormRegistry* r = f.registry()) {
-    bool anyVisible = false;
-    for (Form* g : r->all()) anyVisible = anyVisible || g->visible();
-    if (!anyVisible) r->endProgram();
-  }
+  // No active window: no form is left visible.
+  if (FormRegistry* r = f.registry(); r && !r->activeForm()) r->endProgram();
 }
 
 // ---------------------------------------------------------------- front-end steps
