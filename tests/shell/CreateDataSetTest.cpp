@@ -9,8 +9,6 @@
 
 #include <QtEndian>
 
-#include <map>
-
 using namespace vz;
 using namespace vz::test;
 using namespace vz::store;
@@ -72,13 +70,6 @@ TEST(StartMonthReply, AcceptedAndRefusedReplies) {
 class CreateDataSetTest : public ShellTest {
  protected:
   void SetUp() override { run->startAndLogIn(); }
-
-  // Every file of the data folder with its bytes.
-  static std::map<QString, QByteArray> Snapshot() {
-    std::map<QString, QByteArray> m;
-    for (const QString& f : DataFiles()) m[f] = FileBytes(DataPath(f));
-    return m;
-  }
 };
 
 TEST_F(CreateDataSetTest, RefusedOrCancelledRepliesWriteNothingAndSayNothing) {
@@ -259,9 +250,9 @@ TEST_F(CreateDataSetTest, AfterTheStartEveryBookIsOpenAtTheStartMonth) {
 
 TEST_F(CreateDataSetTest, RestartOpensTheSameMonthAndChangesNoFile) {
   run->startDataSet(QStringLiteral("2010.03"));
-  const auto before = Snapshot();
+  const auto before = DataSnapshot();
   restart().startAndLogIn();
-  EXPECT_TRUE(Snapshot() == before) << "no file changed";
+  EXPECT_TRUE(DataSnapshot() == before) << "no file changed";
   EXPECT_EQ(run->main().startMarker, 0);
   EXPECT_EQ(run->s.st.accountNextRec, 134);
   EXPECT_EQ(run->s.st.acctMonth, 3);
@@ -275,7 +266,7 @@ TEST_F(CreateDataSetTest, RestartOpensTheSameMonthAndChangesNoFile) {
 // the next run creates exactly the same files.
 TEST_F(CreateDataSetTest, AnInterruptedCreationLeavesANeverStartedDataSet) {
   run->startDataSet(QStringLiteral("2010.03"));
-  const auto reference = Snapshot();
+  const auto reference = DataSnapshot();
 
   int stops = 0;
   for (int n = 1;; ++n) {
@@ -300,7 +291,7 @@ TEST_F(CreateDataSetTest, AnInterruptedCreationLeavesANeverStartedDataSet) {
       ++stops;
     }
     ASSERT_NO_FATAL_FAILURE(expectNeverStartedAndStartAgain());
-    ASSERT_TRUE(Snapshot() == reference) << "the same files as an uninterrupted creation";
+    ASSERT_TRUE(DataSnapshot() == reference) << "the same files as an uninterrupted creation";
   }
   EXPECT_GT(stops, 100) << "the creation was stopped at many points";
 }

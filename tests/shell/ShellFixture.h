@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
 #include <memory>
 
 namespace vz::test {
@@ -87,6 +88,13 @@ inline QString Data(const char* name) { return store::DataPath(QString::fromUtf8
 // Every file of the data folder, sorted.
 inline QStringList DataFiles() {
   return QDir(store::DataFolder()).entryList(QDir::Files, QDir::Name);
+}
+
+// Every file of the data folder with its bytes.
+inline std::map<QString, QByteArray> DataSnapshot() {
+  std::map<QString, QByteArray> m;
+  for (const QString& f : DataFiles()) m[f] = FileBytes(store::DataPath(f));
+  return m;
 }
 
 // Writes records into a control or month file directly (for prepared folders).

@@ -6,7 +6,6 @@
 #include "support/MonthRecords.h"
 
 #include <functional>
-#include <map>
 
 using namespace vz;
 using namespace vz::test;
@@ -16,11 +15,6 @@ namespace {
 
 class StartupTest : public ShellTest {
  protected:
-  static std::map<QString, QByteArray> Snapshot() {
-    std::map<QString, QByteArray> m;
-    for (const QString& f : DataFiles()) m[f] = FileBytes(DataPath(f));
-    return m;
-  }
   // A run on the folder as it is now.
   ProgramRun& again() {
     restart().startAndLogIn();
@@ -222,9 +216,9 @@ TEST_F(PurgeTest, KeepOneYearInFebruary2012PurgesTheMonthsOf2010) {
   EXPECT_EQ(run->s.st.acctMonth, 2);
 
   // A second start-up finds nothing more to do.
-  const auto after = Snapshot();
+  const auto after = DataSnapshot();
   again();
-  EXPECT_TRUE(Snapshot() == after) << "no file changed";
+  EXPECT_TRUE(DataSnapshot() == after) << "no file changed";
 }
 
 TEST_F(PurgeTest, KeptMonthsAndKeepYearsBeyondTheIntegerRange) {
@@ -242,11 +236,11 @@ TEST_F(PurgeTest, KeptMonthsAndKeepYearsBeyondTheIntegerRange) {
     run.reset();
     QDir(DataFolder()).removeRecursively();
     build(c.current, c.keepYears);
-    const auto before = Snapshot();
+    const auto before = DataSnapshot();
     run = std::make_unique<ProgramRun>();
     run->startAndLogIn();
     for (int n = 1; n <= kMonths; ++n) EXPECT_TRUE(MonthFilesExist(n)) << n;
-    EXPECT_TRUE(Snapshot() == before) << "no file changed";
+    EXPECT_TRUE(DataSnapshot() == before) << "no file changed";
   }
 }
 
