@@ -139,6 +139,8 @@ TEST_F(StartupTest, AMissingPayrollBookGetsTheSameDefaultTableAsACreation) {
 class PurgeTest : public StartupTest {
  protected:
   static constexpr int kMonths = 26;
+  // The month files each month has.
+  static constexpr const char* kStems[] = {"ZH", "PZ", "CB", "HG", "GZC", "CHM", "CHD", "CHB", "GX"};
 
   static int YearOf(int n) { return 2010 + (n - 1) / 12; }
   static int MonthOf(int n) { return (n - 1) % 12 + 1; }
@@ -176,7 +178,7 @@ class PurgeTest : public StartupTest {
       if (n == 1) p.controlValue = static_cast<int16_t>(current);
       WriteRecord(Data("gxfs"), n, p);
 
-      for (const char* stem : {"ZH", "PZ", "CB", "HG", "GZC", "CHM", "CHD", "CHB", "GX"}) {
+      for (const char* stem : kStems) {
         QFile f(MonthFilePath(QString::fromLatin1(stem), y, m));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
@@ -186,10 +188,11 @@ class PurgeTest : public StartupTest {
 
   static bool MonthFilesExist(int n) {
     int present = 0;
-    for (const char* stem : {"ZH", "PZ", "CB", "HG", "GZC", "CHM", "CHD", "CHB", "GX"})
+    for (const char* stem : kStems)
       present += Exists(MonthFilePath(QString::fromLatin1(stem), YearOf(n), MonthOf(n)));
-    EXPECT_TRUE(present == 0 || present == 9) << "month " << n << ": all files or none";
-    return present == 9;
+    const int all = static_cast<int>(std::size(kStems));
+    EXPECT_TRUE(present == 0 || present == all) << "month " << n << ": all files or none";
+    return present == all;
   }
 };
 
