@@ -68,9 +68,7 @@ TEST_F(LoginTest, StoredPasswordsAreComparedInTheirFieldForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + " / " + c.typed);
-    run.reset();
-    QDir(DataFolder()).removeRecursively();
-    run = std::make_unique<ProgramRun>();
+    restartOnAnEmptyFolder();
     prepare(1, 3, QString::fromUtf8(c.stored));
     run->start();
     user::type(run->login().mm3, QString::fromUtf8(c.typed));
@@ -155,8 +153,7 @@ TEST_F(LoginTest, ExitRemovesTheFolderOnlyWhenRecordOneSaysNeverStarted) {
   } cases[] = {{0, 0, true}, {1, 3, false}, {0, 5, false}, {3, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.settingValue << "/" << c.periodMonth);
-    restart();
-    QDir(DataFolder()).removeRecursively();
+    restartOnAnEmptyFolder();
     prepare(c.settingValue, c.periodMonth, QString());
     run->start();
     user::click(run->login().an2);

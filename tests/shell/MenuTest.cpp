@@ -191,10 +191,7 @@ TEST_F(MenuTest, EveryItemWhoseGuardsHoldStoresItsCodeAndOpensItsTarget) {
 }
 
 TEST_F(MenuTest, BeforeTheStartOnlyManualStartMonthAndExitDoAnything) {
-  run.reset();
-  QDir(DataFolder()).removeRecursively();
-  run = std::make_unique<ProgramRun>();
-  run->startAndLogIn();
+  restartOnAnEmptyFolder().startAndLogIn();
   ASSERT_EQ(run->main().startMarker, 99);
   for (const MenuEntry& e : MainMenuEntries()) {
     if (e.action == MenuAction::Submenu || e.action == MenuAction::Exit ||

@@ -68,6 +68,13 @@ class ShellTest : public ::testing::Test {
     run = std::make_unique<ProgramRun>();
     return *run;
   }
+  // The same on an empty folder: the data folder is removed first.
+  ProgramRun& restartOnAnEmptyFolder() {
+    run.reset();
+    QDir(store::DataFolder()).removeRecursively();
+    run = std::make_unique<ProgramRun>();
+    return *run;
+  }
 
   // After a creation that did not finish: lbfs still says never started, and
   // a new run finds it so and starts the data set in March 2010. Call it

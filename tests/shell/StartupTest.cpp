@@ -236,11 +236,9 @@ TEST_F(PurgeTest, KeptMonthsAndKeepYearsBeyondTheIntegerRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.current << " keep " << c.keepYears);
-    run.reset();
-    QDir(DataFolder()).removeRecursively();
+    restartOnAnEmptyFolder();
     build(c.current, c.keepYears);
     const auto before = DataSnapshot();
-    run = std::make_unique<ProgramRun>();
     run->startAndLogIn();
     for (int n = 1; n <= kMonths; ++n) EXPECT_TRUE(MonthFilesExist(n)) << n;
     EXPECT_TRUE(DataSnapshot() == before) << "no file changed";
@@ -302,11 +300,9 @@ TEST_F(DamagedFolderTest, StartUpReadsWhatItCanAndDoesNotStop) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run.reset();
-    QDir(DataFolder()).removeRecursively();
+    restartOnAnEmptyFolder();
     MakeDataFolder();
     c.damage();
-    run = std::make_unique<ProgramRun>();
     EXPECT_NO_THROW(run->startAndLogIn());
     EXPECT_TRUE(run->main().visible());
     EXPECT_FALSE(run->s.ended());
