@@ -17,7 +17,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -70,13 +69,6 @@ void SetUpApplication(QApplication& app) {
     QApplication::installTranslator(qtTranslator);
 }
 
-void ShowFatal(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("vozuziru"), text);
-  box.setTextFormat(Qt::PlainText);
-  box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-  box.exec();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,7 +81,7 @@ int main(int argc, char** argv) {
   try {
     vz::BuildAllForms(session);
   } catch (const std::exception& e) {
-    ShowFatal(QStringLiteral("程序内部错误：%1").arg(QString::fromLocal8Bit(e.what())));
+    vz::ui::qt::ShowErrorBox(QStringLiteral("程序内部错误：%1").arg(QString::fromLocal8Bit(e.what())));
     return 1;
   }
 
@@ -100,7 +92,7 @@ int main(int argc, char** argv) {
   front.run([&session] { vz::StartProgram(session); });
   if (front.ended()) return front.exitCode();
   if (!session.forms.activeForm()) {  // no window is visible
-    ShowFatal(QStringLiteral("程序没有可显示的窗口。"));
+    vz::ui::qt::ShowErrorBox(QStringLiteral("程序没有可显示的窗口。"));
     return 1;
   }
   const int status = app.exec();

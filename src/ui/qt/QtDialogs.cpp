@@ -68,7 +68,7 @@ MsgReply QtDialogs::messageBox(const QString& text, const QString& title, MsgBut
   if (beforeShow) beforeShow();
   QMessageBox box(parent());
   box.setWindowFlags(BoxFlags);
-  box.setWindowTitle(title.isEmpty() ? QStringLiteral("vozuziru") : title);
+  box.setWindowTitle(WindowTitle(title));
   box.setText(text);
   box.setIcon(IconOf(icon));
   box.setTextFormat(Qt::PlainText);
@@ -103,7 +103,7 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
   // A one-line box: the prompt, the text field (its default text selected),
   // 确定 (Enter) and 取消 (Escape, or the close box).
   QDialog dlg(parent(), BoxFlags);
-  dlg.setWindowTitle(title.isEmpty() ? QStringLiteral("vozuziru") : title);
+  dlg.setWindowTitle(WindowTitle(title));
   dlg.setObjectName(QStringLiteral("inputBox"));
   auto* layout = new QVBoxLayout(&dlg);
   layout->setContentsMargins(18, 16, 18, 14);
@@ -139,6 +139,17 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
   rec.inputText = reply;
   answered(rec);
   return reply;
+}
+
+QString WindowTitle(const QString& title) {
+  return title.isEmpty() ? QStringLiteral("vozuziru") : title;
+}
+
+void ShowErrorBox(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, WindowTitle(QString()), text);
+  box.setTextFormat(Qt::PlainText);
+  box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+  box.exec();
 }
 
 }  // namespace vz::ui::qt

@@ -35,4 +35,10 @@ class QtDialogs : public Dialogs {
 // The button text of a reply as the boxes show it: 确定, 取消, 是(Y), 否(N).
 QString ButtonText(MsgReply r);
 
+// The title a window or box shows: its own, or the program's name when empty.
+QString WindowTitle(const QString& title);
+
+// A critical box with one 确定 button, for an error that ends the program.
+void ShowErrorBox(const QString& text);
+
 }  // namespace vz::ui::qt

@@ -1,6 +1,7 @@
 #include "ui/qt/QtFrontEnd.h"
 
 #include "store/StoreError.h"
+#include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtFonts.h"
 #include "ui/qt/QtKeys.h"
 #include "ui/qt/QtWidgets.h"
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,10 +100,6 @@ int CharOf(const QKeyEvent& e) {
   if (t.isEmpty()) return 0;
   const char16_t u = t.at(0).unicode();
   return u >= 32 && u != 127 ? int(u) : 0;
-}
-
-QString Title(const QString& caption) {
-  return caption.isEmpty() ? QStringLiteral("vozuziru") : caption;
 }
 
 }  // namespace
@@ -740,7 +736,7 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
 void QtFrontEnd::applyForm(Window& w, quint32 bits) {
   Form& f = *w.form;
   FormWindow* win = w.window.get();
-  if (Has(bits, Prop::Caption)) win->setWindowTitle(Title(f.caption()));
+  if (Has(bits, Prop::Caption)) win->setWindowTitle(WindowTitle(f.caption()));
   if (Has(bits, Prop::Font)) win->surface()->setFont(ToQFont(f.font()));
   if (Has(bits, Prop::Colors)) {
     QPalette pal = win->surface()->palette();
@@ -835,12 +831,9 @@ void QtFrontEnd::fail(const QString& message) {
   // Hide the windows first: what they show may be half done.
   for (auto& [f, w] : windows_) w->window->hide();
   if (reportError_) {
-    reportError_(QStringLiteral("vozuziru"), text);
+    reportError_(WindowTitle(QString()), text);
   } else {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("vozuziru"), text);
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-    box.exec();
+    ShowErrorBox(text);
   }
   try {
     if (stop_) stop_();
