@@ -19,12 +19,6 @@ class MainFaceTest : public PanelsTest {
     for (int k = 1; k <= 4; ++k) v << main().lbCardMonth(k).caption();
     return v;
   }
-  void nameCompany(const QString& name) {
-    run->pick("cd151");
-    user::clear(main().bq3);
-    user::type(main().bq3, name);
-    user::pressKey(main().bq3, ui::Key::Return);
-  }
 };
 
 const QString kPast = QStringLiteral("\n(查阅以前月份)");
@@ -63,12 +57,9 @@ TEST_F(MainFaceTest, BeforeAndAfterTheStartAndWithACompanyName) {
   EXPECT_EQ(main().lbCompany.caption(), QStringLiteral("华建二公司"));
 
   // The next start of the program shows the same face.
-  ProgramRun& next = restart();
-  next.startAndLogIn();
-  QStringList again;
-  for (int k = 1; k <= 4; ++k) again << next.main().lbCardMonth(k).caption();
-  EXPECT_EQ(again, march);
-  EXPECT_EQ(next.main().lbCompany.caption(), QStringLiteral("华建一公司"));
+  restart().startAndLogIn();
+  EXPECT_EQ(months(), march);
+  EXPECT_EQ(main().lbCompany.caption(), QStringLiteral("华建一公司"));
 }
 
 TEST_F(MainFaceTest, APastMonthOpenForReadingSaysSo) {

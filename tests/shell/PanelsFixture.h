@@ -41,6 +41,14 @@ class PanelsTest : public ShellTest {
     r.password = store::PasswordFieldText(password);
     setLbfs(record, r);
   }
+  // 初始设置/企业名称: the box emptied, `name` typed, Enter.
+  void nameCompany(const QString& name) {
+    run->pick("cd151");
+    ASSERT_TRUE(main().bq1.visible());
+    ui::user::clear(main().bq3);
+    if (!name.isEmpty()) ui::user::type(main().bq3, name);
+    ui::user::pressKey(main().bq3, ui::Key::Return);
+  }
 };
 
 // Panel tests that each begin logged in on a new data set of March 2010.

@@ -12,19 +12,11 @@ namespace {
 
 class SettingsTest : public NewDataSetPanelsTest {
  protected:
-
-  void typeName(const QString& name) {
-    run->pick("cd151");
-    ASSERT_TRUE(main().bq1.visible());
-    user::clear(main().bq3);
-    if (!name.isEmpty()) user::type(main().bq3, name);
-    user::pressKey(main().bq3, ui::Key::Return);
-  }
   QByteArray storedName() { return FileBytes(Data("lbfs")).mid(34, 32); }
 };
 
 TEST_F(SettingsTest, CompanyNameStoredTrimmedAndReadAfterARestart) {
-  typeName(QStringLiteral("  华建一公司  "));
+  nameCompany(QStringLiteral("  华建一公司  "));
   EXPECT_FALSE(main().bq1.visible());
   EXPECT_EQ(storedName(), EncodeGbk(QStringLiteral("华建一公司")) + QByteArray(22, ' '));
   EXPECT_EQ(st().companyName, QStringLiteral("华建一公司") + QString(11, ' '));
@@ -39,7 +31,7 @@ TEST_F(SettingsTest, CompanyNameStoredTrimmedAndReadAfterARestart) {
 TEST_F(SettingsTest, LongAndEmptyCompanyNames) {
   // 18 characters: 32 bytes stored, the first 16 characters used.
   const QString name = QStringLiteral("中国建筑第八工程局有限公司第三分公司");
-  typeName(name);
+  nameCompany(name);
   EXPECT_EQ(storedName(), EncodeGbk(name.left(16)));
   EXPECT_EQ(st().companyName, name.left(16));
 
@@ -50,14 +42,14 @@ TEST_F(SettingsTest, LongAndEmptyCompanyNames) {
   EXPECT_EQ(storedName(), EncodeGbk(name.left(16)));
 
   const QString mixed = QStringLiteral("ABC建筑工程有限公司Shanghai Branch No.2");
-  typeName(mixed);
+  nameCompany(mixed);
   EXPECT_EQ(storedName(), EncodeGbk(mixed).left(32));
   run->pick("cd151");
   user::pressKey(main().bq3, ui::Key::Return);
   EXPECT_EQ(storedName(), EncodeGbk(mixed).left(32)) << "Enter alone changes nothing";
 
   // Enter on an empty box blanks the name.
-  typeName(QString());
+  nameCompany(QString());
   EXPECT_EQ(storedName(), QByteArray(32, ' '));
   EXPECT_EQ(st().companyName, QString(16, ' '));
 }
