@@ -24,8 +24,7 @@ TEST(PanelsScreenshots, PanelsAndManual) {
   front.setStop([&] { run.s.quit(); });
   front.run([&] { run.startAndLogIn(); });
   gui::Settle();
-  run.dialogs.input(QStringLiteral("2010.03"));
-  front.run([&] { run.pick("cd152"); });
+  front.run([&] { run.startDataSet(QStringLiteral("2010.03")); });
   shell::qvz2& main = run.main();
 
   front.run([&] { run.pick("CD153"); });
