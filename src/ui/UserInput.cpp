@@ -65,12 +65,27 @@ void ClickSteps(Control& c) {
   }
 }
 
+// The punctuation keys of a US keyboard: key code, character, and the
+// character with Shift; and the characters of the digit keys with Shift.
+struct PunctuationKey {
+  int code;
+  char plain, shifted;
+};
+constexpr PunctuationKey kPunctuationKeys[] = {
+    {186, ';', ':'}, {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'},
+    {190, '.', '>'}, {191, '/', '?'}, {192, '`', '~'}, {219, '[', '{'},
+    {220, '\\', '|'}, {221, ']', '}'}, {222, '\'', '"'},
+};
+constexpr char kShiftedDigits[] = ")!@#$%^&*(";
+
 // The character a key gives, 0 for none.
 int CharOfKey(int keyCode, int shift) {
   bool sh = shift & ShiftMask;
   if (shift & (CtrlMask | AltMask)) return 0;
   if (keyCode >= 'A' && keyCode <= 'Z') return sh ? keyCode : keyCode + 32;
-  if (keyCode >= '0' && keyCode <= '9') return sh ? QStringLiteral(")!@#$%^&*(")[keyCode - '0'].unicode() : keyCode;
+  if (keyCode >= '0' && keyCode <= '9') return sh ? kShiftedDigits[keyCode - '0'] : keyCode;
+  for (const PunctuationKey& k : kPunctuationKeys)
+    if (k.code == keyCode) return sh ? k.shifted : k.plain;
   if (keyCode >= 96 && keyCode <= 105) return '0' + keyCode - 96;  // keypad digits
   switch (keyCode) {
     case Key::Back: return 8;
@@ -82,17 +97,6 @@ int CharOfKey(int keyCode, int shift) {
     case 109: return '-';
     case 110: return '.';
     case 111: return '/';
-    case 186: return sh ? ':' : ';';
-    case 187: return sh ? '+' : '=';
-    case 188: return sh ? '<' : ',';
-    case 189: return sh ? '_' : '-';
-    case 190: return sh ? '>' : '.';
-    case 191: return sh ? '?' : '/';
-    case 192: return sh ? '~' : '`';
-    case 219: return sh ? '{' : '[';
-    case 220: return sh ? '|' : '\\';
-    case 221: return sh ? '}' : ']';
-    case 222: return sh ? '"' : '\'';
     default: return 0;
   }
 }
@@ -320,16 +324,12 @@ int KeyCodeOf(QChar ch, int* shift) {
   else if (u >= '0' && u <= '9') code = u;
   else if (u == ' ') code = Key::Space;
   else if (u < 128) {
-    static const char* plain = ";=,-./`[\\]'";
-    static const char* shifted = ":+<_>?~{|}\"";
-    static const int codes[] = {186, 187, 188, 189, 190, 191, 192, 219, 220, 221, 222};
-    static const QString digitsShifted = QStringLiteral(")!@#$%^&*(");
-    for (int i = 0; plain[i]; ++i) {
-      if (u == char16_t(plain[i])) code = codes[i];
-      if (u == char16_t(shifted[i])) code = codes[i], s = ShiftMask;
+    for (const PunctuationKey& k : kPunctuationKeys) {
+      if (u == char16_t(k.plain)) code = k.code;
+      if (u == char16_t(k.shifted)) code = k.code, s = ShiftMask;
     }
-    int d = int(digitsShifted.indexOf(ch));
-    if (d >= 0) code = '0' + d, s = ShiftMask;
+    for (int d = 0; d < 10; ++d)
+      if (u == char16_t(kShiftedDigits[d])) code = '0' + d, s = ShiftMask;
   } else {
     code = Key::ProcessKey;
   }
