@@ -13,7 +13,8 @@ void RegisterForms(Session& s) {
   s.forms.make<qvz2>(s);
   s.forms.make<qvz6>(s);
   for (const PlaceholderSpec& p : PlaceholderWindows())
-    s.forms.make<PlaceholderWindow>(s, QString::fromUtf8(p.name), QString::fromUtf8(p.caption));
+    if (!s.forms.find(QString::fromUtf8(p.name)))
+      s.forms.make<PlaceholderWindow>(s, QString::fromUtf8(p.name), QString::fromUtf8(p.caption));
 }
 
 }  // namespace vz::shell

@@ -1,0 +1,11 @@
+#include "ledger/statements/StatementForms.h"
+
+#include "session/Session.h"
+
+namespace vz::ledger {
+
+// Until a window of this module is built, the shell's placeholder stands in
+// for it (the shell registers a placeholder for every name still free).
+void RegisterStatementForms(Session&) {}
+
+}  // namespace vz::ledger

@@ -1,0 +1,11 @@
+#include "ledger/vouchers/VoucherForms.h"
+
+#include "session/Session.h"
+
+namespace vz::ledger {
+
+// Until a window of this module is built, the shell's placeholder stands in
+// for it (the shell registers a placeholder for every name still free).
+void RegisterVoucherForms(Session&) {}
+
+}  // namespace vz::ledger
