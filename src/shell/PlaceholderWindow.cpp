@@ -26,7 +26,7 @@ PlaceholderWindow::PlaceholderWindow(Session& s, const QString& name, const QStr
   bq1.setWordWrap(true);
   bq1.setTransparent(true);
 
-  PlaceNotBuiltNotice(bq2, 32, 156, 528, 60);
+  style::PlaceNotBuiltNotice(bq2, 32, 156, 528, 60);
 
   an1.move(456, 292, 104, 34);
   an1.setCaption(QStringLiteral("退 出"));
@@ -56,16 +56,6 @@ void PlaceholderWindow::ReturnToMainForm() {
   fm1.setVisible(false);
   Hide();
   s_.forms.get(QStringLiteral("qvz2")).Show();
-}
-
-void PlaceNotBuiltNotice(ui::Label& label, int left, int top, int width, int height) {
-  label.move(left, top, width, height);
-  label.setCaption(QStringLiteral("此项功能尚在建设中，将在以后的版本中提供。"));
-  label.setFont({QStringLiteral("宋体"), 11, false});
-  label.setForeColor(style::Text);
-  label.setAlignment(ui::Alignment::Center);
-  label.setWordWrap(true);
-  label.setTransparent(true);
 }
 
 const std::vector<PlaceholderSpec>& PlaceholderWindows() {

@@ -44,8 +44,4 @@ struct PlaceholderSpec {
 };
 const std::vector<PlaceholderSpec>& PlaceholderWindows();
 
-// The notice "此项功能尚在建设中，将在以后的版本中提供。" in a panel of a
-// function not built yet, centred and wrapped in the given place.
-void PlaceNotBuiltNotice(ui::Label& label, int left, int top, int width, int height);
-
 }  // namespace vz::shell

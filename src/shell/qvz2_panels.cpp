@@ -5,67 +5,40 @@
 #include "shell/qvz2.h"
 
 #include "store/MenuCodes.h"
+#include "ui/PasswordStep.h"
 #include "ui/StyledParts.h"
 
 namespace vz::shell {
 
-namespace {
 namespace style = ui::style;
-const ui::Font kPanelFont{QStringLiteral("宋体"), 11, false};
-
-// A panel: hidden until a menu item opens it.
-void Panel(ui::Frame& frame, int left, int top, int width, int height) {
-  frame.move(left, top, width, height);
-  frame.setBackColor(style::Panel);
-  frame.setVisible(false);
-}
-
-void PanelLabel(ui::Label& label, int left, int top, int width, int height,
-                const ui::Font& font = kPanelFont) {
-  label.move(left, top, width, height);
-  label.setFont(font);
-  label.setTransparent(true);
-}
-
-// A hint in small grey type; wrapped when it is given more than one line.
-void Hint(ui::Label& label, int left, int top, int width, const QString& caption,
-          int height = 22) {
-  PanelLabel(label, left, top, width, height, style::HintFont);
-  label.setCaption(caption);
-  label.setForeColor(style::Text);
-  label.setWordWrap(height > 22);
-}
-
-void Button(ui::CommandButton& button, int left, int top, const QString& caption) {
-  button.move(left, top, 104, 34);
-  button.setCaption(caption);
-  button.setFont(style::ButtonFont);
-}
-}  // namespace
+using style::PlaceButton;
+using style::PlaceHint;
+using style::PlacePanel;
+using style::PlacePanelLabel;
+const ui::Font& kPanelFont = style::PanelFont;
 
 void qvz2::BuildPanels() {
   // Password panel: a title band, the prompt and the box, two buttons.
-  Panel(fm1, 370, 220, 360, 226);
+  PlacePanel(fm1, 370, 220, 360, 226);
   style::PlacePanelBand(fm1Shape, Ll1, 360);
   fm1Inner.move(16, 60, 328, 74);
   fm1Inner.setBackColor(style::Panel);
-  PanelLabel(bb1, 32, 88, 110, 24);
+  PlacePanelLabel(bb1, 32, 88, 110, 24);
   ww1.move(150, 84, 170, 28);
   ww1.setFont(kPanelFont);
-  ww1.setMaxLength(6);
-  ww1.setPasswordChar(QChar('*'));
-  Hint(lbPwNote, 16, 140, 328, QString());
+  ui::SetUpPasswordBox(ww1);
+  PlaceHint(lbPwNote, 16, 140, 328, QString());
   lbPwNote.setForeColor(style::StatusRed);
-  Button(an3, 64, 170, QStringLiteral("确 定"));
-  Button(an1, 192, 170, QStringLiteral("退 出"));
+  PlaceButton(an3, 64, 170, QStringLiteral("确 定"));
+  PlaceButton(an1, 192, 170, QStringLiteral("退 出"));
   on(an3.Click, &qvz2::an3_Click);
   on(ww1.KeyDown, &qvz2::ww1_KeyDown);
   on(an1.Click, &qvz2::an1_Click);
 
   // Month list: the book's caption in the band, the list, 退出.
-  Panel(Fm2, 400, 146, 300, 392);
+  PlacePanel(Fm2, 400, 146, 300, 392);
   style::PlacePanelBand(Fm2Band, La2, 300);
-  PanelLabel(La3, 16, 54, 268, 22);
+  PlacePanelLabel(La3, 16, 54, 268, 22);
   La3.setCaption(QStringLiteral("点击选择年月："));
   Li2.move(16, 80, 268, 250);
   Li2.setFont(kPanelFont);
@@ -73,7 +46,7 @@ void qvz2::BuildPanels() {
   // A pick closes and reopens the book's files: arrow keys only move the
   // selection, a click or Enter picks.
   Li2.setClickOnArrowKeys(false);
-  Button(an2, 180, 344, QStringLiteral("退出"));
+  PlaceButton(an2, 180, 344, QStringLiteral("退出"));
   on(Li2.Click, &qvz2::Li2_Click);
   on(Li2.KeyDown, &qvz2::Li2_KeyDown);
   on(an2.Click, &qvz2::an2_Click);
@@ -98,7 +71,7 @@ void qvz2::BuildPanels() {
   };
   int y = 62;
   for (const Row& r : rows) {
-    PanelLabel(*r.label, 36, y + 3, 246, 24);
+    PlacePanelLabel(*r.label, 36, y + 3, 246, 24);
     r.label->setCaption(QString::fromUtf8(r.caption));
     r.box->move(292, y, 100, 28);
     r.box->setFont(kPanelFont);
@@ -107,22 +80,22 @@ void qvz2::BuildPanels() {
     on(r.box->KeyDown, &qvz2::HistoryBox_KeyDown);
     y += 42;
   }
-  Hint(lbHint1, 36, 278, 360, QStringLiteral("超过设定保存年数的历史记录将被删除."));
-  Hint(lbHint2, 36, 300, 360, QStringLiteral("查阅历史记录年数可小于保存年数."));
-  Button(an4, 99, 340, QStringLiteral("确定"));
-  Button(an5, 227, 340, QStringLiteral("退出"));
+  PlaceHint(lbHint1, 36, 278, 360, QStringLiteral("超过设定保存年数的历史记录将被删除."));
+  PlaceHint(lbHint2, 36, 300, 360, QStringLiteral("查阅历史记录年数可小于保存年数."));
+  PlaceButton(an4, 99, 340, QStringLiteral("确定"));
+  PlaceButton(an5, 227, 340, QStringLiteral("退出"));
   on(an4.Click, &qvz2::an4_Click);
   on(an5.Click, &qvz2::an5_Click);
 
   // Company name, at the left beside the other panels and above the cards:
   // the box alone; Enter stores it.
-  Panel(bq1, 24, 160, 296, 132);
-  PanelLabel(lbName, 16, 16, 264, 24);
+  PlacePanel(bq1, 24, 160, 296, 132);
+  PlacePanelLabel(lbName, 16, 16, 264, 24);
   lbName.setCaption(QStringLiteral("企业单位名称："));
   bq3.move(16, 44, 264, 30);
   bq3.setFont(kPanelFont);
   bq3.setMaxLength(32);
-  Hint(lbNameHint, 16, 84, 264,
+  PlaceHint(lbNameHint, 16, 84, 264,
        QStringLiteral("输入后按回车键保存。屏幕和报表显示名称的前16个字。"), 40);
   on(bq3.KeyDown, &qvz2::bq3_KeyDown);
 

@@ -12,9 +12,11 @@
 
 #include "store/BookFiles.h"
 #include "store/MenuCodes.h"
-#include "store/PasswordField.h"
 #include "store/Paths.h"
 #include "store/Records.h"
+#include "ui/PasswordStep.h"
+
+#include <optional>
 
 namespace vz::shell {
 
@@ -25,24 +27,10 @@ namespace {
 constexpr int kLoginPasswordRecord = 1;
 constexpr int kAuditPasswordRecord = 2;
 
-// True when the field can hold what was typed: a character that GBK has no
-// code for would be stored as '?', and any other such character, or a '?',
-// would then pass for it.
-bool FieldHolds(const QString& entry) {
-  const QString kept = CutToByteWidth(entry, kPasswordFieldBytes);
-  const QByteArray bytes = EncodeGbk(kept);
-  return DecodeGbk(bytes.constData(), static_cast<int>(bytes.size())) == kept;
-}
-
 // Tests the entry in ww1 against the password of lbfs record `record` and
-// empties the box: the entry is never kept. A refused entry leaves the focus
-// in the box.
+// empties the box (the shared password step).
 bool TakeEntry(qvz2& w, const RecordFiles& files, int record) {
-  const SystemRecord rec = files.read<SystemRecord>(FileSystemRecords, record);
-  const bool accepted = PasswordMatches(rec.password, w.ww1.text());
-  w.ww1.setText(QString());
-  if (!accepted) w.ww1.SetFocus();
-  return accepted;
+  return ui::TakePasswordEntry(w.ww1, files.read<SystemRecord>(FileSystemRecords, record).password);
 }
 }  // namespace
 
@@ -70,20 +58,18 @@ void qvz2::an3_Click() {
 
   // A new password: stored as typed (an empty box removes the password).
   auto storeNew = [&](int record) {
-    if (!FieldHolds(ww1.text())) {
-      ww1.setText(QString());
-      lbPwNote.setCaption(QStringLiteral("密码中有不能保存的字符，请改用其他字符。"));
-      ww1.SetFocus();
+    const std::optional<QString> field = ui::TakeNewPassword(ww1);
+    if (!field) {
+      lbPwNote.setCaption(ui::kPasswordNotStorable);
       return;
     }
     lbPwNote.setCaption(QString());
     SystemRecord rec = files.read<SystemRecord>(FileSystemRecords, record);
-    rec.password = PasswordFieldText(ww1.text());
+    rec.password = *field;
     files.write(FileSystemRecords, record, rec);
     bb1.setFontBold(false);
     fm1.setVisible(false);
     newPasswordAwaited = 0;
-    ww1.setText(QString());
   };
   // The old password: accepted, the next entry is the new one.
   auto checkOld = [&](int record, int nextCode) {

@@ -38,7 +38,7 @@ qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
   // The lists not built yet: a panel as the main window draws them.
   style::PlaceOutlinedPanel(fmPending, fmPendingOutline, fmPendingBand, lbPendingTitle, 24, 20,
                             752, 556, style::BandTitleFont);
-  PlaceNotBuiltNotice(lbPending, 32, 200, 688, 60);
+  style::PlaceNotBuiltNotice(lbPending, 32, 200, 688, 60);
   anPending.move(616, 492, 104, 34);
   anPending.setCaption(QStringLiteral("退 出"));
   anPending.setFont(style::ButtonFont);

@@ -40,9 +40,17 @@ inline const Font TextFont{QStringLiteral("宋体"), 10.5};             // runni
 inline const Font HintFont{QStringLiteral("宋体"), 10};               // hints
 inline const Font SmallFont{QStringLiteral("宋体"), 9};               // footers, side notes
 inline const Font ButtonFont{QStringLiteral("宋体"), 10.5};           // command buttons
+inline const Font PanelFont{QStringLiteral("宋体"), 11};              // labels and boxes of a panel
+// Lists and amount cells that line up by blanks: the fixed-pitch face, whose
+// Latin letters, digits and blanks are exactly half a Chinese character wide
+// (the front end maps the name "等宽" to it).
+inline const Font MonoFont{QStringLiteral("等宽"), 10.5};
 
 // ---- measures (pixels) ------------------------------------------------------
 constexpr int BandHeight = 44;  // a panel's title band
 constexpr int RuleWidth = 3;    // the gold rule under a banner or band
+constexpr int ButtonWidth = 104;   // a command button of a panel
+constexpr int ButtonHeight = 34;
+constexpr int HintHeight = 22;     // one line of hint
 
 }  // namespace vz::ui::style

@@ -42,4 +42,39 @@ void PlaceOutlinedPanel(Frame& frame, Shape& outline, Shape& band, Label& title,
   PlacePanelBand(band, title, width);
 }
 
+void PlacePanel(Frame& frame, int left, int top, int width, int height) {
+  frame.move(left, top, width, height);
+  frame.setBackColor(Panel);
+  frame.setVisible(false);
+}
+
+void PlacePanelLabel(Label& label, int left, int top, int width, int height, const Font& font) {
+  label.move(left, top, width, height);
+  label.setFont(font);
+  label.setTransparent(true);
+}
+
+void PlaceHint(Label& label, int left, int top, int width, const QString& caption, int height) {
+  PlacePanelLabel(label, left, top, width, height, HintFont);
+  label.setCaption(caption);
+  label.setForeColor(Text);
+  label.setWordWrap(height > HintHeight);
+}
+
+void PlaceButton(CommandButton& button, int left, int top, const QString& caption) {
+  button.move(left, top, ButtonWidth, ButtonHeight);
+  button.setCaption(caption);
+  button.setFont(ButtonFont);
+}
+
+void PlaceNotBuiltNotice(Label& label, int left, int top, int width, int height) {
+  label.move(left, top, width, height);
+  label.setCaption(kNotBuiltNotice);
+  label.setFont(PanelFont);
+  label.setForeColor(Text);
+  label.setAlignment(Alignment::Center);
+  label.setWordWrap(true);
+  label.setTransparent(true);
+}
+
 }  // namespace vz::ui::style

@@ -6,6 +6,11 @@
 //   style::PlaceOnBand(lbTitle, 48, 26, 700, 52, font, style::BannerText, caption);
 //   style::PlacePanelBand(fm1Band, lbTitle, 592);        // a panel's title band
 //   style::PlaceOutlinedPanel(fm1, fm1Outline, fm1Band, lbTitle, 24, 20, 592, 356, font);
+//   style::PlacePanel(fm1, 370, 220, 360, 226);          // a plain panel, hidden
+//   style::PlacePanelLabel(bb1, 32, 88, 110, 24);        // a label on a panel
+//   style::PlaceHint(lbHint1, 36, 278, 360, caption);    // small grey hint
+//   style::PlaceButton(an3, 64, 170, "确 定");           // a 104 x 34 button
+//   style::PlaceNotBuiltNotice(bq2, 32, 156, 528, 60);   // "此项功能尚在建设中..."
 
 #include "ui/Controls.h"
 #include "ui/Style.h"
@@ -35,5 +40,28 @@ void PlacePanelBand(Shape& band, Label& title, int width);
 // it and the title band across its top.
 void PlaceOutlinedPanel(Frame& frame, Shape& outline, Shape& band, Label& title, int left, int top,
                         int width, int height, const Font& font);
+
+// A panel on the panel colour, hidden until a menu item opens it.
+void PlacePanel(Frame& frame, int left, int top, int width, int height);
+
+// A label standing on a panel, in the panel font unless another is given.
+void PlacePanelLabel(Label& label, int left, int top, int width, int height,
+                     const Font& font = PanelFont);
+
+// A hint in small grey type; wrapped when it is given more than one line.
+void PlaceHint(Label& label, int left, int top, int width, const QString& caption,
+               int height = HintHeight);
+
+// A command button of a panel: ButtonWidth x ButtonHeight, the button font.
+void PlaceButton(CommandButton& button, int left, int top, const QString& caption);
+
+// The notice of a function that a later version builds, in a panel that the
+// menu opens for it (or beside a button that leads nowhere yet).
+inline const QString kNotBuiltNotice =
+    QStringLiteral("此项功能尚在建设中，将在以后的版本中提供。");
+
+// The notice, centred and wrapped in the given place, in the panel's text
+// colour.
+void PlaceNotBuiltNotice(Label& label, int left, int top, int width, int height);
 
 }  // namespace vz::ui::style

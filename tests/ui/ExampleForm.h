@@ -18,10 +18,25 @@
 // - Form_Load runs once before the first showing, Form_Activate every time
 //   another window shows this one;
 // - other windows are reached only through s_.forms by name, and shared
-//   values through s_.st.
+//   values through s_.st;
+// - the window kit does the shared steps (ui/WindowKit.h, ui/GridWindow.h,
+//   ui/StyledParts.h): the grid's rows and scrolling (GridWindow), Enter
+//   moving on (EnterAdvance), the status line (StatusLine), the label
+//   button's press colour (PressFeedback), the menu codes the window serves
+//   (ModeTable), the exit to the main window (ReturnToMainForm);
+// - private helpers are camelCase, unused parameters unnamed, each constant
+//   defined once.
+//
+// A real window splits into files as qvz2 and qvz3 do: qvz9.h (the class,
+// listing its files), qvz9.cpp (construction, activation, mode dispatch,
+// exit), qvz9_layout.cpp (geometry, fonts, captions, tab order), one file
+// per panel or procedure family, and pure logic in plain classes beside
+// them with their own tests.
 
 #include "session/Session.h"
 #include "ui/Form.h"
+#include "ui/GridWindow.h"
+#include "ui/WindowKit.h"
 
 namespace vz::example {
 
@@ -62,8 +77,6 @@ class demo1 : public ui::Form {
   void wb6_KeyDown(int index, int& keyCode, int shift);
   void wb6_LostFocus(int index);
   void gd_Change();
-  void an1_MouseDown(int button, int shift, int x, int y);
-  void an1_MouseUp(int button, int shift, int x, int y);
   void an1_Click();
   void an2_Click();
   void cd11_Click();
@@ -74,9 +87,25 @@ class demo1 : public ui::Form {
   std::vector<double> amounts = std::vector<double>(10, 0.0);  // rows 1 .. 9
   QString savedCode;
 
+  // The modes the window serves, one row per menu code (ModeTable): the
+  // amount panel's caption, the hint in the status line, whether the
+  // amount cells take input. A code not in the table shows the first row.
+  struct Mode {
+    int code;
+    const char16_t* panelCaption;
+    const char16_t* hint;
+    bool amountsTake;
+  };
+  static const ui::ModeTable<Mode> kModes;
+  const Mode& mode() const;
+
  private:
-  void showRows();  // rows gd.value() - 2 .. gd.value() into wb6(1..3)
+  void storeCell(int index);  // wb6(index) into the row it shows
   Session& s_;
+  ui::GridWindow grid_{gd, kRows};              // wb6(1..3), xh(1..3) over rows 1 .. 9
+  ui::EnterAdvance enter_{{&wb1, &wb2}, &an2};  // Enter: code, password, 退 出
+  ui::StatusLine status_{bq5, QString(), QStringLiteral(" ")};
+  ui::PressFeedback an1Press_{sh1};             // light grey, white while held
 };
 
 }  // namespace vz::example

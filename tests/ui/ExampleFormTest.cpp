@@ -2,6 +2,7 @@
 
 #include "ExampleForm.h"
 #include "support/TestSession.h"
+#include "store/MenuCodes.h"
 #include "ui/UserInput.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,25 @@ TEST_F(ExampleFormTest, GridCellsKeepTheirAmountsWhileScrolling) {
   EXPECT_EQ(w.wb6(1).text(), "");
   user::scroll(w.gd, 3);
   EXPECT_EQ(w.wb6(1).text(), "12.50");
+}
+
+TEST_F(ExampleFormTest, EnterOnTheLastVisibleRowScrollsAndKeepsWhatWasTyped) {
+  user::type(w.wb6(3), "7");
+  user::pressKey(w.wb6(3), Key::Return);
+  EXPECT_EQ(w.amounts[3], 7);
+  EXPECT_EQ(w.gd.value(), 4);
+  EXPECT_TRUE(w.wb6(3).hasFocus());
+  EXPECT_EQ(w.xh(3).caption(), "4");
+  EXPECT_EQ(w.wb6(2).text(), "7.00");
+}
+
+TEST_F(ExampleFormTest, TheModeTableChoosesCaptionHintAndEntry) {
+  w.Hide();
+  t.s.st.menuCode = store::MenuAccountEdit;
+  w.Show();
+  EXPECT_EQ(w.fm1.caption(), "金额（只读）");
+  EXPECT_EQ(w.bq5.caption(), "点击列表科目可以修改");
+  EXPECT_TRUE(w.wb6(1).locked());
 }
 
 TEST_F(ExampleFormTest, MenuAndExit) {

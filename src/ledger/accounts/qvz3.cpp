@@ -2,6 +2,7 @@
 
 #include "common/Amounts.h"
 #include "common/Numbers.h"
+#include "common/TypedAmount.h"
 #include "ledger/accounts/ChartFile.h"
 #include "session/Session.h"
 #include "store/Gbk.h"
@@ -10,10 +11,6 @@
 #include "store/Records.h"
 #include "ui/StyledParts.h"
 
-#include <QRegularExpression>
-
-#include <cmath>
-#include <cstdlib>
 
 namespace vz::ledger {
 
@@ -42,10 +39,7 @@ const QString kPastMonth = QStringLiteral("   以前月份只能查阅，不能�
 
 QString Blanks(int n) { return QString(std::max(n, 0), u' '); }
 
-// The plain decimal text of an amount, empty when it is zero in cents.
-QString AmountBoxText(double x) {
-  return common::IsZeroCents(x) ? QString() : common::PlainNumberText(x);
-}
+using common::AmountBoxText;
 
 // The status-line message of a refused code or addition; none for Ok and
 // for an empty code.
@@ -68,31 +62,15 @@ QString RefusalText(AddCheck check) {
 const QString kStatusIndent = QStringLiteral("   ");
 const QString kGridIndent = QStringLiteral("    ");
 
-// A typed amount: the number its text starts with, rounded to cents (0 when
-// there is none), and why the text is not a plain amount when it is not
-// one. "1,000" reads as 1 and "1e400" as 0: the user is told, so that such a
-// figure is never taken unnoticed.
+// A typed amount and the status-line note for what was wrong with its text.
 struct TypedAmount {
   double value = 0;
   QString problem;  // empty for a plain amount or an empty text
 };
 
 TypedAmount ReadTypedAmount(const QString& text, const QString& indent) {
-  TypedAmount typed;
-  typed.value = common::RoundCents(common::LeadingNumber(text));
-  QString plain = text;
-  plain.remove(QRegularExpression(QStringLiteral("\\s")));
-  if (plain.isEmpty()) return typed;
-  static const QRegularExpression kNumber(
-      QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-  if (!kNumber.match(plain).hasMatch()) {
-    typed.problem = indent + QStringLiteral("金额只能由数字组成");
-  } else {
-    const double x = std::strtod(plain.toLatin1().constData(), nullptr);
-    if (!std::isfinite(x) || std::fabs(x) > common::kLargestReadNumber)
-      typed.problem = indent + QStringLiteral("金额超出允许范围");
-  }
-  return typed;
+  const common::TypedAmount typed = common::ReadTypedAmount(text);
+  return {typed.value, typed.plain() ? QString() : indent + common::AmountProblemText(typed.problem)};
 }
 
 // The period at the top right of a frame, on its band: year, "年", month, "月".

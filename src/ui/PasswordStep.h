@@ -1,0 +1,44 @@
+#pragma once
+// The password step of every panel that asks for a password (the main
+// window's password panel; the asset, inventory and payroll module
+// passwords). Passwords live in plain 6-byte fields (store/PasswordField.h):
+// the box takes at most 6 characters and shows "*"; an entry is compared and
+// stored in the field's form; the box is emptied after every step, so an
+// entry is never kept, shown or logged.
+//
+//   ui::SetUpPasswordBox(ww1);
+//   if (!ui::TakePasswordEntry(ww1, rec.password)) return;   // refused: focus stays in ww1
+//   const auto field = ui::TakeNewPassword(ww1);              // a new password
+//   if (!field) { status.show(ui::kPasswordNotStorable); return; }
+//   rec.password = *field;
+
+#include "ui/Controls.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vz::ui {
+
+// The refusal of a new password holding a character the field cannot store.
+inline const QString kPasswordNotStorable =
+    QStringLiteral("密码中有不能保存的字符，请改用其他字符。");
+
+// The box's length and mask.
+void SetUpPasswordBox(TextBox& box);
+
+// True when a 6-byte field can hold the entry as typed: a character that GBK
+// has no code for would be stored as '?', and any other such character, or a
+// '?', would then pass for it.
+bool PasswordFieldHolds(const QString& entry);
+
+// Compares the box's entry with the stored field and empties the box. A
+// refused entry leaves the focus in the box.
+bool TakePasswordEntry(TextBox& box, const QString& storedField);
+
+// The field text of a new password typed in the box (an empty box gives the
+// blank field: no password), and empties the box. Nothing when the field
+// cannot hold it; the focus then stays in the box.
+std::optional<QString> TakeNewPassword(TextBox& box);
+
+}  // namespace vz::ui

@@ -1,0 +1,86 @@
+#include "ui/WindowKit.h"
+
+#include <algorithm>
+
+namespace vz::ui {
+
+// ---- PressFeedback -------------------------------------------------------------
+
+PressFeedback::PressFeedback(Control& backing, Color rest, Color pressed)
+    : backing_(backing), rest_(rest), pressedColour_(pressed) {
+  backing_.setBackColor(rest_);
+}
+
+void PressFeedback::press() {
+  pressed_ = true;
+  backing_.setBackColor(pressedColour_);
+}
+
+void PressFeedback::release() {
+  pressed_ = false;
+  backing_.setBackColor(rest_);
+}
+
+void PressFeedback::bind(Control& button) {
+  button.MouseDown = [this](int, int, int, int) { press(); };
+  button.MouseUp = [this](int, int, int, int) { release(); };
+}
+
+// ---- EnterAdvance ----------------------------------------------------------------
+
+EnterAdvance::EnterAdvance(std::initializer_list<Control*> boxes, Control* done)
+    : boxes_(boxes), done_(done) {}
+
+EnterAdvance::EnterAdvance(std::vector<Control*> boxes, Control* done)
+    : boxes_(std::move(boxes)), done_(done) {}
+
+Control* EnterAdvance::next(const Control& from) const {
+  auto it = std::find(boxes_.begin(), boxes_.end(), &from);
+  if (it == boxes_.end()) return nullptr;
+  for (++it; it != boxes_.end(); ++it)
+    if ((*it)->canFocus()) return *it;
+  return done_ && done_->canFocus() ? done_ : nullptr;
+}
+
+bool EnterAdvance::advance(const Control& from) {
+  if (std::find(boxes_.begin(), boxes_.end(), &from) == boxes_.end()) return false;
+  if (Control* to = next(from)) to->SetFocus();
+  return true;
+}
+
+bool EnterAdvance::key(const Control& from, int keyCode) {
+  return keyCode == Key::Return && advance(from);
+}
+
+// ---- StatusLine ------------------------------------------------------------------
+
+StatusLine::StatusLine(Label& label, QString indent, QString blank)
+    : label_(&label), indent_(std::move(indent)), blank_(std::move(blank)) {}
+
+StatusLine::StatusLine(TextBox& box, QString indent, QString blank)
+    : box_(&box), indent_(std::move(indent)), blank_(std::move(blank)) {}
+
+void StatusLine::say(const QString& message) { show(indent_ + message); }
+
+void StatusLine::show(const QString& text) {
+  if (label_)
+    label_->setCaption(text);
+  else
+    box_->setText(text);
+}
+
+void StatusLine::clear() { show(blank_); }
+
+QString StatusLine::text() const { return label_ ? label_->caption() : box_->text(); }
+
+// ---- ReturnToMainForm ------------------------------------------------------------
+
+void ReturnToMainForm(Form& window, Frame* panel, const std::function<void()>& clearWork) {
+  if (clearWork) clearWork();
+  if (panel) panel->setVisible(false);
+  window.Hide();
+  if (FormRegistry* forms = window.registry())
+    if (Form* main = forms->find(kMainFormName)) main->Show();
+}
+
+}  // namespace vz::ui
