@@ -12,6 +12,19 @@
 // The event procedures below work on a Chart and a ManagementGrid held in
 // memory (Chart.h, ManagementGrid.h) and write the records a change touches.
 // In a past month (acctViewingPast = -1) the screens show and write nothing.
+//
+// Files of this class:
+//   qvz3.cpp           construction (event bindings), activation by menu code,
+//                      the exits of fm1 (an3) and Fm2 (an5)
+//   qvz3_layout.cpp    geometry, fonts, captions and tab order of both frames
+//   qvz3_accounts.cpp  fm1: the list, picking, adding, renaming and deleting
+//                      accounts (11), the flags (17, 141), the printed chart
+//   qvz3_amounts.cpp   fm1: opening balances and year-to-date amounts (13)
+//   qvz3_grid.cpp      Fm2: the units (142) and items (143) grid
+//   qvz3_parts.h       fonts, measures and status texts the files share
+// The bookkeeping they call lives in plain classes beside them: Chart.h (the
+// chart in memory), ChartFile.h (its records), ManagementGrid.h (the units
+// and items), ChartPrint.h (the printed chart).
 
 #include <QString>
 
@@ -150,6 +163,8 @@ class qvz3 : public ui::Form {
 
  private:
   enum class AmountCase { None, OpeningAndPrior, OpeningOnly, PriorOnly };
+
+  void buildLayout();  // qvz3_layout.cpp
 
   int mode() const;
   bool viewingPast() const;
