@@ -1,0 +1,158 @@
+// The ledgers at the data model's limits: a chart of 3,800 accounts and
+// 32,766 voucher lines in every month.
+//
+//   build/bench/vz_bench --benchmark_filter=Ledger
+
+#include "common/PrintTarget.h"
+#include "ledger/printing/LedgerBuild.h"
+#include "session/Session.h"
+#include "store/BookFiles.h"
+#include "store/Paths.h"
+#include "store/RecordFiles.h"
+#include "store/Records.h"
+#include "ui/Dialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace vz;
+
+constexpr int kAccounts = 3800;
+constexpr int kLines = 32766;
+
+QString CodeOf(int i) { return QString::number(10000000 + i); }  // 8 characters, all leaves
+
+// A book of `months` months from January 2010 on, every month's files the
+// same (hard links to one accounts file and one voucher file).
+class FullBook {
+ public:
+  explicit FullBook(int months) {
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    s_ = std::make_unique<Session>(dialogs_, printer_);
+    auto& files = s_->files;
+    files.createFolder(store::DataFolder());
+    files.open<store::SystemRecord>(store::FileSystemRecords, store::DataPath("lbfs"));
+    std::vector<store::AccountRecord> accounts(kAccounts);
+    for (int i = 0; i < kAccounts; ++i) {
+      accounts[i].accountCode = CodeOf(i);
+      accounts[i].accountName = QStringLiteral("科目%1").arg(i);
+      accounts[i].openingDebit = i;
+      accounts[i].monthDebit = 10;
+    }
+    std::vector<store::VoucherLine> lines(kLines);
+    for (int i = 0; i < kLines; ++i) {
+      auto& l = lines[i];
+      l.day = static_cast<int16_t>(1 + i * 28 / kLines);
+      l.category = QStringLiteral("转账");
+      l.voucherNumber = static_cast<int16_t>(i / 2 + 1);
+      l.summary = QStringLiteral("收到工程款");
+      l.accountCode = CodeOf((i * 7919) % kAccounts);
+      if (i % 5 == 0) {
+        l.managementKind = QStringLiteral("x");
+        l.managementCode = QStringLiteral("U%1").arg(i % 40, 3, 10, QChar(u'0'));
+      }
+      (i % 2 ? l.credit : l.debit) = 100.5;
+      l.orderLink = static_cast<int16_t>(i + 1);
+    }
+    const QString zh = store::MonthFilePath(store::StemAccounts, 2010, 1);
+    const QString pz = store::MonthFilePath(store::StemVouchers, 2010, 1);
+    files.openEmpty<store::AccountRecord>(store::FileTemp, zh);
+    files.writeRange(store::FileTemp, 1, accounts);
+    files.close(store::FileTemp);
+    files.openEmpty<store::VoucherLine>(store::FileTemp, pz);
+    files.writeRange(store::FileTemp, 1, lines);
+    files.close(store::FileTemp);
+    for (int m = 0; m < months; ++m) {
+      const int year = 2010 + m / 12, month = m % 12 + 1;
+      if (m > 0) {
+        link(QFile::encodeName(zh).constData(),
+             QFile::encodeName(store::MonthFilePath(store::StemAccounts, year, month)).constData());
+        link(QFile::encodeName(pz).constData(),
+             QFile::encodeName(store::MonthFilePath(store::StemVouchers, year, month)).constData());
+      }
+      store::SystemRecord r;
+      r.periodYear = static_cast<int16_t>(year);
+      r.periodMonth = static_cast<int16_t>(month);
+      r.accountNextRecord = kAccounts + 1;
+      r.voucherNextRecord = kLines + 1;
+      files.write(store::FileSystemRecords, m + 1, r);
+    }
+    s_->st.acctMonthIndex = 1;
+    store::OpenLedgerFiles(s_->st, files);
+    s_->st.monthsToLatest = months - 1;
+    s_->st.acctViewingPast = months > 1 ? -1 : 0;
+  }
+  ~FullBook() {
+    s_.reset();
+    QDir::setCurrent(previous_);
+  }
+  Session& s() { return *s_; }
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+  ui::ScriptedDialogs dialogs_;
+  common::RecordingPrintTarget printer_;
+  std::unique_ptr<Session> s_;
+};
+
+void BM_LedgerSubsidiaryYear(benchmark::State& state) {
+  FullBook book(12);
+  size_t rows = 0;
+  for (auto _ : state) {
+    ledger::LedgerMonths months(book.s().files, book.s().st);
+    auto t = ledger::BuildSubsidiaryLedger(months, {.code = CodeOf(17)}, true);
+    rows = t.rows.size();
+    benchmark::DoNotOptimize(t);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_LedgerSubsidiaryYear)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerJournalYear(benchmark::State& state) {
+  FullBook book(12);
+  for (auto _ : state) {
+    ledger::LedgerMonths months(book.s().files, book.s().st);
+    auto t = ledger::BuildJournal(months, {.code = CodeOf(17)}, true, false, {});
+    benchmark::DoNotOptimize(t);
+  }
+}
+BENCHMARK(BM_LedgerJournalYear)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerGeneralYear(benchmark::State& state) {
+  FullBook book(12);
+  for (auto _ : state) {
+    ledger::LedgerMonths months(book.s().files, book.s().st);
+    auto t = ledger::BuildGeneralLedger(months, CodeOf(kAccounts - 1));
+    benchmark::DoNotOptimize(t);
+  }
+}
+BENCHMARK(BM_LedgerGeneralYear)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerUnitSixtyMonths(benchmark::State& state) {
+  FullBook book(60);
+  size_t rows = 0;
+  const QHash<QByteArray, QString> names;
+  for (auto _ : state) {
+    ledger::LedgerMonths months(book.s().files, book.s().st);
+    auto t = ledger::BuildAuxiliaryLedger(
+        months, {.kind = ledger::AuxKind::Unit, .code = QStringLiteral("U005")}, names, true);
+    rows = t.rows.size();
+    benchmark::DoNotOptimize(t);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_LedgerUnitSixtyMonths)->Unit(benchmark::kMillisecond);
+
+}  // namespace

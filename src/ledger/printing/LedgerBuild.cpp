@@ -1,0 +1,227 @@
+#include "ledger/printing/LedgerBuild.h"
+
+#include "common/Numbers.h"
+
+#include <limits>
+#include <utility>
+
+namespace vz::ledger {
+
+namespace {
+
+double LastBalance(const LedgerTable& t) {
+  return t.rows.empty() ? t.opening : t.rows.back().balance;
+}
+
+LedgerRow VoucherRow(const VoucherMonth& m, const char* rec) {
+  LedgerRow r;
+  r.year = m.period.year;
+  r.fileMonth = m.period.month;
+  r.day = line::Day(rec);
+  const int vm = line::VoucherMonth(rec);
+  r.shownMonth = vm == 0 ? m.period.month : vm;
+  r.category = line::Category(rec);
+  r.voucherNumber = line::VoucherNumber(rec);
+  r.summary = line::Summary(rec);
+  r.debit = line::Debit(rec);
+  r.credit = line::Credit(rec);
+  return r;
+}
+
+// Two rows of one day: the same date within the same file.
+bool SameDay(const LedgerRow& a, const LedgerRow& b) {
+  return a.year == b.year && a.fileMonth == b.fileMonth && a.shownMonth == b.shownMonth &&
+         a.day == b.day;
+}
+
+// Only the last row of each day keeps its balance.
+void KeepDayBalances(LedgerTable& t) {
+  for (size_t i = 0; i + 1 < t.rows.size(); ++i)
+    if (SameDay(t.rows[i], t.rows[i + 1])) t.rows[i].balance = 0;
+}
+
+// The date of a row of the open month's journal as a whole date: a line
+// dated in another month than its file's (the month before) lies before
+// every line of the file's own month.
+std::pair<int, int> DateKey(const LedgerRow& r) {
+  return {r.shownMonth == r.fileMonth ? 1 : 0, r.day};
+}
+
+}  // namespace
+
+double PickedOpening(double openingDebit, double openingCredit) {
+  return common::IsZeroCents(openingCredit) ? openingDebit : -openingCredit;
+}
+
+int CollectAccountRows(const VoucherMonth& m, const QByteArray& code, LedgerTable& t) {
+  int found = 0;
+  double balance = LastBalance(t);
+  for (int recNo : m.order) {
+    const char* rec = m.line(recNo);
+    if (!rec || !line::AccountIs(rec, code)) continue;
+    LedgerRow r = VoucherRow(m, rec);
+    balance = balance + r.debit - r.credit;
+    r.balance = balance;
+    t.monthDebit += r.debit;
+    t.monthCredit += r.credit;
+    t.rows.push_back(std::move(r));
+    ++found;
+  }
+  return found;
+}
+
+void AppendSubsidiaryTotals(LedgerTable& t, bool continuous) {
+  const LedgerRow& last = t.rows.back();
+  const int year = last.year, month = last.fileMonth;
+  t.cumulativeDebit += t.monthDebit;
+  t.cumulativeCredit += t.monthCredit;
+  LedgerRow total;
+  total.kind = RowKind::MonthTotal;
+  total.year = year;
+  total.fileMonth = month;
+  total.summary = kMonthTotalLabel;
+  total.debit = t.monthDebit;
+  total.credit = t.monthCredit;
+  total.balance = last.balance;
+  LedgerRow ytd;
+  ytd.kind = RowKind::YearToDate;
+  ytd.year = year;
+  ytd.fileMonth = month;
+  ytd.summary = kYearToDateLabel;
+  ytd.debit = t.cumulativeDebit;
+  ytd.credit = t.cumulativeCredit;
+  ytd.balance = continuous ? total.balance : 0;
+  t.rows.push_back(std::move(total));
+  t.rows.push_back(std::move(ytd));
+}
+
+LedgerTable BuildSubsidiaryLedger(LedgerMonths& months, const AccountPick& pick, bool continuous) {
+  LedgerTable t;
+  t.opening = pick.opening;
+  t.cumulativeDebit = pick.priorDebit;
+  t.cumulativeCredit = pick.priorCredit;
+  const QByteArray code = CodeBytes(pick.code);
+  const int last = continuous ? months.lastStep() : 0;
+  for (int k = 0; k <= last; ++k) {
+    if (k > 0 && months.period(k).month == 1) break;
+    if (continuous) t.monthDebit = t.monthCredit = 0;
+    if (CollectAccountRows(months.vouchers(k), code, t) > 0) AppendSubsidiaryTotals(t, continuous);
+  }
+  return t;
+}
+
+LedgerTable BuildJournal(LedgerMonths& months, const AccountPick& pick, bool continuous,
+                         bool latestMonth, JournalDays days) {
+  LedgerTable t;
+  t.journal = true;
+  t.opening = t.monthOpening = pick.opening;
+  t.cumulativeDebit = pick.priorDebit;
+  t.cumulativeCredit = pick.priorCredit;
+  const QByteArray code = CodeBytes(pick.code);
+  const int last = continuous ? months.lastStep() : 0;
+  for (int k = 0; k <= last; ++k) {
+    if (k > 0 && months.period(k).month == 1) break;
+    CollectAccountRows(months.vouchers(k), code, t);
+  }
+  KeepDayBalances(t);
+
+  if (!latestMonth) days = JournalDays{};  // a past month shows every row
+  const int n = t.rowCount();
+  int first = 0;  // 0-based
+  if (days.startDay != 1) {
+    const std::pair<int, int> start{1, days.startDay};
+    bool before = false;
+    while (first < n && DateKey(t.rows[static_cast<size_t>(first)]) < start) {
+      const LedgerRow& r = t.rows[static_cast<size_t>(first)];
+      t.opening += r.debit - r.credit;
+      before = true;
+      ++first;
+    }
+    if (!before) days.startDay = 1;
+  }
+  t.days = days;
+  t.firstRow = first + 1;
+  const std::pair<int, int> end{1, days.endDay};
+  for (int i = first; i < n; ++i) {
+    const LedgerRow& r = t.rows[static_cast<size_t>(i)];
+    if (latestMonth && DateKey(r) > end) continue;
+    t.shown.push_back(i);
+    t.windowDebit += r.debit;
+    t.windowCredit += r.credit;
+  }
+  return t;
+}
+
+int JournalStartDay(const QString& reply) {
+  const double d = common::RoundHalfEven(common::LeadingNumber(reply));
+  return d < 2 || d > 31 ? 1 : static_cast<int>(d);
+}
+
+int JournalEndDay(const QString& reply, int startDay) {
+  const double d = common::RoundHalfEven(common::LeadingNumber(reply));
+  if (d < startDay || d > std::numeric_limits<int16_t>::max()) return 33;
+  return static_cast<int>(d);
+}
+
+LedgerTable BuildGeneralLedger(LedgerMonths& months, const QString& code) {
+  LedgerTable t;
+  double balance = 0;
+  for (int k = 0; k <= months.lastStep(); ++k) {
+    if (k > 0 && months.period(k).month == 1) break;
+    const AccountMonth& m = months.accounts(k);
+    const int recNo = m.find(code);
+    if (recNo == 0) continue;
+    const auto a = m.file.read<store::AccountRecord>(recNo);
+    if (k == 0) balance = t.opening = a.openingDebit - a.openingCredit;
+    LedgerRow month;
+    month.kind = RowKind::GeneralMonth;
+    month.year = m.period.year;
+    month.fileMonth = month.shownMonth = m.period.month;
+    month.day = LastDayOf(m.period.year, m.period.month);
+    month.summary = kGeneralMonthLabel;
+    month.debit = a.monthDebit;
+    month.credit = a.monthCredit;
+    balance = balance + a.monthDebit - a.monthCredit;
+    month.balance = balance;
+    LedgerRow ytd;
+    ytd.kind = RowKind::GeneralYearToDate;
+    ytd.year = m.period.year;
+    ytd.fileMonth = m.period.month;
+    ytd.summary = kYearToDateLabel;
+    ytd.debit = a.priorDebit + a.monthDebit;
+    ytd.credit = a.priorCredit + a.monthCredit;
+    t.monthDebit += a.monthDebit;
+    t.monthCredit += a.monthCredit;
+    t.rows.push_back(std::move(month));
+    t.rows.push_back(std::move(ytd));
+  }
+  return t;
+}
+
+LedgerTable BuildAuxiliaryLedger(LedgerMonths& months, const AuxPick& pick,
+                                 const QHash<QByteArray, QString>& accountNames, bool continuous) {
+  LedgerTable t;
+  t.opening = pick.opening;
+  const char kind = pick.kind == AuxKind::Unit ? 'x' : 'z';
+  double balance = t.opening;
+  const int last = continuous ? months.lastStep() : 0;
+  for (int k = 0; k <= last; ++k) {
+    if (k > 0 && pick.kind == AuxKind::Item && months.period(k).month == 1) break;
+    const VoucherMonth& m = months.vouchers(k);
+    for (int recNo : m.order) {
+      const char* rec = m.line(recNo);
+      if (!rec || line::ManagementKind(rec) != kind || line::ManagementCode(rec) != pick.code)
+        continue;
+      LedgerRow r = VoucherRow(m, rec);
+      r.counterpart = accountNames.value(line::AccountCodeBytes(rec));
+      balance = balance + r.debit - r.credit;
+      r.balance = balance;
+      t.monthDebit += r.debit;
+      t.monthCredit += r.credit;
+      t.rows.push_back(std::move(r));
+    }
+  }
+  return t;
+}
+
+}  // namespace vz::ledger

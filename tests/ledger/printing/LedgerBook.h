@@ -1,0 +1,130 @@
+#pragma once
+// A small ledger book written straight through the store, for the ledger
+// tests: months in the month table (lbfs records 1, 2, ...), each with its
+// accounts file and its voucher file (lines with their order links, as the
+// posting leaves them), and the book opened on one month as the main window
+// leaves it.
+//
+//   LedgerBook b;
+//   b.month(2023, 10, {Acct("1002", "银行存款", 500, 0)},
+//           {Line(3, "1002", 200, 0), Line(8, "1002", 0, 50)});
+//   b.open(1, /*continuous=*/false);      // month record 1 in use
+//   LedgerMonths months(b.files(), b.st());
+
+#include "session/Session.h"
+#include "store/BookFiles.h"
+#include "store/Paths.h"
+#include "store/RecordFiles.h"
+#include "store/Records.h"
+#include "store/SharedState.h"
+#include "support/TestSession.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace vz::ledger::testing {
+
+inline store::AccountRecord Acct(const QString& code, const QString& name, double openingDebit = 0,
+                                 double openingCredit = 0) {
+  store::AccountRecord a;
+  a.accountCode = code;
+  a.accountName = name;
+  a.openingDebit = openingDebit;
+  a.openingCredit = openingCredit;
+  return a;
+}
+
+inline store::VoucherLine Line(int day, const QString& account, double debit, double credit,
+                               int number = 1, const QString& summary = QStringLiteral("摘要")) {
+  store::VoucherLine l;
+  l.day = static_cast<int16_t>(day);
+  l.category = QStringLiteral("记");
+  l.voucherNumber = static_cast<int16_t>(number);
+  l.summary = summary;
+  l.accountCode = account;
+  l.debit = debit;
+  l.credit = credit;
+  return l;
+}
+
+// The same line charged to a unit ("x") or item ("z").
+inline store::VoucherLine Charged(store::VoucherLine l, const QString& kind, const QString& code) {
+  l.managementKind = kind;
+  l.managementCode = code;
+  return l;
+}
+
+inline store::VoucherLine DatedIn(store::VoucherLine l, int voucherMonth) {
+  l.voucherMonth = static_cast<int16_t>(voucherMonth);
+  return l;
+}
+
+class LedgerBook {
+ public:
+  explicit LedgerBook(store::FileLayer& layer = store::SystemFiles())
+      : session_(std::make_unique<Session>(dialogs_, printer_, layer)) {
+    files().createFolder(store::DataFolder());
+    files().open<store::SystemRecord>(store::FileSystemRecords, store::DataPath("lbfs"));
+    st().level1CodeLength = 4;
+  }
+
+  Session& s() { return *session_; }
+  store::SharedState& st() { return session_->st; }
+  store::RecordFiles& files() { return session_->files; }
+
+  // Adds the next month of the month table. `order` gives the voucher order
+  // as record numbers (empty: file order); it is stored in the order links.
+  int month(int year, int monthNo, const std::vector<store::AccountRecord>& accounts,
+            const std::vector<store::VoucherLine>& lines, std::vector<int> order = {}) {
+    const int index = ++months_;
+    if (order.empty())
+      for (size_t i = 1; i <= lines.size(); ++i) order.push_back(static_cast<int>(i));
+    writeFile(store::MonthFilePath(store::StemAccounts, year, monthNo), accounts);
+    std::vector<store::VoucherLine> withLinks = lines;
+    for (size_t i = 0; i < withLinks.size(); ++i)
+      withLinks[i].orderLink = static_cast<int16_t>(i < order.size() ? order[i] : 0);
+    writeFile(store::MonthFilePath(store::StemVouchers, year, monthNo), withLinks);
+    store::SystemRecord r = files().read<store::SystemRecord>(store::FileSystemRecords, index);
+    r.periodYear = static_cast<int16_t>(year);
+    r.periodMonth = static_cast<int16_t>(monthNo);
+    r.accountNextRecord = static_cast<int16_t>(accounts.size() + 1);
+    r.voucherNextRecord = static_cast<int16_t>(lines.size() + 1);
+    files().write(store::FileSystemRecords, index, r);
+    return index;
+  }
+
+  // Writes the management file of a month: units and items side by side.
+  void management(int year, int monthNo, const std::vector<store::ManagementRecord>& recs) {
+    std::vector<store::ManagementRecord> all = recs;
+    if (all.empty()) all.resize(1);
+    writeFile(store::MonthFilePath(store::StemManagement, year, monthNo), all);
+  }
+
+  // Opens month record `index` as the month in use, as the month selection
+  // leaves it.
+  void open(int index, bool continuous = false) {
+    if (files().isOpen(store::FileAccounts)) store::CloseLedgerFiles(files());
+    st().acctMonthIndex = index;
+    st().acctLatestMonthIndex = months_;
+    store::OpenLedgerFiles(st(), files());
+    st().monthsToLatest = months_ - index;
+    st().acctViewingPast = index == months_ ? 0 : -1;
+    st().continuousPrint = continuous ? store::ContinuousAccountLedgers : 0;
+  }
+
+  template <class R> void writeFile(const QString& path, const std::vector<R>& recs) {
+    files().openEmpty<R>(store::FileTemp, path);
+    if (!recs.empty()) files().writeRange(store::FileTemp, 1, recs);
+    files().close(store::FileTemp);
+  }
+
+ private:
+  ui::ScriptedDialogs dialogs_;
+  common::RecordingPrintTarget printer_;
+  test::WorkFolder folder_;
+  std::unique_ptr<Session> session_;
+  int months_ = 0;
+};
+
+}  // namespace vz::ledger::testing
