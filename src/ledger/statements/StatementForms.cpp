@@ -1,11 +1,14 @@
 #include "ledger/statements/StatementForms.h"
 
+#include "ledger/statements/qvz12.h"
+#include "ledger/statements/qvz13.h"
 #include "session/Session.h"
 
 namespace vz::ledger {
 
-// Until a window of this module is built, the shell's placeholder stands in
-// for it (the shell registers a placeholder for every name still free).
-void RegisterStatementForms(Session&) {}
+void RegisterStatementForms(Session& s) {
+  s.forms.make<qvz12>(s);
+  s.forms.make<qvz13>(s);
+}
 
 }  // namespace vz::ledger

@@ -1,0 +1,412 @@
+#include "ledger/statements/qvz12.h"
+
+#include "common/Amounts.h"
+#include "common/Numbers.h"
+#include "ledger/statements/StatementPrint.h"
+#include "session/Session.h"
+#include "ui/StyledParts.h"
+#include "ui/UserInput.h"
+
+namespace vz::ledger {
+
+namespace style = ui::style;
+using ui::Font;
+
+namespace {
+
+constexpr int kFormWidth = 1250;
+constexpr int kFormHeight = 800;
+constexpr int kGridTop = 118;
+constexpr int kPitch = 23;
+constexpr int kReturn = 13;
+
+const Font kCellFont{QStringLiteral("宋体"), 10};
+const Font kNumberFont{ui::FixedFontName, 10};
+const Font kHeadFont{QStringLiteral("宋体"), 10.5, true};
+
+// Year-start amount as typed and shown in editing mode: whole cents, plain
+// digits, blank for zero.
+QString EditingAmount(double x) {
+  if (common::IsZeroCents(x)) return {};
+  return common::PlainNumberText(common::RoundCents(x));
+}
+
+QString PreviewAmount(double x) { return common::AmountInWidth(x, 16); }
+
+QString TrimEnd(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1] == u' ') --n;
+  return s.left(n);
+}
+
+const char* const kHelp[] = {
+    "   可在本页进行如下操作：        ",
+    "1.\"期末数\"相应行次输入一级账户",
+    "的编码,在一级账户编码前加+号, ",
+    "其数额由一级或其明细账户余额",
+    "的方向确定. 在一级账户编码",
+    "前加#号, 则不计账户余额方向.",
+    "2. 输入二级账户的编码,在账户",
+    "编码前加小数点,其数额按所输入",
+    "二级账户余额确定.",
+    "3. 以上输入中间不能留空.",
+    "4. 若未从年初开始使用,可直接",
+    "输入年初数.年初数及部分项目",
+    "名称可修改.",
+};
+
+}  // namespace
+
+qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s) {
+  setCaption(QStringLiteral("会计账务管理"));
+  move(0, 0, kFormWidth, kFormHeight);
+  setBackColor(style::Face);
+  fm1.move(0, 0, kFormWidth, kFormHeight);
+  fm1.setBackColor(style::Face);
+  fm1.setBorder(false);
+
+  style::PlaceBanner(fm1Band, fm1Rule, kFormWidth, 78);
+  style::PlaceOnBand(bq9, 0, 6, kFormWidth, 34, style::WindowTitleFont, style::BannerText,
+                     QStringLiteral("资 产 负 债 表"));
+  bq9.setAlignment(ui::Alignment::Center);
+  style::PlaceOnBand(bq10, 20, 46, 84, 24, style::TextFont, style::BannerSubtext,
+                     QStringLiteral("编制单位："));
+  style::PlaceOnBand(bq11, 104, 46, 360, 24, style::CompanyFont, style::BannerText);
+  style::PlaceOnBand(bq12, 470, 46, 300, 24, style::TextFont, style::BannerText);
+  bq12.setAlignment(ui::Alignment::Center);
+  style::PlaceOnBand(bq13, 860, 46, 110, 24, style::TextFont, style::BannerSubtext,
+                     QStringLiteral("单位：元"));
+
+  // Columns: caption, row number, year-start, formula / closing, per side.
+  const int widths[8] = {196, 38, 118, 128, 196, 38, 118, 128};
+  ui::ControlArray<ui::TextBox>* cols[8] = {&wb1, &wb2, &wb3, &wb4, &wb5, &wb6, &wb7, &wb8};
+  ui::Label* heads[8] = {&bq1, &bq2, &bq3, &bq4, &bq5, &bq6, &bq7, &bq8};
+  const char16_t* headTexts[8] = {u"　　　　　资产", u"行次", u"　　　年初数", u"　　　期末数",
+                                  u"　　负债及所有者权益", u"行次", u"　　　年初数",
+                                  u"　　　期末数"};
+  int x = 14;
+  for (int c = 0; c < 8; ++c) {
+    heads[c]->move(x, kGridTop - 28, widths[c], 24);
+    heads[c]->setFont(kHeadFont);
+    heads[c]->setForeColor(style::Heading);
+    heads[c]->setCaption(QString::fromUtf16(headTexts[c]));
+    cols[c]->forEach([&](ui::TextBox& b) {
+      b.move(x, kGridTop + (b.index() - 1) * kPitch, widths[c], kPitch);
+      b.setFont(c % 4 == 0 ? kCellFont : kNumberFont);
+    });
+    x += widths[c] + (c == 3 ? 8 : 0);
+  }
+  gd.move(x + 2, kGridTop, 18, kGridRows * kPitch);
+  gd.setMin(kGridRows);
+  gd.setMax(kBalanceArrayRows);
+  gd.setValue(kGridRows);
+  gd.setSmallChange(1);
+  gd.setLargeChange(kGridRows / 2);
+  for (auto* col : {&wb1, &wb5}) col->forEach([](ui::TextBox& b) { b.setMaxLength(14); });
+  for (auto* col : {&wb4, &wb8}) col->forEach([](ui::TextBox& b) { b.setMaxLength(60); });
+  for (auto* col : {&wb3, &wb7}) col->forEach([](ui::TextBox& b) {
+    b.setMaxLength(18);
+    b.setAlignment(ui::Alignment::Right);
+  });
+  for (auto* col : {&wb2, &wb6}) col->forEach([](ui::TextBox& b) {
+    b.setLocked(true);
+    b.setTabStop(false);
+    b.setAlignment(ui::Alignment::Center);
+    b.setBackColor(style::Tint);
+  });
+
+  const int below = kGridTop + kGridRows * kPitch + 10;
+  bq14.move(14, below, 960, 22);
+  bq14.setFont(style::TextFont);
+  bq14.setForeColor(style::Text);
+  bq14.setCaption(QStringLiteral(
+      "补充资料：1.已贴现的商业承兑汇票           元；  2.融资租入固定资产原价            元；"));
+  struct Sig {
+    ui::Label* label;
+    ui::TextBox* box;
+    const char16_t* caption;
+    int x, labelWidth;
+  } sigs[] = {{&Label3, &wb11, u"单位负责人：", 14, 96},
+              {&Label4, &wb12, u"财务负责人：", 264, 96},
+              {&Label5, &wb13, u"复核：", 514, 50},
+              {&Label6, &wb14, u"制表：", 718, 50}};
+  for (const Sig& g : sigs) {
+    g.label->move(g.x, below + 40, g.labelWidth, 24);
+    g.label->setFont(style::TextFont);
+    g.label->setCaption(QString::fromUtf16(g.caption));
+    g.box->move(g.x + g.labelWidth, below + 36, 120, 26);
+    g.box->setFont(kCellFont);
+    g.box->setMaxLength(15);
+  }
+
+  const int side = x + 34;
+  bqHelp.move(side, kGridTop - 28, kFormWidth - side - 14, 24);
+  bqHelp.setFont(kHeadFont);
+  bqHelp.setForeColor(style::Heading);
+  bqHelp.setCaption(QStringLiteral("填表说明"));
+  bq15.move(side, kGridTop, kFormWidth - side - 14, 13 * 22 + 8);
+  bq15.setFont(style::HintFont);
+  bq15.setForeColor(style::Text);
+  bq15.setTabStop(false);
+  for (const char* h : kHelp) bq15.addItem(QString::fromUtf8(h));
+
+  struct Btn {
+    ui::CommandButton* b;
+    const char* caption;
+    int top;
+  } btns[] = {{&an3, " 预 览", 430}, {&an2, "打 印", 476}, {&an1, "退 出", 522}};
+  for (const Btn& b : btns) {
+    b.b->move(side + 40, kGridTop + b.top, 150, 36);
+    b.b->setFont(style::ButtonFont);
+    b.b->setCaption(QString::fromUtf8(b.caption));
+  }
+
+  on(gd.Change, &qvz12::gd_Change);
+  on(wb1.LostFocus, &qvz12::wb1_LostFocus);
+  on(wb5.LostFocus, &qvz12::wb5_LostFocus);
+  on(wb3.LostFocus, &qvz12::wb3_LostFocus);
+  on(wb7.LostFocus, &qvz12::wb7_LostFocus);
+  on(wb4.LostFocus, &qvz12::wb4_LostFocus);
+  on(wb8.LostFocus, &qvz12::wb8_LostFocus);
+  for (auto* col : {&wb1, &wb3, &wb4, &wb5, &wb7, &wb8}) on(col->KeyDown, &qvz12::cell_KeyDown);
+  on(wb11.KeyDown, &qvz12::wb11_KeyDown);
+  on(wb12.KeyDown, &qvz12::wb12_KeyDown);
+  on(wb13.KeyDown, &qvz12::wb13_KeyDown);
+  on(wb14.KeyDown, &qvz12::wb14_KeyDown);
+  on(wb11.LostFocus, &qvz12::wb11_LostFocus);
+  on(wb12.LostFocus, &qvz12::wb12_LostFocus);
+  on(wb13.LostFocus, &qvz12::wb13_LostFocus);
+  on(wb14.LostFocus, &qvz12::wb14_LostFocus);
+  on(an3.Click, &qvz12::an3_Click);
+  on(an2.Click, &qvz12::an2_Click);
+  on(an1.Click, &qvz12::an1_Click);
+}
+
+void qvz12::Form_Activate() {
+  auto& st = s_.st;
+  evaluated_ = false;
+  cols_ = {};
+  monthEndDay_ = MonthEndDayText(st.acctYear, st.acctMonth);
+  bq11.setCaption(st.companyName);
+  bq12.setCaption(common::SignPlaceText(st.acctYear) + QStringLiteral("年") +
+                  common::SignPlaceText(st.acctMonth) + QStringLiteral("月 ") + monthEndDay_);
+  rows_ = LoadBalanceSheetRows(s_.files);
+  leaves_ = LeafTable(LoadMonthAccounts(s_.files, st.accountNextRec), st.level1CodeLength);
+  // The year-start rules act only on the latest month: a past month on view
+  // neither releases the flag nor fixes its own year-start column.
+  ApplyYearStartRules(s_.files, st.acctMonth, st.acctViewingPast == 0, rows_, leaves_);
+
+  bq15.setVisible(true);
+  bqHelp.setVisible(true);
+  setCellForms();
+  wb11.setText(rows_.signatories[0]);
+  wb12.setText(rows_.signatories[1]);
+  wb13.setText(rows_.signatories[2]);
+  wb14.setText(rows_.signatories[3]);
+  if (gd.value() != kGridRows) gd.setValue(kGridRows);  // refills through gd_Change
+  else showRows();
+}
+
+void qvz12::Form_QueryUnload(int& cancel, int) {
+  cancel = 1;
+  an1_Click();
+}
+
+// ------------------------------------------------------------ the grid
+
+void qvz12::blankCells() {
+  for (auto* col : {&wb1, &wb2, &wb3, &wb4, &wb5, &wb6, &wb7, &wb8})
+    col->forEach([](ui::TextBox& b) { b.setText(QString()); });
+}
+
+void qvz12::setCellForms() {
+  for (auto* col : {&wb1, &wb3, &wb4, &wb5, &wb7, &wb8})
+    col->forEach([&](ui::TextBox& b) {
+      b.setLocked(evaluated_);
+      b.setBackColor(evaluated_ ? style::Panel : ui::Colors::White);
+    });
+  for (auto* col : {&wb4, &wb8})
+    col->forEach([&](ui::TextBox& b) {
+      b.setAlignment(evaluated_ ? ui::Alignment::Right : ui::Alignment::Left);
+    });
+}
+
+void qvz12::showRows() {
+  blankCells();
+  for (int d = 1; d <= kGridRows; ++d) {
+    if (evaluated_) showPreviewRow(d, dataRow(d));
+    else showEditingRow(d, dataRow(d));
+  }
+}
+
+void qvz12::showEditingRow(int d, int r) {
+  wb1(d).setText(rows_.leftCaptions[r]);
+  wb2(d).setText(LeftRowNumber(r));
+  wb3(d).setText(EditingAmount(rows_.leftYearStart[r]));
+  wb4(d).setText(rows_.leftFormulas[r]);
+  wb5(d).setText(rows_.rightCaptions[r]);
+  wb6(d).setText(RightRowNumber(r));
+  wb7(d).setText(EditingAmount(rows_.rightYearStart[r]));
+  wb8(d).setText(rows_.rightFormulas[r]);
+}
+
+void qvz12::showPreviewRow(int d, int r) {
+  wb1(d).setText(rows_.leftCaptions[r]);
+  wb2(d).setText(LeftRowNumber(r));
+  wb5(d).setText(rows_.rightCaptions[r]);
+  wb6(d).setText(RightRowNumber(r));
+  const std::pair<ui::TextBox*, double> cells[] = {{&wb3(d), cols_.leftYearStart[r]},
+                                                   {&wb4(d), cols_.leftClosing[r]},
+                                                   {&wb7(d), cols_.rightYearStart[r]},
+                                                   {&wb8(d), cols_.rightClosing[r]}};
+  for (const auto& [box, value] : cells)
+    if (!common::IsZeroCents(value)) box->setText(PreviewAmount(value));
+}
+
+void qvz12::gd_Change() { showRows(); }
+
+void qvz12::backToTop() {
+  if (gd.value() != kGridRows) gd.setValue(kGridRows);
+  showRows();
+}
+
+// ------------------------------------------------------------ editing
+
+void qvz12::storeCaptions(bool left) {
+  if (evaluated_) return;
+  auto& col = left ? wb1 : wb5;
+  BalanceTexts& captions = left ? rows_.leftCaptions : rows_.rightCaptions;
+  for (int d = 1; d <= kGridRows; ++d) captions[dataRow(d)] = TrimEnd(col(d).text());
+  // The headings and totals keep the captions of the file.
+  const BalanceSheetRows stored = LoadBalanceSheetRows(s_.files);
+  for (int r = 1; r <= kBalanceRows; ++r) {
+    if (IsLeftFixedCaption(r)) rows_.leftCaptions[r] = stored.leftCaptions[r];
+    if (IsRightFixedCaption(r)) rows_.rightCaptions[r] = stored.rightCaptions[r];
+  }
+  for (int r : {39, 40}) rows_.leftCaptions[r] = rows_.rightCaptions[r] = QString();
+  backToTop();
+}
+
+void qvz12::storeYearStarts(bool left) {
+  if (evaluated_) return;
+  auto& col = left ? wb3 : wb7;
+  BalanceAmounts& amounts = left ? rows_.leftYearStart : rows_.rightYearStart;
+  for (int d = 1; d <= kGridRows; ++d)
+    amounts[dataRow(d)] = common::RoundCents(common::LeadingNumber(col(d).text()));
+  for (int r = 1; r <= kBalanceArrayRows; ++r)
+    if (left ? IsLeftFixedRow(r) : IsRightFixedRow(r)) amounts[r] = 0;
+  backToTop();
+}
+
+void qvz12::storeFormulas(bool left) {
+  if (evaluated_) return;
+  auto& col = left ? wb4 : wb8;
+  BalanceTexts& formulas = left ? rows_.leftFormulas : rows_.rightFormulas;
+  for (int d = 1; d <= kGridRows; ++d) formulas[dataRow(d)] = col(d).text().trimmed();
+  for (int r = 1; r <= kBalanceArrayRows; ++r)
+    if (left ? IsLeftFixedRow(r) : IsRightFixedRow(r)) formulas[r].clear();
+  backToTop();
+}
+
+void qvz12::wb1_LostFocus(int) { storeCaptions(true); }
+void qvz12::wb5_LostFocus(int) { storeCaptions(false); }
+void qvz12::wb3_LostFocus(int) { storeYearStarts(true); }
+void qvz12::wb7_LostFocus(int) { storeYearStarts(false); }
+void qvz12::wb4_LostFocus(int) { storeFormulas(true); }
+void qvz12::wb8_LostFocus(int) { storeFormulas(false); }
+
+void qvz12::cell_KeyDown(int, int& keyCode, int) {
+  if (keyCode == kReturn) an3.SetFocus();
+}
+void qvz12::wb11_KeyDown(int& keyCode, int) {
+  if (keyCode == kReturn) wb12.SetFocus();
+}
+void qvz12::wb12_KeyDown(int& keyCode, int) {
+  if (keyCode == kReturn) wb13.SetFocus();
+}
+void qvz12::wb13_KeyDown(int& keyCode, int) {
+  if (keyCode == kReturn) wb14.SetFocus();
+}
+void qvz12::wb14_KeyDown(int& keyCode, int) {
+  if (keyCode == kReturn) an3.SetFocus();
+}
+void qvz12::wb11_LostFocus() { rows_.signatories[0] = wb11.text().trimmed(); }
+void qvz12::wb12_LostFocus() { rows_.signatories[1] = wb12.text().trimmed(); }
+void qvz12::wb13_LostFocus() { rows_.signatories[2] = wb13.text().trimmed(); }
+void qvz12::wb14_LostFocus() { rows_.signatories[3] = wb14.text().trimmed(); }
+
+// ------------------------------------------------------------ preview, print, exit
+
+void qvz12::evaluate() {
+  evaluated_ = true;
+  bq15.setVisible(false);
+  bqHelp.setVisible(false);
+  BalanceSheetInput in;
+  in.leftFormulas = rows_.leftFormulas;
+  in.rightFormulas = rows_.rightFormulas;
+  in.leftYearStart = rows_.leftYearStart;
+  in.rightYearStart = rows_.rightYearStart;
+  cols_ = EvaluateBalanceSheet(in, leaves_);
+  rows_.leftYearStart = cols_.leftYearStart;
+  rows_.rightYearStart = cols_.rightYearStart;
+  setCellForms();
+  backToTop();
+}
+
+void qvz12::an3_Click() {
+  if (!evaluated_) evaluate();
+}
+
+void qvz12::an2_Click() {
+  if (!evaluated_) evaluate();
+  if (!s_.dialogs.confirm(QStringLiteral("确实要打印吗？"), QStringLiteral("资产负债表"),
+                          ui::MsgButtons::YesNo, 2))
+    return;
+  for (int r = 1; r < kBalanceRows; ++r) {
+    rows_.leftCaptions[r] = IndentedCaption(rows_.leftCaptions[r]);
+    rows_.rightCaptions[r] = IndentedCaption(rows_.rightCaptions[r]);
+  }
+  BalanceSheetPrint p;
+  p.companyName = s_.st.companyName;
+  p.year = s_.st.acctYear;
+  p.month = s_.st.acctMonth;
+  p.monthEndDay = monthEndDay_;
+  p.leftCaptions = rows_.leftCaptions;
+  p.rightCaptions = rows_.rightCaptions;
+  for (int r = 1; r <= kBalanceRows; ++r) {
+    p.leftNumbers[r] = LeftRowNumber(r);
+    p.rightNumbers[r] = RightRowNumber(r);
+  }
+  p.leftYearStart = cols_.leftYearStart;
+  p.leftClosing = cols_.leftClosing;
+  p.rightYearStart = cols_.rightYearStart;
+  p.rightClosing = cols_.rightClosing;
+  p.signatories = rows_.signatories;
+  auto canvas = s_.printer.startJob(QStringLiteral("资产负债表"));
+  PrintBalanceSheet(*canvas, p);
+}
+
+void qvz12::an1_Click() {
+  if (!evaluated_) {
+    bq15.setVisible(false);
+    bqHelp.setVisible(false);
+  }
+  for (int r = 1; r <= kBalanceArrayRows; ++r) {
+    if (IsLeftFixedRow(r)) rows_.leftYearStart[r] = 0;
+    if (IsRightFixedRow(r)) rows_.rightYearStart[r] = 0;
+  }
+  // Rows 1..38 and the signatories in records 1..4: one write.
+  SaveBalanceSheetRows(s_.files, rows_);
+  rows_ = {};
+  cols_ = {};
+  leaves_ = {};
+  blankCells();
+  ReturnToMainForm();
+}
+
+void qvz12::ReturnToMainForm() {
+  Hide();
+  if (ui::Form* main = s_.forms.find(QStringLiteral("qvz2"))) main->Show();
+}
+
+}  // namespace vz::ledger
