@@ -89,6 +89,7 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s) {
     heads[c]->move(x, kGridTop - 28, widths[c], 24);
     heads[c]->setFont(kHeadFont);
     heads[c]->setForeColor(style::Heading);
+    heads[c]->setBackColor(style::Tint);
     heads[c]->setCaption(QString::fromUtf16(headTexts[c]));
     cols[c]->forEach([&](ui::TextBox& b) {
       b.move(x, kGridTop + (b.index() - 1) * kPitch, widths[c], kPitch);
@@ -119,6 +120,7 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s) {
   bq14.move(14, below, 960, 22);
   bq14.setFont(style::TextFont);
   bq14.setForeColor(style::Text);
+  bq14.setTransparent(true);
   bq14.setCaption(QStringLiteral(
       "补充资料：1.已贴现的商业承兑汇票           元；  2.融资租入固定资产原价            元；"));
   struct Sig {
@@ -133,6 +135,7 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s) {
   for (const Sig& g : sigs) {
     g.label->move(g.x, below + 40, g.labelWidth, 24);
     g.label->setFont(style::TextFont);
+    g.label->setTransparent(true);
     g.label->setCaption(QString::fromUtf16(g.caption));
     g.box->move(g.x + g.labelWidth, below + 36, 120, 26);
     g.box->setFont(kCellFont);
@@ -143,6 +146,7 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s) {
   bqHelp.move(side, kGridTop - 28, kFormWidth - side - 14, 24);
   bqHelp.setFont(kHeadFont);
   bqHelp.setForeColor(style::Heading);
+  bqHelp.setTransparent(true);
   bqHelp.setCaption(QStringLiteral("填表说明"));
   bq15.move(side, kGridTop, kFormWidth - side - 14, 13 * 22 + 8);
   bq15.setFont(style::HintFont);

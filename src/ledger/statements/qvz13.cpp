@@ -83,6 +83,7 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
     h.l->move(px(h.x), headTop, px(h.w), 24);
     h.l->setFont(kHeadFont);
     h.l->setForeColor(style::Heading);
+    h.l->setBackColor(style::Tint);
     h.l->setCaption(QString::fromUtf8(h.text));
   }
   for (int r = 1; r <= kIncomeRows; ++r) {
@@ -95,6 +96,8 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
     wb4(r).move(px(4320), y + 4, px(495), h - 4);
     wb4(r).setFont(kNumberFont);
     wb4(r).setForeColor(style::Muted);
+    wb4(r).setTransparent(true);
+    wb4(r).setAlignment(ui::Alignment::Center);
     wb4(r).setCaption(QStringLiteral(" ") + QString::number(r));
     wb1(r).move(px(4800), y, px(2055), h);
     wb1(r).setFont(kNumberFont);
@@ -110,6 +113,7 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
   bq15.setFont(style::HintFont);
   bq15.setForeColor(style::Text);
   bq15.setWordWrap(true);
+  bq15.setTransparent(true);
   bq15.setCaption(QStringLiteral("  可在本页进行如下操作：") + Blanks(4) +
                   QStringLiteral("1.在“本月数”相应行次输入一级账户的编码,在所需贷方发生额账户前加+号,"
                                  "借方发生额账户前加-(减)号,中间不能留空；若需要二级账户数据，"
@@ -124,7 +128,7 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
     int y;
   } btns[] = {{&an3, " 预 览", 6960}, {&an2, "打 印", 7320}, {&an1, "退 出", 7680}};
   for (const Btn& b : btns) {
-    b.b->move(px(9600) - 20, top0 + px(b.y - 1200), px(975) + 40, px(375) + 4);
+    b.b->move(px(9600) - 20, rowTop + px(360) * 11 + (b.y - 6960) / 8, px(975) + 40, 36);
     b.b->setFont(style::ButtonFont);
     b.b->setCaption(QString::fromUtf8(b.caption));
   }
@@ -138,12 +142,16 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
               {&Label2, &wb12, "财务负责人:", 2520, 3600},
               {&Label3, &wb13, "复核:", 4920, 5400},
               {&Label4, &wb14, "制表:", 6960, 7440}};
-  const int sigTop = top0 + px(7920 - 1200) + 20;
+  const int sigTop = top0 + px(7920 - 1200) + 30;
+  int sx = px(240);
   for (const Sig& g : sigs) {
-    g.l->move(px(g.lx), sigTop + 4, px(g.bx - g.lx), 24);
+    const int labelWidth = g.lx == 360 || g.lx == 2520 ? 92 : 44;
+    g.l->move(sx, sigTop + 4, labelWidth, 24);
     g.l->setFont(style::TextFont);
+    g.l->setTransparent(true);
     g.l->setCaption(QString::fromUtf8(g.caption));
-    g.b->move(px(g.bx), sigTop, px(855) + 30, 26);
+    g.b->move(sx + labelWidth, sigTop, 110, 26);
+    sx += labelWidth + 110 + 40;
     g.b->setFont(kCellFont);
     g.b->setMaxLength(15);
   }
