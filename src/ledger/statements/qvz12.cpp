@@ -5,6 +5,7 @@
 #include "ledger/statements/StatementPrint.h"
 #include "session/Session.h"
 #include "ui/StyledParts.h"
+#include "ui/WindowKit.h"
 #include "ui/UserInput.h"
 
 namespace vz::ledger {
@@ -405,12 +406,8 @@ void qvz12::an1_Click() {
   cols_ = {};
   leaves_ = {};
   blankCells();
-  ReturnToMainForm();
+  ui::ReturnToMainForm(*this);
 }
 
-void qvz12::ReturnToMainForm() {
-  Hide();
-  if (ui::Form* main = s_.forms.find(QStringLiteral("qvz2"))) main->Show();
-}
 
 }  // namespace vz::ledger

@@ -107,7 +107,6 @@ class qvz12 : public ui::Form {
   void storeFormulas(bool left);     // aa3 / aa6
   void backToTop();
   int dataRow(int d) const { return gd.value() - kGridRows + d; }
-  void ReturnToMainForm();
 
   Session& s_;
   BalanceSheetRows rows_;

@@ -5,6 +5,7 @@
 #include "ledger/statements/StatementPrint.h"
 #include "session/Session.h"
 #include "ui/StyledParts.h"
+#include "ui/WindowKit.h"
 
 namespace vz::ledger {
 
@@ -307,12 +308,8 @@ void qvz13::an1_Click() {
   formulas_ = {};
   cols_ = {};
   accounts_ = {};
-  ReturnToMainForm();
+  ui::ReturnToMainForm(*this);
 }
 
-void qvz13::ReturnToMainForm() {
-  Hide();
-  if (ui::Form* main = s_.forms.find(QStringLiteral("qvz2"))) main->Show();
-}
 
 }  // namespace vz::ledger

@@ -78,7 +78,6 @@ class qvz13 : public ui::Form {
   void evaluate();      // aa8 and the evaluated form of the boxes
   void showAmounts();
   void setBoxForms();
-  void ReturnToMainForm();
 
   Session& s_;
   IncomeTexts formulas_, captions_;
