@@ -3,6 +3,7 @@
 #include "session/Session.h"
 #include "shell/MainMenu.h"
 #include "ui/StyledParts.h"
+#include "ui/WindowKit.h"
 
 namespace vz::shell {
 
@@ -47,16 +48,10 @@ void PlaceholderWindow::Form_Activate() {
 
 void PlaceholderWindow::Form_QueryUnload(int& cancel, int) {
   cancel = 1;
-  ReturnToMainForm();
+  an1_Click();
 }
 
-void PlaceholderWindow::an1_Click() { ReturnToMainForm(); }
-
-void PlaceholderWindow::ReturnToMainForm() {
-  fm1.setVisible(false);
-  Hide();
-  s_.forms.get(QStringLiteral("qvz2")).Show();
-}
+void PlaceholderWindow::an1_Click() { ui::ReturnToMainForm(*this, &fm1); }
 
 const std::vector<PlaceholderSpec>& PlaceholderWindows() {
   static const std::vector<PlaceholderSpec> specs = {

@@ -31,9 +31,6 @@ class PlaceholderWindow : public ui::Form {
   void an1_Click();
 
  private:
-  // Hides the panel and this window and shows the main window.
-  void ReturnToMainForm();
-
   Session& s_;
 };
 

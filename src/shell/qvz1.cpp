@@ -6,6 +6,7 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "ui/PasswordStep.h"
 #include "ui/StyledParts.h"
 
 namespace vz::shell {
@@ -40,8 +41,7 @@ qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
   mm2.setTransparent(true);
   mm3.move(172, 20, 180, 28);
   mm3.setFont({QStringLiteral("宋体"), 12, false});
-  mm3.setMaxLength(6);
-  mm3.setPasswordChar(u'*');
+  ui::SetUpPasswordBox(mm3);
   mm3.setToolTip(QStringLiteral("输入密码后按回车键"));
 
   // Label buttons on their backing shapes (PressFeedback), their captions
@@ -54,8 +54,7 @@ qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
   an2.setCaption(QStringLiteral("  退 出"));
   for (ui::Shape* sh : {&sh1, &Sh2}) {
     sh->setShape(ui::ShapeKind::RoundedRectangle);
-    sh->setTransparent(false);
-    sh->setBackColor(ui::QBColor(7));
+    sh->setTransparent(false);  // its colour: PressFeedback
     sh->setBorderColor(ui::Rgb(128, 128, 128));
   }
   for (ui::Label* b : {&an1, &an2}) {
@@ -73,11 +72,9 @@ qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
 
   on(mm3.KeyDown, &qvz1::mm3_KeyDown);
   on(an1.Click, &qvz1::an1_Click);
-  on(an1.MouseDown, &qvz1::an1_MouseDown);
-  on(an1.MouseUp, &qvz1::an1_MouseUp);
+  an1Press_.bind(an1);
   on(an2.Click, &qvz1::an2_Click);
-  on(an2.MouseDown, &qvz1::an2_MouseDown);
-  on(an2.MouseUp, &qvz1::an2_MouseUp);
+  an2Press_.bind(an2);
   setTabOrder({&mm3});
 }
 
@@ -131,11 +128,6 @@ void qvz1::CheckLogin() {
   Hide();
   s_.forms.get(QStringLiteral("qvz2")).Show();
 }
-
-void qvz1::an1_MouseDown(int, int, int, int) { sh1.setBackColor(ui::QBColor(15)); }
-void qvz1::an1_MouseUp(int, int, int, int) { sh1.setBackColor(ui::QBColor(7)); }
-void qvz1::an2_MouseDown(int, int, int, int) { Sh2.setBackColor(ui::QBColor(15)); }
-void qvz1::an2_MouseUp(int, int, int, int) { Sh2.setBackColor(ui::QBColor(7)); }
 
 void qvz1::an2_Click() {
   if (neverStarted && s_.files.folderExists(DataFolder())) {

@@ -14,6 +14,7 @@
 // (PasswordField.h), so a password of Chinese characters matches too.
 
 #include "ui/Form.h"
+#include "ui/WindowKit.h"
 
 namespace vz {
 struct Session;
@@ -46,11 +47,7 @@ class qvz1 : public ui::Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void mm3_KeyDown(int& keyCode, int shift);
   void an1_Click();
-  void an1_MouseDown(int button, int shift, int x, int y);
-  void an1_MouseUp(int button, int shift, int x, int y);
   void an2_Click();
-  void an2_MouseDown(int button, int shift, int x, int y);
-  void an2_MouseUp(int button, int shift, int x, int y);
 
   // --- form-level values -----------------------------------------------
   // lbfs record 1 as the load left it: both its current-month record number
@@ -63,6 +60,8 @@ class qvz1 : public ui::Form {
   void CheckLogin();
 
   Session& s_;
+  ui::PressFeedback an1Press_{sh1};  // light grey, white while pressed
+  ui::PressFeedback an2Press_{Sh2};
 };
 
 }  // namespace vz::shell

@@ -23,6 +23,7 @@
 #include "shell/MainMenu.h"
 #include "shell/MonthSelection.h"
 #include "ui/Form.h"
+#include "ui/WindowKit.h"
 
 #include <QString>
 
@@ -196,6 +197,7 @@ class qvz2 : public ui::Form {
   void an4_Click();
   void an5_Click();
   void HistoryBox_KeyDown(int& keyCode, int shift);  // Enter moves on
+  ui::EnterAdvance historyEnter_{{&Li3, &li11, &li12, &li13, &li14}, &an4};
 
   ui::Frame bq1{this, "bq1"};
   ui::Label lbName{&bq1, "lbName"};       // 企业单位名称：

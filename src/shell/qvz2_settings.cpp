@@ -107,13 +107,7 @@ void qvz2::HistoryBox_KeyDown(int& keyCode, int) {
   if (keyCode != ui::Key::Return) return;
   keyCode = 0;
   // Enter moves on to the next box, the last one to 确定.
-  ui::TextBox* order[] = {&Li3, &li11, &li12, &li13, &li14};
-  for (int i = 0; i < 5; ++i) {
-    if (!order[i]->hasFocus()) continue;
-    if (i < 4) order[i + 1]->SetFocus();
-    else an4.SetFocus();
-    return;
-  }
+  if (ui::Control* box = activeControl()) historyEnter_.advance(*box);
 }
 
 }  // namespace vz::shell

@@ -6,6 +6,7 @@
 #include "shell/PlaceholderWindow.h"
 #include "store/MenuCodes.h"
 #include "ui/StyledParts.h"
+#include "ui/WindowKit.h"
 
 namespace vz::shell {
 
@@ -74,17 +75,13 @@ void qvz6::Form_Activate() {
   }
 }
 
-void qvz6::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+void qvz6::Form_QueryUnload(int& cancel, int) {
   cancel = 1;
-  fm1.setVisible(false);
   fmPending.setVisible(false);
-  ReturnToMainForm();
+  ui::ReturnToMainForm(*this, &fm1);
 }
 
-void qvz6::an1_Click() {
-  fm1.setVisible(false);
-  ReturnToMainForm();
-}
+void qvz6::an1_Click() { ui::ReturnToMainForm(*this, &fm1); }
 
 void qvz6::an2_Click() {
   if (!s_.dialogs.confirm(QStringLiteral("确实要打印吗？"), QStringLiteral("使用说明"),
@@ -94,14 +91,6 @@ void qvz6::an2_Click() {
   PrintManual(*canvas);
 }
 
-void qvz6::anPending_Click() {
-  fmPending.setVisible(false);
-  ReturnToMainForm();
-}
-
-void qvz6::ReturnToMainForm() {
-  Hide();
-  if (ui::Form* main = s_.forms.find(QStringLiteral("qvz2"))) main->Show();
-}
+void qvz6::anPending_Click() { ui::ReturnToMainForm(*this, &fmPending); }
 
 }  // namespace vz::shell

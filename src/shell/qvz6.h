@@ -49,9 +49,6 @@ class qvz6 : public ui::Form {
   void anPending_Click();
 
  private:
-  // Hides this window and shows the main window.
-  void ReturnToMainForm();
-
   Session& s_;
 };
 

@@ -44,7 +44,7 @@ inline const Font PanelFont{QStringLiteral("宋体"), 11};              // label
 // Lists and amount cells that line up by blanks: the fixed-pitch face, whose
 // Latin letters, digits and blanks are exactly half a Chinese character wide
 // (the front end maps the name "等宽" to it).
-inline const Font MonoFont{QStringLiteral("等宽"), 10.5};
+inline const Font MonoFont{FixedFontName, 10.5};
 
 // ---- measures (pixels) ------------------------------------------------------
 constexpr int BandHeight = 44;  // a panel's title band

@@ -40,7 +40,7 @@ demo1::demo1(Session& s) : Form("demo1"), s_(s) {
   wb2.setPasswordChar(u'*');
 
   Li1.move(240, 46, 260, 120);
-  Li1.setFont({"Noto Sans Mono CJK SC", 10});
+  Li1.setFont({FixedFontName, 10});  // the window model's name, never a platform font
   Li1.setToolTip("双击确认");
 
   dx1.move(16, 112, 140, 20);

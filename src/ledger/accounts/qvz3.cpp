@@ -6,6 +6,7 @@
 #include "ledger/accounts/qvz3_parts.h"
 #include "session/Session.h"
 #include "store/MenuCodes.h"
+#include "ui/WindowKit.h"
 
 namespace vz::ledger {
 
@@ -13,8 +14,16 @@ using namespace qvz3parts;
 
 void RegisterAccountForms(Session& s) { s.forms.make<qvz3>(s); }
 
-qvz3::qvz3(Session& s) : Form("qvz3"), s_(s), chart_(4) {
+qvz3::qvz3(Session& s)
+    : Form("qvz3"),
+      s_(s),
+      chart_(4),
+      status_(bq5, QString(), QStringLiteral(" ")),
+      gridView_(gd, kGridRows, ui::GridWindow::OpenRow::Yes),
+      gridStatus_(wf12, kGridIndent) {
   buildLayout();
+  for (int c = 1; c <= 6; ++c) gridView_.addColumn(gridColumn(c));
+  gridView_.setCellText([this](int row, int column) { return gridCellText(row, column); });
 
   on(Li1.Click, &qvz3::Li1_Click);
   on(Li1.KeyDown, &qvz3::Li1_KeyDown);
@@ -63,25 +72,30 @@ bool qvz3::openingBoxesTake() const { return s_.st.acctMonthIndex == 1 && !viewi
 
 bool qvz3::priorBoxesTake() const { return s_.st.acctMonth != 1; }
 
+namespace {
+// The menu codes the window serves and the frame each one shows.
+enum class Screen { List, Grid };
+struct Mode {
+  int code;
+  Screen screen;
+};
+const ui::ModeTable<Mode> kModes{
+    {store::MenuAccountEdit, Screen::List},     {store::MenuOpeningBalances, Screen::List},
+    {store::MenuJournalFlags, Screen::List},    {store::MenuManagementFlags, Screen::List},
+    {store::MenuManagementUnits, Screen::Grid}, {store::MenuManagementItems, Screen::Grid},
+};
+}  // namespace
+
 void qvz3::Form_Activate() {
-  switch (mode()) {
-    case store::MenuAccountEdit:
-    case store::MenuOpeningBalances:
-    case store::MenuJournalFlags:
-    case store::MenuManagementFlags:
-      activateList(mode());
-      break;
-    case store::MenuManagementUnits:
-    case store::MenuManagementItems:
-      activateGrid(mode());
-      break;
-    default:
-      break;
-  }
+  const Mode* m = kModes.find(mode());
+  if (!m) return;
+  if (m->screen == Screen::List)
+    activateList(m->code);
+  else
+    activateGrid(m->code);
 }
 
-void qvz3::Form_QueryUnload(int& cancel, int unloadMode) {
-  (void)unloadMode;
+void qvz3::Form_QueryUnload(int& cancel, int) {
   cancel = 1;
   if (fm1.visible())
     an3_Click();
@@ -90,7 +104,6 @@ void qvz3::Form_QueryUnload(int& cancel, int unloadMode) {
   else
     Hide();
 }
-
 
 // ============================================================ exit of fm1
 
@@ -101,20 +114,18 @@ void qvz3::an3_Click() {
     chart_.rollUp();
     WriteChartFrom(s_.files, chart_, 0);
   }
-  Li1.setVisible(false);
-  Li1.clear();
-  Li1.setVisible(true);
-  clearTyped();
-  pickedIndex_ = -1;
-  balancesChanged_ = false;
-  entries_.clear();
-  chart_ = Chart(chart_.level1Length());
-  hideModeControls();
-  fm1.setVisible(false);
-  Hide();
-  if (ui::Form* main = s_.forms.find(QStringLiteral("qvz2"))) main->Show();
+  ui::ReturnToMainForm(*this, &fm1, [this] {
+    Li1.setVisible(false);
+    Li1.clear();
+    Li1.setVisible(true);
+    clearTyped();
+    pickedIndex_ = -1;
+    balancesChanged_ = false;
+    entries_.clear();
+    chart_ = Chart(chart_.level1Length());
+    hideModeControls();
+  });
 }
-
 
 void qvz3::an5_Click() {
   store::SharedState& st = s_.st;
@@ -124,18 +135,16 @@ void qvz3::an5_Click() {
     grid_.write(s_.files);
     (units ? st.mgmtUnitNextRec : st.mgmtItemNextRec) = grid_.size() + 1;
   }
-  Li4.clear();
-  Li4.setVisible(false);
-  wf15.setVisible(false);
-  grid_ = ManagementGrid();
-  managementAccounts_.clear();
-  wf8.setCaption(QString());
-  wf12.setCaption(QString());
-  for (int c = 1; c <= 6; ++c)
-    gridColumn(c).forEach([](ui::TextBox& b) { b.setText(QString()); });
-  Fm2.setVisible(false);
-  Hide();
-  if (ui::Form* main = s_.forms.find(QStringLiteral("qvz2"))) main->Show();
+  ui::ReturnToMainForm(*this, &Fm2, [this] {
+    Li4.clear();
+    Li4.setVisible(false);
+    wf15.setVisible(false);
+    grid_ = ManagementGrid();
+    managementAccounts_.clear();
+    wf8.setCaption(QString());
+    gridStatus_.clear();
+    gridView_.clearCells();
+  });
 }
 
 }  // namespace vz::ledger

@@ -34,6 +34,8 @@
 #include "ledger/accounts/ChartPrint.h"
 #include "ledger/accounts/ManagementGrid.h"
 #include "ui/Form.h"
+#include "ui/GridWindow.h"
+#include "ui/WindowKit.h"
 
 namespace vz {
 struct Session;
@@ -178,7 +180,6 @@ class qvz3 : public ui::Form {
   void rebuildList();
   void pick();
   void clearTyped();
-  void setStatus(const QString& text) { bq5.setCaption(text); }
   void refuseCode(const QString& message);
   void saveAccount();    // code 11
   void saveAmounts();    // code 13
@@ -196,13 +197,9 @@ class qvz3 : public ui::Form {
 
   // Fm2
   void activateGrid(int code);
-  int firstShownRow() const;  // 0-based list row of screen row 1
-  void showGridRows();
-  void showGridRow(int k);  // screen row 1 .. 10
-  void setGridRange();
+  QString gridCellText(int row, int column) const;  // GridWindow's cell text
   void layoutGrid(bool units);
   void showBalanceTotal();
-  void updateGridLocks();
   void readColumn(int column);
   ui::ControlArray<ui::TextBox>& gridColumn(int column);
   QString managementAccountName(const QString& code) const;
@@ -224,6 +221,13 @@ class qvz3 : public ui::Form {
 
   ManagementGrid grid_;
   std::vector<PrintEntry> managementAccounts_;  // 143: leaf "z" accounts
+
+  // The window kit's parts of the two frames.
+  ui::StatusLine status_;                   // bq5
+  ui::EnterAdvance codeEnter_{{&wb2, &wb1}, &an1};              // 11
+  ui::EnterAdvance amountEnter_{{&wb3, &wb4, &wb5, &wb6}, &an1};  // 13
+  ui::GridWindow gridView_;                 // we1 .. we6 over grid_, with its open row
+  ui::StatusLine gridStatus_;               // wf12
 };
 
 // Creates qvz3 and registers it in s.forms.

@@ -68,7 +68,7 @@ void qvz3::activateList(int code) {
   bb2.setCaption(QString::number(st.acctYear));
   bb3.setCaption(QString::number(st.acctMonth));
   bq8.setCaption(st.companyName);
-  setStatus(QStringLiteral(" "));
+  status_.clear();
   // Each mode sets its own hints; none stays from an earlier mode.
   bq9.setCaption(QString());
   bq1.setCaption(QString());
@@ -182,12 +182,11 @@ void qvz3::rebuildList() {
 
 void qvz3::Li1_Click() { pick(); }
 
-void qvz3::Li1_KeyDown(int& keyCode, int shift) {
-  (void)shift;
+void qvz3::Li1_KeyDown(int& keyCode, int) {
   if (keyCode == ui::Key::Return) pick();
 }
 
-void qvz3::Li1_GotFocus() { setStatus(QStringLiteral(" ")); }
+void qvz3::Li1_GotFocus() { status_.clear(); }
 
 void qvz3::pick() {
   const int k = Li1.listIndex();
@@ -249,14 +248,13 @@ void qvz3::clearTyped() {
 
 // ================================================= code and name (code 11)
 
-void qvz3::wb2_KeyDown(int& keyCode, int shift) {
-  (void)shift;
-  setStatus(QStringLiteral(" "));
-  if (mode() == store::MenuAccountEdit && keyCode == ui::Key::Return) wb1.SetFocus();
+void qvz3::wb2_KeyDown(int& keyCode, int) {
+  status_.clear();
+  if (mode() == store::MenuAccountEdit) codeEnter_.key(wb2, keyCode);
 }
 
 void qvz3::refuseCode(const QString& message) {
-  setStatus(message);
+  status_.show(message);
   typedName_.clear();
   typedCode_.clear();
   wb1.setText(QString());
@@ -265,7 +263,7 @@ void qvz3::refuseCode(const QString& message) {
 }
 
 void qvz3::wb2_LostFocus() {
-  setStatus(QStringLiteral(" "));
+  status_.clear();
   if (mode() != store::MenuAccountEdit) return;
   typedCode_ = wb2.text().trimmed();
   accountPicked_ = false;  // a code typed after a pick makes the next save an add
@@ -275,9 +273,8 @@ void qvz3::wb2_LostFocus() {
     refuseCode(refusal);
 }
 
-void qvz3::wb1_KeyDown(int& keyCode, int shift) {
-  (void)shift;
-  if (mode() == store::MenuAccountEdit && keyCode == ui::Key::Return) an1.SetFocus();
+void qvz3::wb1_KeyDown(int& keyCode, int) {
+  if (mode() == store::MenuAccountEdit) codeEnter_.key(wb1, keyCode);
 }
 
 void qvz3::wb1_LostFocus() {
@@ -305,7 +302,7 @@ void qvz3::an1_Click() {
 
 void qvz3::saveAccount() {
   if (viewingPast()) {
-    setStatus(kPastMonth);
+    status_.show(kPastMonth);
     clearTyped();
     return;
   }
@@ -321,7 +318,7 @@ void qvz3::saveAccount() {
     wb2.SetFocus();
   } else if (CodeLevel(typedCode_, chart_.level1Length()) != 0) {
     if (const AddCheck check = chart_.checkAdd(typedCode_); check != AddCheck::Ok) {
-      setStatus(RefusalText(check));
+      status_.show(RefusalText(check));
     } else {
       const int pos = chart_.add(typedCode_, typedName_);
       BlockReverseCarryForward(s_.files);
@@ -343,7 +340,7 @@ void qvz3::saveAccount() {
 void qvz3::an4_Click() {
   if (mode() != store::MenuAccountEdit || !accountPicked_ || pickedIndex_ < 0) return;
   if (viewingPast()) {
-    setStatus(kPastMonth);
+    status_.show(kPastMonth);
     clearTyped();
     return;
   }
@@ -356,7 +353,7 @@ void qvz3::an4_Click() {
     refusal = QStringLiteral("  凭证已使用此账户或其明细账户，不可删除。");
   if (!refusal.isEmpty()) {
     wb2.SetFocus();
-    setStatus(refusal);
+    status_.show(refusal);
     pickedIndex_ = -1;
     clearTyped();
     return;
@@ -404,7 +401,7 @@ void qvz3::saveFlags() {
   }
   if (viewingPast()) {
     an3.SetFocus();
-    setStatus(kPastMonth);
+    status_.show(kPastMonth);
     clearTyped();
     return;
   }

@@ -18,10 +18,10 @@ void qvz3::noteAmount(ui::TextBox& box, const QString& note) {
   if (!note.isEmpty()) {
     amountNote_ = note;
     amountNoteBox_ = &box;
-    setStatus(note);
+    status_.show(note);
   } else if (amountNoteBox_ == &box) {
     // The box reads cleanly now: its note goes.
-    setStatus(QStringLiteral(" "));
+    status_.clear();
     amountNote_.clear();
     amountNoteBox_ = nullptr;
   }
@@ -73,28 +73,20 @@ bool qvz3::enterInAmountBox(int keyCode, bool boxTakes) const {
   return keyCode == ui::Key::Return && mode() == store::MenuOpeningBalances && boxTakes;
 }
 
-void qvz3::wb3_KeyDown(int& keyCode, int shift) {
-  (void)shift;
-  if (enterInAmountBox(keyCode, openingBoxesTake())) wb4.SetFocus();
+void qvz3::wb3_KeyDown(int& keyCode, int) {
+  if (enterInAmountBox(keyCode, openingBoxesTake())) amountEnter_.advance(wb3);
 }
 
-void qvz3::wb4_KeyDown(int& keyCode, int shift) {
-  (void)shift;
-  if (enterInAmountBox(keyCode, openingBoxesTake())) {
-    // On to the next control of the tab order.
-    wb4.setEnabled(false);
-    wb4.setEnabled(true);
-  }
+void qvz3::wb4_KeyDown(int& keyCode, int) {
+  if (enterInAmountBox(keyCode, openingBoxesTake())) amountEnter_.advance(wb4);
 }
 
-void qvz3::wb5_KeyDown(int& keyCode, int shift) {
-  (void)shift;
-  if (enterInAmountBox(keyCode, priorBoxesTake())) wb6.SetFocus();
+void qvz3::wb5_KeyDown(int& keyCode, int) {
+  if (enterInAmountBox(keyCode, priorBoxesTake())) amountEnter_.advance(wb5);
 }
 
-void qvz3::wb6_KeyDown(int& keyCode, int shift) {
-  (void)shift;
-  if (enterInAmountBox(keyCode, priorBoxesTake())) an1.SetFocus();
+void qvz3::wb6_KeyDown(int& keyCode, int) {
+  if (enterInAmountBox(keyCode, priorBoxesTake())) amountEnter_.advance(wb6);
 }
 
 void qvz3::saveAmounts() {
@@ -110,7 +102,7 @@ void qvz3::saveAmounts() {
     amountNote_.clear();
     amountNoteBox_ = nullptr;
     box->SetFocus();
-    setStatus(note);
+    status_.show(note);
     return;
   }
   const store::SharedState& st = s_.st;
@@ -140,7 +132,7 @@ void qvz3::saveAmounts() {
     balancesChanged_ = true;
   }
   Li1.SetFocus();
-  if (refused) setStatus(kPastMonth);
+  if (refused) status_.show(kPastMonth);
   clearTyped();
 }
 

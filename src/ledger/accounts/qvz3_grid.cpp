@@ -26,14 +26,6 @@ ui::ControlArray<ui::TextBox>& qvz3::gridColumn(int column) {
   }
 }
 
-
-int qvz3::firstShownRow() const { return gd.value() - kGridRows; }
-
-void qvz3::setGridRange() {
-  gd.setMin(kGridRows);
-  gd.setMax(grid_.size() >= kGridRows ? grid_.size() + 1 : kGridRows);
-}
-
 QString qvz3::managementAccountName(const QString& code) const {
   if (code.isEmpty()) return {};
   for (const PrintEntry& e : managementAccounts_)
@@ -41,42 +33,17 @@ QString qvz3::managementAccountName(const QString& code) const {
   return {};
 }
 
-void qvz3::updateGridLocks() {
+QString qvz3::gridCellText(int r, int column) const {
+  const ManagementRow& row = grid_.row(r);
   const bool units = grid_.kind() == GridKind::Units;
-  for (int k = 1; k <= kGridRows; ++k) {
-    const bool beyond = firstShownRow() + k - 1 > grid_.size() || viewingPast();
-    for (int c = 1; c <= 6; ++c) {
-      ui::TextBox& cell = gridColumn(c)(k);
-      const bool locked = beyond || (!units && c == 5);
-      cell.setLocked(locked);
-      cell.setBackColor(locked ? kLockedCell : ui::Colors::WindowBack);
-    }
+  switch (column) {
+    case 1: return row.code;
+    case 2: return row.name;
+    case 3: return units ? AmountBoxText(row.balance) : QString();
+    case 4: return units ? row.address : row.accountCode;
+    case 5: return units ? row.bank : managementAccountName(row.accountCode);
+    default: return units ? row.bankAccount : QString();
   }
-}
-
-void qvz3::showGridRow(int k) {
-  const int r = firstShownRow() + k - 1;
-  const bool units = grid_.kind() == GridKind::Units;
-  for (int c = 1; c <= 6; ++c) gridColumn(c)(k).setText(QString());
-  if (r >= 0 && r < grid_.size()) {
-    const ManagementRow& row = grid_.row(r);
-    we1(k).setText(row.code);
-    we2(k).setText(row.name);
-    if (units) {
-      we3(k).setText(AmountBoxText(row.balance));
-      we4(k).setText(row.address);
-      we5(k).setText(row.bank);
-      we6(k).setText(row.bankAccount);
-    } else {
-      we4(k).setText(row.accountCode);
-      we5(k).setText(managementAccountName(row.accountCode));
-    }
-  }
-}
-
-void qvz3::showGridRows() {
-  for (int k = 1; k <= kGridRows; ++k) showGridRow(k);
-  updateGridLocks();
 }
 
 void qvz3::showBalanceTotal() {
@@ -124,19 +91,23 @@ void qvz3::activateGrid(int code) {
   wf11.setCaption(st.companyName);
   wf9.setCaption(QString::number(st.acctYear));
   wf10.setCaption(QString::number(st.acctMonth));
-  wf12.setCaption(viewingPast() ? kPastMonth : QString());
+  gridStatus_.show(viewingPast() ? kPastMonth : QString());
   wf8.setCaption(QString());
   Fm2.setVisible(true);
-  setGridRange();
-  gd.setValue(kGridRows);
-  showGridRows();
+  // A past month shows the grid for reading; the items' account names are
+  // looked up, not typed.
+  gridView_.setReadOnly(viewingPast());
+  gridView_.setColumnLocked(5, !units);
+  gridView_.setRowCount(grid_.size());
+  gridView_.scrollToTop();
+  gridView_.show();
   showBalanceTotal();
   we1(1).SetFocus();
 }
 
 void qvz3::gd_Change() {
   if (gd.value() < kGridRows || !Fm2.visible()) return;
-  showGridRows();
+  gridView_.show();
 }
 
 void qvz3::nextColumn(int column) {
@@ -157,22 +128,21 @@ void qvz3::nextColumn(int column) {
 
 void qvz3::gridKeyDown(int column, int keyCode) {
   // Any key in a code cell clears the grid's status line.
-  if (column == 1) wf12.setCaption(QString());
+  if (column == 1) gridStatus_.clear();
   if (keyCode == ui::Key::Return) nextColumn(column);
 }
 
-void qvz3::we1_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(1, keyCode); }
-void qvz3::we2_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(2, keyCode); }
-void qvz3::we3_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(3, keyCode); }
-void qvz3::we4_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(4, keyCode); }
-void qvz3::we5_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(5, keyCode); }
-void qvz3::we6_KeyDown(int index, int& keyCode, int shift) { (void)index, (void)shift, gridKeyDown(6, keyCode); }
+void qvz3::we1_KeyDown(int, int& keyCode, int) { gridKeyDown(1, keyCode); }
+void qvz3::we2_KeyDown(int, int& keyCode, int) { gridKeyDown(2, keyCode); }
+void qvz3::we3_KeyDown(int, int& keyCode, int) { gridKeyDown(3, keyCode); }
+void qvz3::we4_KeyDown(int, int& keyCode, int) { gridKeyDown(4, keyCode); }
+void qvz3::we5_KeyDown(int, int& keyCode, int) { gridKeyDown(5, keyCode); }
+void qvz3::we6_KeyDown(int, int& keyCode, int) { gridKeyDown(6, keyCode); }
 
-void qvz3::we1_LostFocus(int index) {
-  (void)index;
+void qvz3::we1_LostFocus(int) {
   if (!Fm2.visible()) return;
-  wf12.setCaption(QString());
-  const int first = firstShownRow();
+  gridStatus_.clear();
+  const int first = gridView_.firstShownRow();
   const int before = grid_.size();
   // Screen rows from the top down to the one that shows the empty row.
   for (int r = first; r <= before && r - first < kGridRows; ++r) {
@@ -182,15 +152,15 @@ void qvz3::we1_LostFocus(int index) {
     if (text == old) continue;
     switch (grid_.setCode(r, text)) {
       case CodeEntry::Duplicate:
-        wf12.setCaption(kGridIndent + QStringLiteral("已有相同编码"));
+        gridStatus_.say(QStringLiteral("已有相同编码"));
         cell.setText(old);
         break;
       case CodeEntry::TooLong:
-        wf12.setCaption(kGridIndent + QStringLiteral("编码过长（最多4个字母数字或2个汉字）"));
+        gridStatus_.say(QStringLiteral("编码过长（最多4个字母数字或2个汉字）"));
         cell.setText(old);
         break;
       case CodeEntry::Full:
-        wf12.setCaption(kGridIndent + QStringLiteral("已达2000个，不能再增加。"));
+        gridStatus_.say(QStringLiteral("已达2000个，不能再增加。"));
         cell.setText(old);
         break;
       case CodeEntry::Taken:
@@ -200,29 +170,24 @@ void qvz3::we1_LostFocus(int index) {
   }
   if (grid_.size() > before) {
     // The empty row got a code: offer the next one, scrolling it into view.
-    if (grid_.size() >= kGridRows) {
-      gd.setMax(grid_.size() + 1);
-      gd.setValue(gd.value() + 1);
-    } else {
-      gd.setMax(kGridRows);
-    }
+    gridView_.setRowCount(grid_.size());
+    gridView_.ensureVisible(grid_.size());
   }
   if (grid_.removeFirstEmpty() >= 0) {
     // Emptying a code removes the row; the grid returns to the top.
-    setGridRange();
-    gd.setValue(kGridRows);
-    showGridRows();
+    gridView_.setRowCount(grid_.size());
+    gridView_.scrollToTop();
+    gridView_.show();
   }
-  updateGridLocks();
+  gridView_.updateLocks();
   showBalanceTotal();
 }
 
 void qvz3::readColumn(int column) {
   if (!Fm2.visible()) return;
   const bool units = grid_.kind() == GridKind::Units;
-  const int first = firstShownRow();
   for (int k = 1; k <= kGridRows; ++k) {
-    const int r = first + k - 1;
+    const int r = gridView_.rowOf(k);
     if (r < 0 || r > grid_.size()) continue;  // below the empty row: not taken
     ui::TextBox& cell = gridColumn(column)(k);
     ManagementRow& row = grid_.row(r);
@@ -242,7 +207,7 @@ void qvz3::readColumn(int column) {
         // A plain amount keeps its text as typed; any other text shows what
         // was read from it (nothing when it gave no amount), with a note.
         if (!typed.problem.isEmpty()) {
-          wf12.setCaption(typed.problem);
+          gridStatus_.show(typed.problem);
           cell.setText(AmountBoxText(row.balance));
         } else if (common::IsZeroCents(row.balance)) {
           cell.setText(QString());
@@ -264,7 +229,7 @@ void qvz3::readColumn(int column) {
             row.accountCode.clear();
             cell.setText(QString());
             we5(k).setText(QString());
-            wf12.setCaption(kGridIndent + QStringLiteral("无此管理账户"));
+            gridStatus_.say(QStringLiteral("无此管理账户"));
           }
         }
         break;
@@ -281,10 +246,10 @@ void qvz3::readColumn(int column) {
   if (column == 3) showBalanceTotal();
 }
 
-void qvz3::we2_LostFocus(int index) { (void)index, readColumn(2); }
-void qvz3::we3_LostFocus(int index) { (void)index, readColumn(3); }
-void qvz3::we4_LostFocus(int index) { (void)index, readColumn(4); }
-void qvz3::we5_LostFocus(int index) { (void)index, readColumn(5); }
-void qvz3::we6_LostFocus(int index) { (void)index, readColumn(6); }
+void qvz3::we2_LostFocus(int) { readColumn(2); }
+void qvz3::we3_LostFocus(int) { readColumn(3); }
+void qvz3::we4_LostFocus(int) { readColumn(4); }
+void qvz3::we5_LostFocus(int) { readColumn(5); }
+void qvz3::we6_LostFocus(int) { readColumn(6); }
 
 }  // namespace vz::ledger

@@ -14,11 +14,10 @@ namespace vz::ledger::qvz3parts {
 using ui::Font;
 namespace style = ui::style;
 
-// The list and the amount cells line up by blanks: a CJK face whose Latin
-// letters, digits and blanks are exactly half as wide as a Chinese character.
-inline const Font kListFont{QStringLiteral("Noto Sans Mono CJK SC"), 10.5};
+// The list and the amount cells line up by blanks: the fixed-pitch face.
+inline const Font& kListFont = style::MonoFont;
 inline const Font& kTextFont = style::TextFont;
-inline const Font kBoxFont{QStringLiteral("Noto Sans Mono CJK SC"), 10.5};
+inline const Font& kBoxFont = style::MonoFont;
 inline const Font& kHeadFont = style::CompanyFont;
 inline const Font& kTitleFont = style::WindowTitleFont;
 inline const Font kSmallFont{QStringLiteral("宋体"), 8};
