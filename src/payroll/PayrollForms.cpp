@@ -1,11 +1,10 @@
 #include "payroll/PayrollForms.h"
 
+#include "payroll/qvz7.h"
 #include "session/Session.h"
 
 namespace vz::payroll {
 
-// Until a window of this module is built, the shell's placeholder stands in
-// for it (the shell registers a placeholder for every name still free).
-void RegisterForms(Session&) {}
+void RegisterForms(Session& s) { s.forms.make<qvz7>(s); }
 
 }  // namespace vz::payroll

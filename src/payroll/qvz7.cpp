@@ -1,0 +1,306 @@
+#include "payroll/qvz7.h"
+
+#include "payroll/NumberForms.h"
+#include "session/Session.h"
+#include "store/MenuCodes.h"
+#include "ui/StyledParts.h"
+
+namespace vz::payroll {
+
+namespace style = ui::style;
+using namespace store;
+
+namespace {
+
+// Positions given in twips, placed in pixels.
+constexpr int T(int twips) { return twips / 15; }
+
+const ui::Font kGridFont{QStringLiteral("宋体"), 9};
+const ui::Font kHeadFont{QStringLiteral("宋体"), 9, true};
+
+void Caption(ui::Label& l, int left, int top, int width, int height, const QString& text,
+             const ui::Font& font = kGridFont, ui::Color color = style::Text) {
+  l.move(left, top, width, height);
+  l.setCaption(text);
+  l.setFont(font);
+  l.setForeColor(color);
+  l.setTransparent(true);
+}
+
+void Box(ui::TextBox& b, int left, int top, int width, int height) {
+  b.move(left, top, width, height);
+  b.setFont(kGridFont);
+}
+
+}  // namespace
+
+qvz7::qvz7(Session& s) : Form("qvz7"), s_(s) {
+  setCaption(QStringLiteral("工资管理"));
+  move(0, 0, 800, 440);
+  setBackColor(style::Face);
+  style::PlaceBanner(shBanner, lnBanner, 800, 44);
+  style::PlaceOnBand(lbBanner, 24, 8, 400, 30, style::WindowTitleFont, style::BannerText,
+                     QStringLiteral("工资管理"));
+
+  layoutPassword();
+  layoutStructure();
+  layoutItems();
+  layoutPersonal();
+  for (ui::Frame* f : {&Fm8, &fm1, &fm2, &fm4, &fm3, &fm5}) f->setVisible(false);
+}
+
+void qvz7::layoutPassword() {
+  style::PlaceOutlinedPanel(Fm8, Fm8Outline, Fm8Band, bq10, 200, 110, 400, 230,
+                            style::BandTitleFont);
+  Caption(bq6, 48, 68, 300, 22, QString(), style::TextFont, style::Heading);
+  wb29.move(48, 96, 180, 26);
+  wb29.setFont(style::TextFont);
+  wb29.setPasswordChar(u'*');
+  wb29.setMaxLength(6);
+  for (auto [shape, label, top, text] :
+       {std::tuple{&Shape1, &an2, 94, "  确 定"}, std::tuple{&Sh1, &bq7, 140, "  退 出"}}) {
+    shape->move(256, top, 100, 30);
+    shape->setTransparent(false);
+    shape->setBackColor(style::Banner);
+    shape->setBorderColor(style::Outline);
+    label->move(264, top + 6, 88, 20);
+    label->setCaption(QString::fromUtf8(text));
+    label->setFont(style::ButtonFont);
+    label->setForeColor(style::BannerText);
+    label->setTransparent(true);
+  }
+  Caption(bq11, 48, 184, 320, 20, QString(), style::HintFont, style::StatusRed);
+
+  on(wb29.KeyDown, &qvz7::wb29_KeyDown);
+  on(an2.Click, &qvz7::an2_Click);
+  on(bq7.Click, &qvz7::bq7_Click);
+  on(an2.MouseDown, &qvz7::an2_MouseDown);
+  on(an2.MouseUp, &qvz7::an2_MouseUp);
+  on(bq7.MouseDown, &qvz7::bq7_MouseDown);
+  on(bq7.MouseUp, &qvz7::bq7_MouseUp);
+}
+
+void qvz7::layoutStructure() {
+  fm1.move(0, 48, 800, 392);
+  fm1.setBackColor(style::Face);
+  Caption(bq8, 16, 6, 420, 24, QString(), style::CompanyFont, style::Strong);
+  Caption(Label1, 560, 10, 64, 20, QStringLiteral("核算期："), style::TextFont);
+  Caption(bb2, 624, 10, 40, 20, QString(), style::TextFont, style::Strong);
+  Caption(bb19, 664, 10, 20, 20, QStringLiteral("年"), style::TextFont);
+  Caption(bb3, 684, 10, 24, 20, QString(), style::TextFont, style::Strong);
+  Caption(bb20, 708, 10, 20, 20, QStringLiteral("月"), style::TextFont);
+  Caption(bq9, 16, 38, 300, 18, QStringLiteral("点击列表项可以删除:"), style::HintFont);
+  Li1.move(16, 58, 420, 322);
+  Li1.setFont({QStringLiteral("等宽"), 10.5});
+  Li1.setToolTip(QStringLiteral("双击确认"));
+
+  Frame1.move(452, 38, 332, 136);
+  Frame1.setBackColor(style::Panel);
+  Caption(bq1, 8, 6, 316, 124,
+          QStringLiteral("    表结构最多可设为三级(部门、班组、员工）；每级使用2位编码。"
+                         "若只设一级，直接输入2位员工编码即可；设二级要先设部门编码（2位），"
+                         "后输入员工编码（员工编码前加所属部门码）；设三级要先设部门编码与班组编码"
+                         "（班组编码前加所属部门码），后输入员工编码（员工编码前加所属部门班组码）。"),
+          style::HintFont);
+  bq1.setWordWrap(true);
+
+  Caption(bq3, 452, 190, 48, 22, QStringLiteral("编码:"), style::TextFont, style::Heading);
+  wb2.move(500, 186, 120, 26);
+  wb2.setFont(style::TextFont);
+  wb2.setMaxLength(8);
+  Caption(bq4, 628, 190, 156, 20, QStringLiteral("\"回车\"键确认"), style::HintFont);
+  Caption(bq2, 452, 222, 240, 20, QStringLiteral("姓名(或部门班组名称):"), style::TextFont,
+          style::Heading);
+  wb1.move(452, 244, 240, 26);
+  wb1.setFont(style::TextFont);
+  wb1.setMaxLength(11);
+  Caption(bq12, 452, 274, 240, 18, QStringLiteral("名称最长为11个汉字"), style::HintFont);
+  int x = 452;
+  for (auto [b, text] : {std::pair{&an1, "保 存"}, std::pair{&an4, "删 除"}, std::pair{&an3, "退 出"}}) {
+    b->move(x, 302, 100, 32);
+    b->setCaption(QString::fromUtf8(text));
+    b->setFont(style::ButtonFont);
+    x += 116;
+  }
+  Caption(bq5, 452, 346, 332, 22, QString(), style::TextFont, style::StatusRed);
+
+  on(wb2.KeyDown, &qvz7::wb2_KeyDown);
+  on(wb2.LostFocus, &qvz7::wb2_LostFocus);
+  on(wb1.KeyDown, &qvz7::wb1_KeyDown);
+  on(wb1.LostFocus, &qvz7::wb1_LostFocus);
+  on(Li1.Click, &qvz7::Li1_Click);
+  on(Li1.KeyDown, &qvz7::Li1_KeyDown);
+  on(Li1.GotFocus, &qvz7::Li1_GotFocus);
+  on(an1.Click, &qvz7::an1_Click);
+  on(an4.Click, &qvz7::an4_Click);
+  on(an3.Click, &qvz7::an3_Click);
+}
+
+void qvz7::layoutItems() {
+  fm2.move(0, T(720), T(11895), T(5655));
+  fm2.setBackColor(style::Face);
+  Caption(la6, T(2160), T(360) - 8, 500, 24, QString(), {QStringLiteral("宋体"), 12, true},
+          style::Heading);
+
+  Fm21.move(T(120), T(1200), T(11775), T(1455));
+  Fm21.setBackColor(style::Panel);
+  Caption(La5, 0, 2, 160, 16, QStringLiteral(" 工资所得项目："), kHeadFont, style::Heading);
+  Caption(La7, 628, 2, 40, 16, QString(), kGridFont, style::Strong);
+  Caption(La10, 668, 2, 16, 16, QStringLiteral("年"));
+  Caption(La8, 688, 2, 24, 16, QString(), kGridFont, style::Strong);
+  Caption(La11, 712, 2, 16, 16, QStringLiteral("月"));
+  const int rowY[] = {T(360), T(600), T(840), T(1080)};
+  Caption(La1, 0, rowY[0] + 2, T(1200), 16, QStringLiteral(" 项目名称"));
+  Caption(La2, 0, rowY[1] + 2, T(1200), 16, QStringLiteral(" 基准金额"));
+  Caption(La3, 0, rowY[2] + 2, T(1200), 16, QString());
+  Caption(La4, 0, rowY[3] + 2, T(1200), 16, QStringLiteral(" 计算系数"));
+  for (int n = 1; n <= kWageItems; ++n) {
+    const int x = T(1200 + 700 * (n - 1));
+    Box(da(n), x, rowY[0], T(700), T(270));
+    Box(db(n), x, rowY[1], T(700), T(270));
+    Box(dc(n), x, rowY[2], T(700), T(270));
+    Box(dd(n), x, rowY[3], T(700), T(270));
+    if (n < kWageItems) da(n).setMaxLength(4);
+  }
+
+  Fm22.move(T(120), T(2620), T(7695), T(1455));
+  Fm22.setBackColor(style::Panel);
+  Caption(lb5, 0, 2, 160, 16, QStringLiteral("所得扣除项目："), kHeadFont, style::Heading);
+  Caption(Lb1, 0, rowY[0] + 2, T(1200), 16, QStringLiteral(" 扣除项名称 "));
+  Caption(Lb2, 0, rowY[1] + 2, T(1200), 16, QString());
+  Caption(Lb3, 0, rowY[2] + 2, T(1200), 16, QString());
+  Caption(lb4, 0, rowY[3] + 2, T(1200), 16, QString());
+  for (int i = 1; i <= kDeductionItems; ++i) {
+    const int x = T(1200 + 720 * (i - 1));
+    Box(ka(i), x, rowY[0], T(735), T(270));
+    Box(kb(i), x, rowY[1], T(735), T(270));
+    Box(kc(i), x, rowY[2], T(735), T(270));
+    Box(kd(i), x, rowY[3], T(735), T(270));
+    if (i < kDeductionItems) ka(i).setMaxLength(4);
+  }
+  Caption(lb6, T(120), T(4080), 780, 16, QString(), kGridFont, style::Text);
+  Caption(lb8, T(360), T(4320), 760, 16, QString(), kGridFont, style::Text);
+  Caption(La9, T(7900), T(2620) + 4, 260, 40, QString(), style::TextFont, style::Strong);
+  La9.setWordWrap(true);
+  an5.move(T(9600), T(5160), T(1455), T(375));
+  an5.setCaption(QStringLiteral("退 出"));
+  an5.setFont(style::ButtonFont);
+
+  Li2.move(T(7800), T(3240), T(1095), 40);
+  Li2.addItem(QStringLiteral("比率扣除"));
+  Li2.addItem(QStringLiteral("额定扣除"));
+  Li3.move(T(7800), T(3480), T(1095), 56);
+  Li3.addItem(QStringLiteral("税前所得"));
+  Li3.addItem(QStringLiteral("应税所得"));
+  Li3.addItem(QStringLiteral("税后所得"));
+  Li4.move(T(7800), T(3720), T(1095), 40);
+  Li4.addItem(QStringLiteral("个人承担"));
+  Li4.addItem(QStringLiteral("企业承担"));
+  for (ui::ListBox* l : {&Li2, &Li3, &Li4}) {
+    l->setFont(kGridFont);
+    l->setClickOnArrowKeys(false);  // arrow keys only move; a click picks
+    l->setVisible(false);
+  }
+  fm221.move(T(7800), T(3000), T(1095), T(495));
+  fm221.setBackColor(style::NoticeBack);
+  Caption(lb7, 2, 0, T(1095) - 4, 14, QString());
+  Box(wk1, 0, 14, T(1095), 18);
+  fm221.setVisible(false);
+
+  fm4.move(T(360), T(5520), T(8775), T(855));
+  fm4.setBackColor(style::Panel);
+  Caption(Label4, T(120), 0, T(5295) + 40, T(255),
+          QStringLiteral("个人所得税：(税率/应税所得_从左到右按相应档次逐级填写)"), kHeadFont,
+          style::Heading);
+  Caption(Label8, 0, T(240), T(720), 16, QStringLiteral("扣除数 "));
+  Box(kf0, 0, T(480), T(735), T(270));
+  Caption(Label6, T(720), T(240) + 2, T(720), 16, QStringLiteral("税率"));
+  Caption(Label7, T(720), T(520), T(720), 16, QStringLiteral("应税所得 "));
+  for (int k = 1; k <= kTaxBrackets; ++k) {
+    const int x = T(1440 + 720 * (k - 1));
+    Box(ke(k), x, T(240), T(735), T(270));
+    Box(kf(k), x, T(480), T(735), T(270));
+  }
+
+  on(da.KeyDown, &qvz7::da_KeyDown);
+  on(da.LostFocus, &qvz7::da_LostFocus);
+  on(db.KeyDown, &qvz7::db_KeyDown);
+  on(db.LostFocus, &qvz7::db_LostFocus);
+  on(dc.KeyDown, &qvz7::dc_KeyDown);
+  on(dc.LostFocus, &qvz7::dc_LostFocus);
+  on(dd.KeyDown, &qvz7::dd_KeyDown);
+  on(dd.LostFocus, &qvz7::dd_LostFocus);
+  on(ka.KeyDown, &qvz7::ka_KeyDown);
+  on(ka.LostFocus, &qvz7::ka_LostFocus);
+  on(kb.Click, &qvz7::kb_Click);
+  on(kc.Click, &qvz7::kc_Click);
+  on(kd.Click, &qvz7::kd_Click);
+  on(Li2.Click, &qvz7::Li2_Click);
+  on(Li3.Click, &qvz7::Li3_Click);
+  on(Li4.Click, &qvz7::Li4_Click);
+  on(Li2.KeyDown, &qvz7::Li2_KeyDown);
+  on(Li3.KeyDown, &qvz7::Li3_KeyDown);
+  on(Li4.KeyDown, &qvz7::Li4_KeyDown);
+  on(Li2.LostFocus, &qvz7::Li2_LostFocus);
+  on(Li3.LostFocus, &qvz7::Li3_LostFocus);
+  on(Li4.LostFocus, &qvz7::Li4_LostFocus);
+  on(wk1.KeyDown, &qvz7::wk1_KeyDown);
+  on(wk1.LostFocus, &qvz7::wk1_LostFocus);
+  on(kf0.KeyDown, &qvz7::kf0_KeyDown);
+  on(kf0.LostFocus, &qvz7::kf0_LostFocus);
+  on(ke.KeyDown, &qvz7::ke_KeyDown);
+  on(ke.LostFocus, &qvz7::ke_LostFocus);
+  on(kf.KeyDown, &qvz7::kf_KeyDown);
+  on(kf.LostFocus, &qvz7::kf_LostFocus);
+  on(an5.Click, &qvz7::an5_Click);
+}
+
+void qvz7::Form_Activate() {
+  SharedState& st = s_.st;
+  // 1. Reset.
+  currentSlot = 1;
+  entryPicked = 0;
+  personChosen = false;
+  // 2. Captions.
+  bb2.setCaption(PlainForm(st.payYear));
+  bb3.setCaption(PlainForm(st.payMonth));
+  La7.setCaption(PlainForm(st.payYear));
+  La8.setCaption(PlainForm(st.payMonth));
+  for (ui::Label* l : {&lb8, &Lb2, &Lb3, &lb4, &La9}) l->setCaption(QString());
+
+  switch (st.menuCode) {
+    case MenuPayrollLogin:
+      openPassword(QStringLiteral("工资管理"), QStringLiteral("管理员密码"));
+      break;
+    case MenuPayrollPasswordChange:
+      passwordStep = 0;
+      openPassword(QStringLiteral("设置或修改工资管理密码"), QStringLiteral("输入原密码"));
+      break;
+    case MenuPayrollStructure: openStructure(); break;
+    case MenuPayrollItems: openItems(); break;
+    case MenuPersonalData: openPersonal(); break;
+    case MenuPayrollCalculation: calculate(); break;
+    case MenuPayrollMonthEnd: carryForward(); break;
+    default: break;
+  }
+}
+
+void qvz7::Form_QueryUnload(int& cancel, int) {
+  cancel = 1;
+  if (Fm8.visible()) bq7_Click();
+  else if (fm1.visible()) an3_Click();
+  else if (fm3.visible()) an6_Click();
+  else if (fm2.visible()) an5_Click();
+  else returnToMainForm();
+}
+
+void qvz7::returnToMainForm() {
+  for (ui::Frame* f : {&Fm8, &fm1, &fm2, &fm4, &fm3, &fm5, &fm221}) f->setVisible(false);
+  for (ui::ListBox* l : {&Li2, &Li3, &Li4}) l->setVisible(false);
+  Hide();
+  s_.forms.get(QStringLiteral("qvz2")).Show();
+}
+
+bool qvz7::personalMode() const { return s_.st.menuCode == MenuPersonalData; }
+
+}  // namespace vz::payroll
