@@ -3,6 +3,7 @@
 #include "payroll/NumberForms.h"
 #include "session/Session.h"
 #include "store/MenuCodes.h"
+#include "ui/PasswordStep.h"
 #include "ui/StyledParts.h"
 
 namespace vz::payroll {
@@ -15,7 +16,15 @@ namespace {
 // Positions given in twips, placed in pixels.
 constexpr int T(int twips) { return twips / 15; }
 
-const ui::Font kGridFont{QStringLiteral("宋体"), 9};
+// The item grid's columns are a little wider than the twips give, so that
+// a name of 4 characters shows whole in the fonts of this system.
+constexpr int kCaptionWidth = 80;
+constexpr int kWageColumn = 50;
+constexpr int kDeductionColumn = 52;
+constexpr int kCellHeight = 18;
+constexpr int kWidth = kCaptionWidth + 15 * kWageColumn + 20;
+
+const ui::Font kGridFont{QStringLiteral("宋体"), 8};
 const ui::Font kHeadFont{QStringLiteral("宋体"), 9, true};
 
 void Caption(ui::Label& l, int left, int top, int width, int height, const QString& text,
@@ -36,9 +45,9 @@ void Box(ui::TextBox& b, int left, int top, int width, int height) {
 
 qvz7::qvz7(Session& s) : Form("qvz7"), s_(s) {
   setCaption(QStringLiteral("工资管理"));
-  move(0, 0, 800, 440);
+  move(0, 0, kWidth, 440);
   setBackColor(style::Face);
-  style::PlaceBanner(shBanner, lnBanner, 800, 44);
+  style::PlaceBanner(shBanner, lnBanner, kWidth, 44);
   style::PlaceOnBand(lbBanner, 24, 8, 400, 30, style::WindowTitleFont, style::BannerText,
                      QStringLiteral("工资管理"));
 
@@ -55,18 +64,16 @@ void qvz7::layoutPassword() {
   Caption(bq6, 48, 68, 300, 22, QString(), style::TextFont, style::Heading);
   wb29.move(48, 96, 180, 26);
   wb29.setFont(style::TextFont);
-  wb29.setPasswordChar(u'*');
-  wb29.setMaxLength(6);
+  ui::SetUpPasswordBox(wb29);
   for (auto [shape, label, top, text] :
        {std::tuple{&Shape1, &an2, 94, "  确 定"}, std::tuple{&Sh1, &bq7, 140, "  退 出"}}) {
     shape->move(256, top, 100, 30);
     shape->setTransparent(false);
-    shape->setBackColor(style::Banner);
     shape->setBorderColor(style::Outline);
     label->move(264, top + 6, 88, 20);
     label->setCaption(QString::fromUtf8(text));
     label->setFont(style::ButtonFont);
-    label->setForeColor(style::BannerText);
+    label->setForeColor(style::Strong);
     label->setTransparent(true);
   }
   Caption(bq11, 48, 184, 320, 20, QString(), style::HintFont, style::StatusRed);
@@ -81,7 +88,7 @@ void qvz7::layoutPassword() {
 }
 
 void qvz7::layoutStructure() {
-  fm1.move(0, 48, 800, 392);
+  fm1.move(0, 48, kWidth, 392);
   fm1.setBackColor(style::Face);
   Caption(bq8, 16, 6, 420, 24, QString(), style::CompanyFont, style::Strong);
   Caption(Label1, 560, 10, 64, 20, QStringLiteral("核算期："), style::TextFont);
@@ -91,7 +98,7 @@ void qvz7::layoutStructure() {
   Caption(bb20, 708, 10, 20, 20, QStringLiteral("月"), style::TextFont);
   Caption(bq9, 16, 38, 300, 18, QStringLiteral("点击列表项可以删除:"), style::HintFont);
   Li1.move(16, 58, 420, 322);
-  Li1.setFont({QStringLiteral("等宽"), 10.5});
+  Li1.setFont(style::MonoFont);
   Li1.setToolTip(QStringLiteral("双击确认"));
 
   Frame1.move(452, 38, 332, 136);
@@ -137,33 +144,33 @@ void qvz7::layoutStructure() {
 }
 
 void qvz7::layoutItems() {
-  fm2.move(0, T(720), T(11895), T(5655));
+  fm2.move(0, T(720), kWidth, T(5655));
   fm2.setBackColor(style::Face);
   Caption(la6, T(2160), T(360) - 8, 500, 24, QString(), {QStringLiteral("宋体"), 12, true},
           style::Heading);
 
-  Fm21.move(T(120), T(1200), T(11775), T(1455));
+  Fm21.move(T(120), T(1200), kCaptionWidth + 15 * kWageColumn + 4, T(1455));
   Fm21.setBackColor(style::Panel);
   Caption(La5, 0, 2, 160, 16, QStringLiteral(" 工资所得项目："), kHeadFont, style::Heading);
-  Caption(La7, 628, 2, 40, 16, QString(), kGridFont, style::Strong);
-  Caption(La10, 668, 2, 16, 16, QStringLiteral("年"));
-  Caption(La8, 688, 2, 24, 16, QString(), kGridFont, style::Strong);
-  Caption(La11, 712, 2, 16, 16, QStringLiteral("月"));
+  Caption(La7, 700, 2, 40, 16, QString(), kGridFont, style::Strong);
+  Caption(La10, 740, 2, 16, 16, QStringLiteral("年"));
+  Caption(La8, 760, 2, 24, 16, QString(), kGridFont, style::Strong);
+  Caption(La11, 784, 2, 16, 16, QStringLiteral("月"));
   const int rowY[] = {T(360), T(600), T(840), T(1080)};
   Caption(La1, 0, rowY[0] + 2, T(1200), 16, QStringLiteral(" 项目名称"));
   Caption(La2, 0, rowY[1] + 2, T(1200), 16, QStringLiteral(" 基准金额"));
   Caption(La3, 0, rowY[2] + 2, T(1200), 16, QString());
   Caption(La4, 0, rowY[3] + 2, T(1200), 16, QStringLiteral(" 计算系数"));
   for (int n = 1; n <= kWageItems; ++n) {
-    const int x = T(1200 + 700 * (n - 1));
-    Box(da(n), x, rowY[0], T(700), T(270));
-    Box(db(n), x, rowY[1], T(700), T(270));
-    Box(dc(n), x, rowY[2], T(700), T(270));
-    Box(dd(n), x, rowY[3], T(700), T(270));
+    const int x = kCaptionWidth + kWageColumn * (n - 1);
+    Box(da(n), x, rowY[0], kWageColumn, kCellHeight);
+    Box(db(n), x, rowY[1], kWageColumn, kCellHeight);
+    Box(dc(n), x, rowY[2], kWageColumn, kCellHeight);
+    Box(dd(n), x, rowY[3], kWageColumn, kCellHeight);
     if (n < kWageItems) da(n).setMaxLength(4);
   }
 
-  Fm22.move(T(120), T(2620), T(7695), T(1455));
+  Fm22.move(T(120), T(2620), kCaptionWidth + 9 * kDeductionColumn + 4, T(1455));
   Fm22.setBackColor(style::Panel);
   Caption(lb5, 0, 2, 160, 16, QStringLiteral("所得扣除项目："), kHeadFont, style::Heading);
   Caption(Lb1, 0, rowY[0] + 2, T(1200), 16, QStringLiteral(" 扣除项名称 "));
@@ -171,29 +178,30 @@ void qvz7::layoutItems() {
   Caption(Lb3, 0, rowY[2] + 2, T(1200), 16, QString());
   Caption(lb4, 0, rowY[3] + 2, T(1200), 16, QString());
   for (int i = 1; i <= kDeductionItems; ++i) {
-    const int x = T(1200 + 720 * (i - 1));
-    Box(ka(i), x, rowY[0], T(735), T(270));
-    Box(kb(i), x, rowY[1], T(735), T(270));
-    Box(kc(i), x, rowY[2], T(735), T(270));
-    Box(kd(i), x, rowY[3], T(735), T(270));
+    const int x = kCaptionWidth + kDeductionColumn * (i - 1);
+    Box(ka(i), x, rowY[0], kDeductionColumn, kCellHeight);
+    Box(kb(i), x, rowY[1], kDeductionColumn, kCellHeight);
+    Box(kc(i), x, rowY[2], kDeductionColumn, kCellHeight);
+    Box(kd(i), x, rowY[3], kDeductionColumn, kCellHeight);
     if (i < kDeductionItems) ka(i).setMaxLength(4);
   }
   Caption(lb6, T(120), T(4080), 780, 16, QString(), kGridFont, style::Text);
   Caption(lb8, T(360), T(4320), 760, 16, QString(), kGridFont, style::Text);
-  Caption(La9, T(7900), T(2620) + 4, 260, 40, QString(), style::TextFont, style::Strong);
+  constexpr int kPickerX = T(120) + kCaptionWidth + 9 * kDeductionColumn + 12;
+  Caption(La9, kPickerX, T(2620) + 4, 220, 40, QString(), style::TextFont, style::Strong);
   La9.setWordWrap(true);
-  an5.move(T(9600), T(5160), T(1455), T(375));
+  an5.move(kWidth - 150, T(5160), T(1455), T(375));
   an5.setCaption(QStringLiteral("退 出"));
   an5.setFont(style::ButtonFont);
 
-  Li2.move(T(7800), T(3240), T(1095), 40);
+  Li2.move(kPickerX, T(3240), T(1095), 40);
   Li2.addItem(QStringLiteral("比率扣除"));
   Li2.addItem(QStringLiteral("额定扣除"));
-  Li3.move(T(7800), T(3480), T(1095), 56);
+  Li3.move(kPickerX, T(3480), T(1095), 56);
   Li3.addItem(QStringLiteral("税前所得"));
   Li3.addItem(QStringLiteral("应税所得"));
   Li3.addItem(QStringLiteral("税后所得"));
-  Li4.move(T(7800), T(3720), T(1095), 40);
+  Li4.move(kPickerX, T(3720), T(1095), 40);
   Li4.addItem(QStringLiteral("个人承担"));
   Li4.addItem(QStringLiteral("企业承担"));
   for (ui::ListBox* l : {&Li2, &Li3, &Li4}) {
@@ -201,25 +209,25 @@ void qvz7::layoutItems() {
     l->setClickOnArrowKeys(false);  // arrow keys only move; a click picks
     l->setVisible(false);
   }
-  fm221.move(T(7800), T(3000), T(1095), T(495));
+  fm221.move(kPickerX, T(3000), T(1095), T(495));
   fm221.setBackColor(style::NoticeBack);
   Caption(lb7, 2, 0, T(1095) - 4, 14, QString());
   Box(wk1, 0, 14, T(1095), 18);
   fm221.setVisible(false);
 
-  fm4.move(T(360), T(5520), T(8775), T(855));
+  fm4.move(T(360), T(5520), T(1440) + 10 * kDeductionColumn + 8, T(855));
   fm4.setBackColor(style::Panel);
   Caption(Label4, T(120), 0, T(5295) + 40, T(255),
           QStringLiteral("个人所得税：(税率/应税所得_从左到右按相应档次逐级填写)"), kHeadFont,
           style::Heading);
   Caption(Label8, 0, T(240), T(720), 16, QStringLiteral("扣除数 "));
-  Box(kf0, 0, T(480), T(735), T(270));
-  Caption(Label6, T(720), T(240) + 2, T(720), 16, QStringLiteral("税率"));
-  Caption(Label7, T(720), T(520), T(720), 16, QStringLiteral("应税所得 "));
+  Box(kf0, 0, T(480), kDeductionColumn, kCellHeight);
+  Caption(Label6, kDeductionColumn + 2, T(240) + 2, T(720), 16, QStringLiteral("税率"));
+  Caption(Label7, kDeductionColumn + 2, T(520), T(720), 16, QStringLiteral("应税所得 "));
   for (int k = 1; k <= kTaxBrackets; ++k) {
-    const int x = T(1440 + 720 * (k - 1));
-    Box(ke(k), x, T(240), T(735), T(270));
-    Box(kf(k), x, T(480), T(735), T(270));
+    const int x = T(1440) + kDeductionColumn * (k - 1);
+    Box(ke(k), x, T(240), kDeductionColumn, kCellHeight);
+    Box(kf(k), x, T(480), kDeductionColumn, kCellHeight);
   }
 
   on(da.KeyDown, &qvz7::da_KeyDown);
@@ -255,6 +263,51 @@ void qvz7::layoutItems() {
   on(an5.Click, &qvz7::an5_Click);
 }
 
+namespace {
+
+enum class Panel { Password, Structure, Items, Personal, Calculation, CarryForward };
+
+// One row per menu code the window serves: its panel, and for the two uses
+// of the item sheet the sheet's captions.
+struct Mode {
+  int code;
+  Panel panel;
+  const char16_t* title = u"";    // bq10 (password) or la6 (sheet)
+  const char16_t* prompt = u"";   // bq6 (password) or La3 (sheet)
+  const char16_t* note = u"";     // lb6
+  const char16_t* rule = u"";     // lb8
+  const char16_t* method = u"";   // Lb2
+};
+
+const ui::ModeTable<Mode> kModes{{
+    {MenuPayrollLogin, Panel::Password, u"工资管理", u"管理员密码"},
+    {MenuPayrollPasswordChange, Panel::Password, u"设置或修改工资管理密码", u"输入原密码"},
+    {MenuPayrollStructure, Panel::Structure},
+    {MenuPayrollItems, Panel::Items, u"工资表项目定义", u" 月工数或计权",
+     u"注:月工数或计权、计算系数必须输入相应数据，项目名称可修改并请靠前排列。",
+     u"栏目内只定义全体员工都相同的数据.扣除方式、扣除基准、扣除对象点击相应栏目选择输入后才有效。",
+     u" 扣除方式"},
+    {MenuPersonalData, Panel::Personal, u"个人工资数据", u" 考勤或得权",
+     u"注:必须在相应栏目内填写个人数据.考勤或得权=月实际工作日数或实际所得权数.",
+     u"“扣除额”只能在“额定扣除”方式的栏目内填写.", u" 扣除额"},
+    {MenuPayrollCalculation, Panel::Calculation},
+    {MenuPayrollMonthEnd, Panel::CarryForward},
+}};
+
+QString Text(const char16_t* t) { return QString::fromUtf16(t); }
+
+}  // namespace
+
+// The captions of the item sheet for the mode on show.
+void qvz7::showSheetCaptions() {
+  const Mode& m = kModes.at(s_.st.menuCode);
+  la6.setCaption(Text(m.title));
+  La3.setCaption(Text(m.prompt));
+  lb6.setCaption(Text(m.note));
+  lb8.setCaption(Text(m.rule));
+  Lb2.setCaption(Text(m.method));
+}
+
 void qvz7::Form_Activate() {
   SharedState& st = s_.st;
   // 1. Reset.
@@ -268,20 +321,18 @@ void qvz7::Form_Activate() {
   La8.setCaption(PlainForm(st.payMonth));
   for (ui::Label* l : {&lb8, &Lb2, &Lb3, &lb4, &La9}) l->setCaption(QString());
 
-  switch (st.menuCode) {
-    case MenuPayrollLogin:
-      openPassword(QStringLiteral("工资管理"), QStringLiteral("管理员密码"));
+  const Mode* m = kModes.find(st.menuCode);
+  if (!m) return;  // 1735: only the common steps
+  switch (m->panel) {
+    case Panel::Password:
+      if (st.menuCode == MenuPayrollPasswordChange) passwordStep = 0;
+      openPassword(Text(m->title), Text(m->prompt));
       break;
-    case MenuPayrollPasswordChange:
-      passwordStep = 0;
-      openPassword(QStringLiteral("设置或修改工资管理密码"), QStringLiteral("输入原密码"));
-      break;
-    case MenuPayrollStructure: openStructure(); break;
-    case MenuPayrollItems: openItems(); break;
-    case MenuPersonalData: openPersonal(); break;
-    case MenuPayrollCalculation: calculate(); break;
-    case MenuPayrollMonthEnd: carryForward(); break;
-    default: break;
+    case Panel::Structure: openStructure(); break;
+    case Panel::Items: openItems(); break;
+    case Panel::Personal: openPersonal(); break;
+    case Panel::Calculation: calculate(); break;
+    case Panel::CarryForward: carryForward(); break;
   }
 }
 
@@ -295,10 +346,10 @@ void qvz7::Form_QueryUnload(int& cancel, int) {
 }
 
 void qvz7::returnToMainForm() {
-  for (ui::Frame* f : {&Fm8, &fm1, &fm2, &fm4, &fm3, &fm5, &fm221}) f->setVisible(false);
-  for (ui::ListBox* l : {&Li2, &Li3, &Li4}) l->setVisible(false);
-  Hide();
-  s_.forms.get(QStringLiteral("qvz2")).Show();
+  ui::ReturnToMainForm(*this, nullptr, [this] {
+    for (ui::Frame* f : {&Fm8, &fm1, &fm2, &fm4, &fm3, &fm5, &fm221}) f->setVisible(false);
+    for (ui::ListBox* l : {&Li2, &Li3, &Li4}) l->setVisible(false);
+  });
 }
 
 bool qvz7::personalMode() const { return s_.st.menuCode == MenuPersonalData; }

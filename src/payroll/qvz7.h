@@ -23,6 +23,7 @@
 
 #include "payroll/PayrollData.h"
 #include "ui/Form.h"
+#include "ui/WindowKit.h"
 
 #include <QString>
 
@@ -245,6 +246,7 @@ class qvz7 : public ui::Form {
   void openPersonal();
   void choosePerson(int slot);
   void lockSheet(bool locked);
+  void showSheetCaptions();
   void calculate();
   void carryForward();
   // Hides every panel and this window and shows the main window.
@@ -252,6 +254,15 @@ class qvz7 : public ui::Form {
   bool personalMode() const;
 
   Session& s_;
+  ui::PressFeedback an2Press_{Shape1};
+  ui::PressFeedback bq7Press_{Sh1};
+  ui::StatusLine status_{bq5, QString(), QStringLiteral(" ")};
+  // Enter through the attribute boxes, back to the person list.
+  ui::EnterAdvance attributesEnter_{{&df2, &df3, &df4, &df5}, &Li5};
+  // Enter through the tax table: kf0, ke1, kf1 ... ke10, kf10, then 退 出
+  // (a rate box moves on only when it accepts its rate).
+  std::vector<ui::Control*> taxOrder();
+  ui::EnterAdvance taxEnter_{taxOrder(), &an5};
 };
 
 }  // namespace vz::payroll

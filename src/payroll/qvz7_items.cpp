@@ -43,12 +43,7 @@ void qvz7::openItems() {
   ItemTable& t = items;
   fm2.setVisible(true);
   fm4.setVisible(true);
-  la6.setCaption(QStringLiteral("工资表项目定义"));
-  La3.setCaption(QStringLiteral(" 月工数或计权"));
-  lb6.setCaption(QStringLiteral("注:月工数或计权、计算系数必须输入相应数据，项目名称可修改并请靠前排列。"));
-  lb8.setCaption(QStringLiteral(
-      "栏目内只定义全体员工都相同的数据.扣除方式、扣除基准、扣除对象点击相应栏目选择输入后才有效。"));
-  Lb2.setCaption(QStringLiteral(" 扣除方式"));
+  showSheetCaptions();
   Lb3.setCaption(QStringLiteral(" 扣除基准"));
   lb4.setCaption(QStringLiteral(" 扣除对象"));
   for (auto* a : {&da, &db, &dc, &dd}) a->forEach([](ui::TextBox& b) { b.setLocked(false); });
@@ -379,7 +374,16 @@ void qvz7::takeRate(int k, bool byEnter) {
     r = 0;
     ke(k).setText(QString());
   }
-  if (byEnter && !refused) kf(k).SetFocus();
+  if (byEnter && !refused) taxEnter_.advance(ke(k));
+}
+
+std::vector<ui::Control*> qvz7::taxOrder() {
+  std::vector<ui::Control*> order{&kf0};
+  for (int k = 1; k <= kTaxBrackets; ++k) {
+    order.push_back(&ke(k));
+    order.push_back(&kf(k));
+  }
+  return order;
 }
 
 void qvz7::ke_KeyDown(int k, int& keyCode, int) {
@@ -393,7 +397,7 @@ void qvz7::ke_LostFocus(int k) { takeRate(k, false); }
 void qvz7::kf_KeyDown(int k, int& keyCode, int) {
   if (keyCode != ui::Key::Return) return;
   keyCode = 0;
-  (k < kTaxBrackets ? static_cast<ui::Control&>(ke(k + 1)) : an5).SetFocus();
+  taxEnter_.advance(kf(k));
 }
 
 void qvz7::kf_LostFocus(int k) { items.bracketWidths[k] = IntFloor(LeadingNumber(kf(k).text())); }
@@ -401,7 +405,7 @@ void qvz7::kf_LostFocus(int k) { items.bracketWidths[k] = IntFloor(LeadingNumber
 void qvz7::kf0_KeyDown(int& keyCode, int) {
   if (keyCode != ui::Key::Return) return;
   keyCode = 0;
-  ke(1).SetFocus();
+  taxEnter_.advance(kf0);
 }
 
 void qvz7::kf0_LostFocus() { items.taxAllowance = IntFloor(LeadingNumber(kf0.text())); }

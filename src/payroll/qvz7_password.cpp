@@ -11,27 +11,13 @@
 
 #include "session/Session.h"
 #include "store/MenuCodes.h"
-#include "store/PasswordField.h"
 #include "store/Records.h"
-#include "ui/Style.h"
+#include "ui/PasswordStep.h"
 #include "ui/Types.h"
 
 namespace vz::payroll {
 
 using namespace store;
-namespace style = ui::style;
-
-namespace {
-
-// True when the 6-byte field can hold the entry as typed: a character that
-// GBK has no code for would be stored as '?' and a '?' would then pass.
-bool FieldHolds(const QString& entry) {
-  const QString kept = CutToByteWidth(entry, kPasswordFieldBytes);
-  const QByteArray bytes = EncodeGbk(kept);
-  return DecodeGbk(bytes.constData(), static_cast<int>(bytes.size())) == kept;
-}
-
-}  // namespace
 
 void qvz7::openPassword(const QString& title, const QString& prompt) {
   bq10.setCaption(title);
@@ -44,31 +30,27 @@ void qvz7::openPassword(const QString& title, const QString& prompt) {
 void qvz7::confirmPassword() {
   SharedState& st = s_.st;
   RecordFiles& files = s_.files;
-  const QString entry = wb29.text();
   bq11.setCaption(QString());
 
   // The new password (tested first, so the press that accepts the current
   // password does not also store a new one).
   if (st.menuCode == MenuPayrollPasswordNew && passwordStep == -1) {
-    if (!FieldHolds(entry)) {
-      wb29.setText(QString());
-      bq11.setCaption(QStringLiteral("密码中有不能保存的字符，请改用其他字符。"));
-      wb29.SetFocus();
+    const auto field = ui::TakeNewPassword(wb29);
+    if (!field) {
+      bq11.setCaption(ui::kPasswordNotStorable);
       return;
     }
     auto rec = files.read<PayrollMonthRecord>(FilePayrollMonths, 1);
-    rec.textValue = PasswordFieldText(entry);
+    rec.textValue = *field;
     files.write(FilePayrollMonths, 1, rec);
     files.syncAll();
     bq6.setFontBold(false);
     passwordStep = 0;
-    wb29.setText(QString());
     returnToMainForm();
     return;
   }
   const auto rec = files.read<PayrollMonthRecord>(FilePayrollMonths, 1);
-  const bool accepted = PasswordMatches(rec.textValue, entry);
-  wb29.setText(QString());
+  const bool accepted = ui::TakePasswordEntry(wb29, rec.textValue);
   if (st.menuCode == MenuPayrollLogin) {
     st.payAdminUnlocked = 0;
     if (!accepted) return;
@@ -102,11 +84,9 @@ void qvz7::bq7_Click() {
   returnToMainForm();
 }
 
-// Press feedback of the two label buttons: the shape behind darkens while
-// the mouse button is down.
-void qvz7::an2_MouseDown(int, int, int, int) { Shape1.setBackColor(style::Strong); }
-void qvz7::an2_MouseUp(int, int, int, int) { Shape1.setBackColor(style::Banner); }
-void qvz7::bq7_MouseDown(int, int, int, int) { Sh1.setBackColor(style::Strong); }
-void qvz7::bq7_MouseUp(int, int, int, int) { Sh1.setBackColor(style::Banner); }
+void qvz7::an2_MouseDown(int, int, int, int) { an2Press_.press(); }
+void qvz7::an2_MouseUp(int, int, int, int) { an2Press_.release(); }
+void qvz7::bq7_MouseDown(int, int, int, int) { bq7Press_.press(); }
+void qvz7::bq7_MouseUp(int, int, int, int) { bq7Press_.release(); }
 
 }  // namespace vz::payroll

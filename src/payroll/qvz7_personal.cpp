@@ -26,19 +26,19 @@ using common::LeadingNumber;
 using namespace store;
 
 void qvz7::layoutPersonal() {
-  fm3.move(600, 226, 196, 210);
+  fm3.move(652, 226, 196, 210);
   fm3.setBackColor(style::Panel);
   lb9.move(4, 2, 188, 18);
   lb9.setCaption(QStringLiteral("点击列表人员录入工资数据: "));
   lb9.setForeColor(style::Heading);
   lb9.setTransparent(true);
   Li5.move(4, 20, 188, 140);
-  Li5.setFont({QStringLiteral("等宽"), 9});
+  Li5.setFont({style::MonoFont.name, 9});
   an6.move(40, 166, 97, 25);
   an6.setCaption(QStringLiteral("退   出"));
   an6.setFont(style::ButtonFont);
 
-  fm5.move(8, 368, 590, 60);
+  fm5.move(8, 368, 620, 60);
   fm5.setBackColor(style::Panel);
   auto caption = [](ui::Label& l, int x, int y, int w, const char* text) {
     l.move(x, y, w, 18);
@@ -86,11 +86,7 @@ void qvz7::openPersonal() {
   fm3.setVisible(true);
   fm5.setVisible(true);
   an5.setVisible(false);
-  la6.setCaption(QStringLiteral("个人工资数据"));
-  Lb2.setCaption(QStringLiteral(" 扣除额"));
-  lb8.setCaption(QStringLiteral("“扣除额”只能在“额定扣除”方式的栏目内填写."));
-  lb6.setCaption(QStringLiteral("注:必须在相应栏目内填写个人数据.考勤或得权=月实际工作日数或实际所得权数."));
-  La3.setCaption(QStringLiteral(" 考勤或得权"));
+  showSheetCaptions();
   // Names show only; until a person is chosen the sheet takes nothing.
   for (auto* a : {&da, &ka, &kb, &kc, &kd}) a->forEach([](ui::TextBox& b) { b.setLocked(true); });
   lockSheet(true);
@@ -142,7 +138,7 @@ void qvz7::choosePerson(int slot) {
   personChosen = true;
   Person& p = persons[slot - 1];
   const auto& rec = s_.files.read<PayrollRecord>(FilePayroll, personRecordNumbers[slot - 1]);
-  La9.setCaption(rec.entryName);
+  La9.setCaption(rec.entryName.trimmed());
   for (auto* a : {&db, &dc, &dd, &kb, &ka}) a->forEach([](ui::TextBox& b) { b.setText(QString()); });
   df0.setValue(false);
   df1.setValue(false);
@@ -194,16 +190,16 @@ void qvz7::df1_Click() {
 }
 
 void qvz7::df2_KeyDown(int& keyCode, int) {
-  if (keyCode == ui::Key::Return) { keyCode = 0; df3.SetFocus(); }
+  if (attributesEnter_.key(df2, keyCode)) keyCode = 0;
 }
 void qvz7::df3_KeyDown(int& keyCode, int) {
-  if (keyCode == ui::Key::Return) { keyCode = 0; df4.SetFocus(); }
+  if (attributesEnter_.key(df3, keyCode)) keyCode = 0;
 }
 void qvz7::df4_KeyDown(int& keyCode, int) {
-  if (keyCode == ui::Key::Return) { keyCode = 0; df5.SetFocus(); }
+  if (attributesEnter_.key(df4, keyCode)) keyCode = 0;
 }
 void qvz7::df5_KeyDown(int& keyCode, int) {
-  if (keyCode == ui::Key::Return) { keyCode = 0; Li5.SetFocus(); }
+  if (attributesEnter_.key(df5, keyCode)) keyCode = 0;
 }
 
 void qvz7::df2_LostFocus() {

@@ -21,7 +21,7 @@ using namespace store;
 void qvz7::openStructure() {
   fm1.setVisible(true);
   bq8.setCaption(s_.st.companyName);
-  bq5.setCaption(QString());
+  status_.show(QString());
   clearStructureInputs();
   const QString problem = CounterProblem(s_.st);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&wb2, &wb1, &an1, &an4})
@@ -29,7 +29,7 @@ void qvz7::openStructure() {
   if (!problem.isEmpty()) {
     persons.clear();
     Li1.clear();
-    bq5.setCaption(problem);
+    status_.show(problem);
     an3.SetFocus();
     return;
   }
@@ -63,7 +63,7 @@ void qvz7::testCode(bool byEnter) {
   const CodeCheck check = CheckNewCode(persons, entryCodeInput);
   if (check == CodeCheck::Empty) return;
   if (check != CodeCheck::Ok) {
-    bq5.setCaption(CodeCheckMessage(check));
+    status_.show(CodeCheckMessage(check));
     clearStructureInputs();
     return;
   }
@@ -72,14 +72,14 @@ void qvz7::testCode(bool byEnter) {
 }
 
 void qvz7::wb2_KeyDown(int& keyCode, int) {
-  bq5.setCaption(QStringLiteral(" "));
+  status_.clear();
   if (keyCode != ui::Key::Return) return;
   keyCode = 0;
   testCode(true);
 }
 
 void qvz7::wb2_LostFocus() {
-  bq5.setCaption(QStringLiteral(" "));
+  status_.clear();
   testCode(false);
 }
 
@@ -98,7 +98,7 @@ void qvz7::Li1_Click() {
   const int i = Li1.listIndex();
   if (i >= 0 && i < static_cast<int>(persons.size())) {
     entryCodeInput = persons[i].trimmedCode();
-    entryNameInput = ShownName(persons[i]);
+    entryNameInput = ShownName(persons[i]).trimmed();
     currentSlot = i + 1;
     wb2.setText(entryCodeInput);
     wb1.setText(entryNameInput);
@@ -113,7 +113,7 @@ void qvz7::Li1_KeyDown(int& keyCode, int) {
   Li1_Click();
 }
 
-void qvz7::Li1_GotFocus() { bq5.setCaption(QStringLiteral(" ")); }
+void qvz7::Li1_GotFocus() { status_.clear(); }
 
 void qvz7::an1_Click() {
   if (s_.st.menuCode != MenuPayrollStructure) return;
@@ -124,7 +124,7 @@ void qvz7::an1_Click() {
       SaveOrganisation(s_.files, s_.st, WithEntry(persons, entryCodeInput, entryNameInput));
       refreshStructure();
     } else {
-      bq5.setCaption(AddCheckMessage(check));
+      status_.show(AddCheckMessage(check));
     }
   }
   clearStructureInputs();
