@@ -212,6 +212,7 @@ TEST(BalanceSheetWindowFaults, ExitIsWholeAtEveryStopPoint) {
     EXPECT_TRUE(now == before || now == after);
   });
   EXPECT_GE(points, 1);
+  RecordProperty("stop_points", points);
 }
 
 }  // namespace

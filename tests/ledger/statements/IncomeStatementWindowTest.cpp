@@ -168,6 +168,7 @@ TEST(IncomeStatementWindowFaults, ExitIsWholeAtEveryStopPoint) {
     EXPECT_TRUE(now == before || now == after);
   });
   EXPECT_GE(points, 1);
+  RecordProperty("stop_points", points);
 }
 
 }  // namespace
