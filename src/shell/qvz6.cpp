@@ -5,8 +5,11 @@
 #include "shell/Manual.h"
 #include "shell/PlaceholderWindow.h"
 #include "store/MenuCodes.h"
+#include "store/Records.h"
 #include "ui/StyledParts.h"
 #include "ui/WindowKit.h"
+
+#include <algorithm>
 
 namespace vz::shell {
 
@@ -36,16 +39,38 @@ qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
   on(an1.Click, &qvz6::an1_Click);
   on(an2.Click, &qvz6::an2_Click);
 
-  // The lists not built yet: a panel as the main window draws them.
-  style::PlaceOutlinedPanel(fmPending, fmPendingOutline, fmPendingBand, lbPendingTitle, 24, 20,
-                            752, 556, style::BandTitleFont);
-  style::PlaceNotBuiltNotice(lbPending, 32, 200, 688, 60);
-  anPending.move(616, 492, 104, 34);
-  anPending.setCaption(QStringLiteral("退 出"));
-  anPending.setFont(style::ButtonFont);
-  on(anPending.Click, &qvz6::anPending_Click);
+  // The voucher categories and common summaries: one outlined panel.
+  style::PlaceOutlinedPanel(pz1, pz1Outline, pz1Band, pz1Title, 24, 20, 752, 556,
+                            style::BandTitleFont);
+  bk3.move(32, 64, 300, 26);
+  bk3.setFont(style::HeadingFont);
+  bk3.setForeColor(style::Heading);
+  bk3.setTransparent(true);
+  bk2.move(32, 96, 688, 48);
+  bk2.setFont(style::TextFont);
+  bk2.setForeColor(style::Text);
+  bk2.setWordWrap(true);
+  bk2.setTransparent(true);
+  bk4.move(32, 152, 240, 28);
+  bk4.setFont(ui::Font{ui::FixedFontName, 11});
+  bk4.setMaxLength(40);
+  bk5.move(290, 156, 260, 24);
+  bk5.setFont(style::HintFont);
+  bk5.setForeColor(style::Muted);
+  bk5.setTransparent(true);
+  bk5.setCaption(QStringLiteral("(点击列表项可以删除)"));
+  bk1.move(32, 192, 440, 340);
+  bk1.setFont(ui::Font{ui::FixedFontName, 11});
+  bk1.setBackColor(ui::Colors::WindowBack);
+  bk1.setClickOnArrowKeys(false);  // only a click deletes, never an arrow key
+  an3.move(616, 498, 120, 34);
+  an3.setCaption(QStringLiteral("退  出"));
+  an3.setFont(style::ButtonFont);
+  on(bk4.KeyDown, &qvz6::bk4_KeyDown);
+  on(bk1.Click, &qvz6::bk1_Click);
+  on(an3.Click, &qvz6::an3_Click);
 
-  setTabOrder({&Li1, &an2, &an1, &anPending});
+  setTabOrder({&Li1, &an2, &an1, &bk4, &bk1, &an3});
 }
 
 void qvz6::Form_Load() {
@@ -63,21 +88,19 @@ void qvz6::Form_Activate() {
       break;
     case store::MenuVoucherCategories:
     case store::MenuCommonSummaries:
-      // The voucher subsystem's lists; until they are built, a frame that
-      // says so and leads back.
-      fmPending.setCaption(MenuCaptionOf(s_.st.menuCode));
-      lbPendingTitle.setCaption(fmPending.caption());
-      fmPending.setVisible(true);
-      anPending.SetFocus();
+      openList();
       break;
     default:
       break;
   }
 }
 
-void qvz6::Form_QueryUnload(int& cancel, int) {
+void qvz6::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
   cancel = 1;
-  fmPending.setVisible(false);
+  if (pz1.visible()) {
+    an3_Click();
+    return;
+  }
   ui::ReturnToMainForm(*this, &fm1);
 }
 
@@ -91,6 +114,152 @@ void qvz6::an2_Click() {
   PrintManual(*canvas);
 }
 
-void qvz6::anPending_Click() { ui::ReturnToMainForm(*this, &fmPending); }
+// ============================================ voucher categories and summaries
+
+namespace {
+
+constexpr int kReturn = 13;
+constexpr int kCategoryChars = 3;
+constexpr int kSummaryChars = 14;
+constexpr int kFirstSummaryRecord = 2;
+
+}  // namespace
+
+bool qvz6::categoryMode() const { return s_.st.menuCode == store::MenuVoucherCategories; }
+
+QString qvz6::hint() const {
+  return categoryMode() ? QStringLiteral(" 凭证类别在三个字符以内，如“收款”、“付款”、“转账Ａ”等。"
+                                         "类别设定，开始录入凭证后即不可修改。")
+                        : QStringLiteral(" 常用摘要在14个字符以内");
+}
+
+void qvz6::openList() {
+  auto& st = s_.st;
+  auto& files = s_.files;
+  entries_.clear();
+  lastNumbers_.clear();
+  lineCategories_.clear();
+  bk1.clear();
+  bk4.setText(QString());
+  pz1Title.setCaption(MenuCaptionOf(st.menuCode));
+  bk2.setCaption(hint());
+  if (categoryMode()) {
+    bk3.setCaption(QStringLiteral("    凭证类别"));
+    store::VoucherLine line;
+    for (int r = 1; r < st.voucherLineNextRec; ++r) {
+      files.read(store::FileVouchers, r, line);
+      lineCategories_.push_back(line.category);
+    }
+    store::SystemRecord rec;
+    for (int n = 1; n < st.voucherCategoryNextRec; ++n) {
+      files.read(store::FileSystemRecords, n, rec);
+      // As stored: the first three characters, blanks included.
+      entries_.push_back(rec.categoryName.leftJustified(kCategoryChars, u' ', true));
+      lastNumbers_.push_back(rec.categoryLastNumber);
+    }
+  } else {
+    bk3.setCaption(QStringLiteral("    常用摘要"));
+    store::SystemRecord rec;
+    for (int n = kFirstSummaryRecord; n < st.commonSummaryNextRec; ++n) {
+      files.read(store::FileSystemRecords, n, rec);
+      entries_.push_back(rec.companyOrSummary);
+    }
+  }
+  for (const QString& e : entries_) bk1.addItem(e);
+  pz1.setVisible(true);
+  bk4.SetFocus();
+}
+
+void qvz6::bk4_KeyDown(int& keyCode, int) {
+  auto& st = s_.st;
+  if (categoryMode()) bk2.setCaption(hint());
+  if (keyCode != kReturn) return;
+  const QString typed = bk4.text().trimmed();
+  if (typed.isEmpty()) return;
+  const bool categories = categoryMode();
+  const int first = categories ? 1 : kFirstSummaryRecord;
+  const int recNo = first + static_cast<int>(entries_.size());
+  if (recNo > store::kMaxListEntries) {
+    bk2.setCaption(QStringLiteral(" 列表已满，不能再增加。"));
+    return;
+  }
+  const QString entry = typed.left(categories ? kCategoryChars : kSummaryChars);
+  auto rec = s_.files.read<store::SystemRecord>(store::FileSystemRecords, recNo);
+  if (categories) {
+    rec.categoryName = entry;
+    rec.categoryLastNumber = 0;  // a new category starts its numbers afresh
+    lastNumbers_.push_back(0);
+  } else {
+    rec.companyOrSummary = entry;
+  }
+  s_.files.write(store::FileSystemRecords, recNo, rec);
+  entries_.push_back(entry);
+  bk1.addItem(entry);
+  (categories ? st.voucherCategoryNextRec : st.commonSummaryNextRec) = recNo + 1;
+  bk4.setText(QString());
+}
+
+void qvz6::bk1_Click() {
+  const int i = bk1.listIndex();
+  if (i < 0 || i >= static_cast<int>(entries_.size())) return;
+  const bool categories = categoryMode();
+  bool inUse = false;
+  if (categories) {
+    const QString name = entries_[static_cast<size_t>(i)].left(kCategoryChars);
+    for (const QString& c : lineCategories_)
+      if (c.left(kCategoryChars) == name) {
+        inUse = true;
+        break;
+      }
+  }
+  if (!s_.dialogs.confirm(QStringLiteral("要删除吗？"),
+                          categories ? QStringLiteral("凭证类别") : QStringLiteral("常用摘要"),
+                          ui::MsgButtons::OkCancel))
+    return;
+  if (inUse) {
+    bk2.setCaption(QStringLiteral("已录入此类别凭证，　　不可删除。"));
+    return;
+  }
+  bk1.removeItem(i);
+  entries_.erase(entries_.begin() + i);
+  if (categories) {
+    lastNumbers_.erase(lastNumbers_.begin() + i);
+    s_.st.voucherCategoryNextRec -= 1;
+  } else {
+    s_.st.commonSummaryNextRec -= 1;
+  }
+}
+
+void qvz6::writeBack() {
+  const bool categories = categoryMode();
+  const int first = categories ? 1 : kFirstSummaryRecord;
+  const int count = static_cast<int>(entries_.size());
+  // The entries and the count record: one run of records, one write.
+  std::vector<store::SystemRecord> recs(static_cast<size_t>(std::max(count, 1)));
+  for (int k = 0; k < static_cast<int>(recs.size()); ++k)
+    s_.files.read(store::FileSystemRecords, first + k, recs[static_cast<size_t>(k)]);
+  for (int k = 0; k < count; ++k) {
+    auto& rec = recs[static_cast<size_t>(k)];
+    if (categories) {
+      rec.categoryName = entries_[static_cast<size_t>(k)];
+      rec.categoryLastNumber = static_cast<int16_t>(lastNumbers_[static_cast<size_t>(k)]);
+    } else {
+      rec.companyOrSummary = entries_[static_cast<size_t>(k)];
+    }
+  }
+  recs[0].listNextEntry = static_cast<int16_t>(first + count);
+  s_.files.writeRange(store::FileSystemRecords, first, recs);
+}
+
+void qvz6::an3_Click() {
+  writeBack();
+  ui::ReturnToMainForm(*this, &pz1, [this] {
+    bk1.clear();
+    entries_.clear();
+    lastNumbers_.clear();
+    lineCategories_.clear();
+  });
+}
+
 
 }  // namespace vz::shell

@@ -10,6 +10,10 @@
 
 #include "ui/Form.h"
 
+#include <QString>
+
+#include <vector>
+
 namespace vz {
 struct Session;
 }
@@ -37,19 +41,42 @@ class qvz6 : public ui::Form {
   void an1_Click();  // 退 出: back to the main window
   void an2_Click();  // 打 印: the manual through the printer
 
-  // --- lists of the voucher subsystem, until it builds them -------------
-  // 凭证类别设置 and 常用摘要库增删 show this frame, captioned with the menu
-  // item, and its 退 出 returns to the main window.
-  ui::Frame fmPending{this, "fmPending"};
-  ui::Shape fmPendingOutline{&fmPending, "fmPendingOutline"};  // decoration
-  ui::Shape fmPendingBand{&fmPending, "fmPendingBand"};        // decoration: the title band
-  ui::Label lbPendingTitle{&fmPending, "lbPendingTitle"};      // the frame's caption
-  ui::Label lbPending{&fmPending, "lbPending"};
-  ui::CommandButton anPending{&fmPending, "anPending"};
-  void anPending_Click();
+  // --- pz1: voucher categories (261) and common summaries (262) -------
+  // The list bk1 in record order; Enter in bk4 adds an entry (written into
+  // its lbfs record at once); a click on an item deletes it after "要删除吗？"
+  // (a category that lines of this month carry is refused); 退  出 writes the
+  // whole list and its count back in one write of the records it spans.
+  ui::Frame pz1{this, "pz1"};
+  ui::Shape pz1Outline{&pz1, "pz1Outline"};  // decoration
+  ui::Shape pz1Band{&pz1, "pz1Band"};        // decoration: the title band
+  ui::Label pz1Title{&pz1, "pz1Title"};      // the menu item, in the band
+  ui::Label bk3{&pz1, "bk3"};                // "    凭证类别" / "    常用摘要"
+  ui::Label bk2{&pz1, "bk2"};                // hint, and the status line
+  ui::TextBox bk4{&pz1, "bk4"};              // a new entry
+  ui::Label bk5{&pz1, "bk5"};                // "(点击列表项可以删除)"
+  ui::ListBox bk1{&pz1, "bk1"};
+  ui::CommandButton an3{&pz1, "an3"};        // "退  出"
+  void bk4_KeyDown(int& keyCode, int shift);
+  void bk1_Click();
+  void an3_Click();
+
+  // --- state, for the tests --------------------------------------------
+  const std::vector<QString>& entries() const { return entries_; }
+  const std::vector<int>& lastNumbers() const { return lastNumbers_; }
 
  private:
+  bool categoryMode() const;
+  void openList();
+  QString hint() const;
+  void writeBack();  // the exit's write of the whole list and its count
+
+
   Session& s_;
+  // The list while the panel is up: categories 1.. (names as held, last
+  // numbers), or the summaries of records 2.. .
+  std::vector<QString> entries_;
+  std::vector<int> lastNumbers_;
+  std::vector<QString> lineCategories_;  // the month's voucher lines, category mode
 };
 
 }  // namespace vz::shell

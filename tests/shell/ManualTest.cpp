@@ -96,23 +96,6 @@ TEST_F(ManualWindowTest, TitleBarCloseReturnsToTheMainWindow) {
   EXPECT_TRUE(main.visible());
 }
 
-TEST_F(ManualWindowTest, ListsNotBuiltYetLeadBack) {
-  for (int code : {store::MenuVoucherCategories, store::MenuCommonSummaries}) {
-    t.s.st.menuCode = code;
-    main.Hide();
-    w.Show();
-    EXPECT_FALSE(w.fm1.visible());
-    EXPECT_TRUE(w.fmPending.shown());
-    EXPECT_EQ(w.fmPending.caption(), code == store::MenuVoucherCategories
-                                         ? QStringLiteral("凭证类别设置")
-                                         : QStringLiteral("常用摘要库增删"));
-    user::click(w.anPending);
-    EXPECT_FALSE(w.visible());
-    EXPECT_TRUE(main.visible());
-    EXPECT_FALSE(w.fmPending.visible());
-  }
-}
-
 TEST_F(ManualWindowTest, PrintsAfterConfirmation) {
   Open();
   t.dialogs.no();
