@@ -72,6 +72,8 @@ class LedgerBook {
   Session& s() { return *session_; }
   store::SharedState& st() { return session_->st; }
   store::RecordFiles& files() { return session_->files; }
+  ui::ScriptedDialogs& dialogs() { return dialogs_; }
+  common::RecordingPrintTarget& printer() { return printer_; }
 
   // Adds the next month of the month table. `order` gives the voucher order
   // as record numbers (empty: file order); it is stored in the order links.

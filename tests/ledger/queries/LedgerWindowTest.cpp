@@ -1,0 +1,189 @@
+// The ledger window qvz5 on small books: the pick list, the view's cells,
+// footer and scrolling, the journal's prompts, the hand-over to qvz9, and a
+// screenshot of a full page through the Qt front end.
+
+#include "ledger/queries/qvz5.h"
+
+#include "ledger/printing/LedgerBook.h"
+#include "store/MenuCodes.h"
+#include "ui/UserInput.h"
+#include "ui/qt/QtFrontEnd.h"
+#include "ui/qt/QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vz::ledger {
+namespace {
+
+using testing::Acct;
+using testing::DatedIn;
+using testing::LedgerBook;
+using testing::Line;
+
+// Stands for the windows qvz5 shows: the main window and the comparison tables.
+class Stub : public ui::Form {
+ public:
+  explicit Stub(const QString& name) : Form(name) {}
+};
+
+class LedgerWindow : public ::testing::Test {
+ protected:
+  LedgerBook b;
+  qvz5* w = nullptr;
+
+  // October 2023 (latest unless more months follow): a bank account with a
+  // credit opening of 500 and the cash account as a journal account.
+  void SetUp() override {
+    store::AccountRecord cash = Acct("1001", "现金", 80);
+    cash.journalFlag = QStringLiteral("R");
+    store::AccountRecord bank = Acct("1002", "银行存款", 0, 500);
+    bank.priorDebit = 1000;
+    std::vector<store::VoucherLine> lines{Line(3, "1002", 200, 0, 1), Line(8, "1002", 0, 50, 2),
+                                          Line(3, "1001", 10, 0, 1), Line(12, "1001", 0, 5, 3),
+                                          Line(15, "1001", 0, 1.5, 4)};
+    b.month(2023, 10, {cash, bank, Acct("1131", "应收账款"), Acct("113101", "甲公司")}, lines);
+    b.open(1);
+    b.st().companyName = QStringLiteral("华建第三工程有限公司");
+    b.s().forms.make<Stub>(QStringLiteral("qvz2"));
+    b.s().forms.make<Stub>(QStringLiteral("qvz9"));
+    w = &b.s().forms.make<qvz5>(b.s());
+  }
+  void open(int code) {
+    b.st().menuCode = code;
+    w->Show();
+  }
+  QStringList row(int r) {
+    QStringList out;
+    for (auto* col : {&w->bq1, &w->bq2, &w->bq3, &w->wb4, &w->bq5, &w->bq6, &w->bq7, &w->bq8})
+      out << (*col)(r).caption().trimmed();
+    return out;
+  }
+};
+
+TEST_F(LedgerWindow, SubsidiaryLedgerRowsFooterAndExit) {
+  open(store::MenuSubsidiaryLedger);
+  ASSERT_EQ(w->bk.listCount(), 2);  // 1002 and 113101 (1001 is a journal account)
+  EXPECT_EQ(w->bk.list(0), QStringLiteral("1002     银行存款"));
+  EXPECT_TRUE(w->dy2.visible());
+  ui::user::select(w->bk, 0);
+  EXPECT_TRUE(w->fm1.visible());
+  EXPECT_FALSE(w->fm2.visible());
+  EXPECT_EQ(w->bq32.caption(), QStringLiteral("1002 银行存款"));
+  EXPECT_EQ(w->bq28.caption(), QStringLiteral("月初余额"));
+  EXPECT_EQ(w->bq31.caption(), QStringLiteral("(贷)        500.00"));
+  EXPECT_EQ(row(1), (QStringList{"10", "3", "记", "1", "摘要", "200.00", "", "(贷)        300.00"}));
+  EXPECT_EQ(row(2), (QStringList{"10", "8", "记", "2", "摘要", "", "50.00", "(贷)        350.00"}));
+  // Total rows: no month, day, number or balance.
+  EXPECT_EQ(row(3), (QStringList{"", "", "", "", "本月合计", "200.00", "50.00", ""}));
+  EXPECT_EQ(row(4), (QStringList{"", "", "", "", "累    计", "1,200.00", "50.00", ""}));
+  EXPECT_EQ(row(5), QStringList(8, QString()));
+  EXPECT_TRUE(w->bq13.caption().isEmpty());  // the totals row stays empty
+  EXPECT_DOUBLE_EQ(b.st().pickedOpening, -500);
+  ui::user::click(w->an2);
+  EXPECT_TRUE(w->fm2.visible());
+  EXPECT_EQ(row(1), QStringList(8, QString()));
+  EXPECT_EQ(w->bk.listCount(), 2);
+  ui::user::click(w->an3);
+  EXPECT_FALSE(w->visible());
+  EXPECT_TRUE(b.s().forms.get("qvz2").visible());
+}
+
+TEST_F(LedgerWindow, JournalWithADayWindow) {
+  open(store::MenuJournal);
+  ASSERT_EQ(w->bk.listCount(), 1);
+  b.dialogs().input(QStringLiteral("10"));
+  b.dialogs().input(QStringLiteral("12"));
+  ui::user::select(w->bk, 0);
+  ASSERT_EQ(b.dialogs().log().size(), 2u);
+  EXPECT_EQ(w->bq28.caption(), QStringLiteral("上日结转"));
+  EXPECT_EQ(w->bq31.caption(), QStringLiteral("(借)         90.00"));
+  EXPECT_EQ(row(1), (QStringList{"10", "12", "记", "3", "摘要", "", "5.00", "(借)         85.00"}));
+  EXPECT_EQ(row(2), QStringList(8, QString()));
+  EXPECT_EQ(w->bq12.caption().trimmed(), QStringLiteral("5.00"));
+  EXPECT_EQ(w->bq13.caption(), QStringLiteral("(借)         85.00"));
+}
+
+TEST_F(LedgerWindow, ParentPickGoesToTheComparisonTable) {
+  open(store::MenuLevel2Comparison);
+  ASSERT_EQ(w->bk.listCount(), 1);
+  EXPECT_EQ(w->bk.list(0), QStringLiteral("1131     应收账款"));
+  ui::user::select(w->bk, 0);
+  EXPECT_EQ(b.st().pickedCode, QStringLiteral("1131"));
+  EXPECT_EQ(b.st().pickedName, QStringLiteral("应收账款"));
+  EXPECT_FALSE(w->visible());
+  EXPECT_TRUE(b.s().forms.get("qvz9").visible());
+  // Back from the table: the list is built again.
+  b.s().forms.get("qvz9").Hide();
+  w->Show();
+  EXPECT_EQ(w->bk.listCount(), 1);
+}
+
+TEST_F(LedgerWindow, GeneralLedgerAndScrollingAPageOfRows) {
+  // 30 lines of 1002 in October: 32 rows; scrolled to 30 the view shows rows 12 .. 30.
+  std::vector<store::VoucherLine> lines;
+  for (int i = 1; i <= 30; ++i) lines.push_back(Line(i, "1002", i, 0, i, QStringLiteral("第%1笔").arg(i)));
+  LedgerBook c;
+  store::AccountRecord bank = Acct("1002", "银行存款", 100);
+  bank.monthDebit = 465;
+  c.month(2023, 10, {bank}, lines);
+  c.open(1);
+  c.s().forms.make<Stub>(QStringLiteral("qvz2"));
+  c.s().forms.make<Stub>(QStringLiteral("qvz9"));
+  qvz5& v = c.s().forms.make<qvz5>(c.s());
+  c.st().menuCode = store::MenuSubsidiaryLedger;
+  v.Show();
+  ui::user::select(v.bk, 0);
+  EXPECT_EQ(v.gd.max(), 32);
+  ui::user::scroll(v.gd, 30);
+  EXPECT_EQ(v.bq5(1).caption().trimmed(), QStringLiteral("第12笔"));
+  EXPECT_EQ(v.bq5(19).caption().trimmed(), QStringLiteral("第30笔"));
+  ui::user::click(v.an2);
+  ui::user::click(v.an3);
+  c.st().menuCode = store::MenuGeneralLedger;
+  v.Show();
+  EXPECT_TRUE(v.bq37.visible());
+  ui::user::select(v.bk, 0);
+  EXPECT_EQ(v.bq28.caption(), QStringLiteral("期初余额"));
+  EXPECT_EQ(v.bq5(1).caption(), kGeneralMonthLabel);
+  EXPECT_EQ(v.bq2(1).caption(), QStringLiteral("31"));
+  EXPECT_EQ(v.bq8(1).caption(), QStringLiteral("(借)        565.00"));
+  EXPECT_TRUE(v.bq8(2).caption().isEmpty());
+}
+
+// A person looks at build/screenshots/ledger-*.png.
+TEST_F(LedgerWindow, Screenshots) {
+  test::gui::EnsureApp();
+  LedgerBook c;
+  std::vector<store::VoucherLine> lines;
+  const char* summaries[] = {"收到工程款", "支付材料款", "报销差旅费", "提取备用金", "支付工资"};
+  for (int i = 1; i <= 24; ++i) {
+    store::VoucherLine l = Line(1 + i, "100201", i % 3 ? 1234.5 * i : 0, i % 3 ? 0 : 880.25 * i, i,
+                                QString::fromUtf8(summaries[i % 5]));
+    l.category = i % 2 ? QStringLiteral("收款") : QStringLiteral("付款");
+    lines.push_back(i == 1 ? DatedIn(l, 9) : l);
+  }
+  c.month(2023, 10, {Acct("1002", "银行存款"), Acct("100201", "工商银行", 0, 3000)}, lines);
+  c.open(1);
+  c.st().companyName = QStringLiteral("华建第三工程有限公司");
+  c.s().forms.make<Stub>(QStringLiteral("qvz2"));
+  c.s().forms.make<Stub>(QStringLiteral("qvz9"));
+  qvz5& v = c.s().forms.make<qvz5>(c.s());
+  ui::qt::QtFrontEnd front(c.s().forms);
+  front.run([&] {
+    c.st().menuCode = store::MenuSubsidiaryLedger;
+    v.Show();
+  });
+  test::gui::Settle();
+  front.flush();
+  test::gui::SaveShot(front.grab(v), QStringLiteral("ledger-list"));
+  front.run([&] { ui::user::select(v.bk, 0); });
+  front.flush();
+  test::gui::Settle();
+  test::gui::SaveShot(front.grab(v), QStringLiteral("ledger-subsidiary"));
+  EXPECT_FALSE(v.bq5(19).caption().isEmpty());
+}
+
+}  // namespace
+}  // namespace vz::ledger
