@@ -1,11 +1,10 @@
 #include "inventory/InventoryForms.h"
 
+#include "inventory/qvz14.h"
 #include "session/Session.h"
 
 namespace vz::inventory {
 
-// Until a window of this module is built, the shell's placeholder stands in
-// for it (the shell registers a placeholder for every name still free).
-void RegisterForms(Session&) {}
+void RegisterForms(Session& s) { s.forms.make<qvz14>(s); }
 
 }  // namespace vz::inventory

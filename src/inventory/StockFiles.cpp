@@ -1,0 +1,301 @@
+#include "inventory/StockFiles.h"
+
+#include "common/Amounts.h"
+#include "store/Gbk.h"
+#include "store/Paths.h"
+#include "store/StoreError.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace vz::inventory {
+
+using namespace store;
+
+QString FitItemCode(const QString& typed) {
+  return common::FitByteWidth(typed.trimmed(), kItemCodeBytes);
+}
+
+QString ItemCodeField(const QString& typed) {
+  QString code = FitItemCode(typed);
+  const int bytes = GbkByteCount(code);
+  if (bytes < kItemCodeBytes) code += QString(kItemCodeBytes - bytes, u' ');
+  return code;
+}
+
+namespace {
+
+// A stored code as the comparison sees it: exactly 8 blank-filled bytes.
+QString Padded(const QString& stored) {
+  const int bytes = GbkByteCount(stored);
+  return bytes >= kItemCodeBytes ? stored : stored + QString(kItemCodeBytes - bytes, u' ');
+}
+
+}  // namespace
+
+bool CodeLess(const QString& a, const QString& b) {
+  return QString::compare(Padded(a), Padded(b), Qt::CaseSensitive) < 0;
+}
+
+InventoryItemRecord StockBook::item(int recNo) const {
+  return files_.read<InventoryItemRecord>(FileInventoryItems, recNo);
+}
+
+void StockBook::putItem(int recNo, const InventoryItemRecord& rec) {
+  files_.write(FileInventoryItems, recNo, rec);
+}
+
+InventoryDocumentLine StockBook::line(int recNo) const {
+  return files_.read<InventoryDocumentLine>(FileInventoryDocuments, recNo);
+}
+
+namespace {
+
+// Every figure from the opening quantity to the opening estimated amount.
+void ZeroFigures(InventoryItemRecord& r) {
+  double* figures[] = {
+      &r.openingQty,        &r.openingAmount,       &r.purchaseQty,          &r.purchaseAmount,
+      &r.purchaseReturnQty, &r.purchaseReturnAmount, &r.estimatedQty,        &r.estimatedAmount,
+      &r.salesQty,          &r.salesCost,           &r.salesAmount,          &r.salesReturnQty,
+      &r.salesReturnCost,   &r.salesReturnAmount,   &r.issueQty,             &r.issueCost,
+      &r.issueAmount,       &r.issueReturnQty,      &r.issueReturnCost,      &r.issueReturnAmount,
+      &r.productQty,        &r.productAmount,       &r.stocktakeQty,         &r.stocktakeAmount,
+      &r.closingQty,        &r.closingAmount,       &r.countedQty,           &r.countedAmount,
+      &r.yearSalesCost,     &r.yearSalesAmount,     &r.yearIssueCost,        &r.yearIssueAmount,
+      &r.yearReceiptQty,    &r.yearReceiptAmount,   &r.openingEstimatedQty,  &r.openingEstimatedAmount};
+  for (double* f : figures) *f = 0;
+}
+
+}  // namespace
+
+int StockBook::addItem(const ItemFields& f) {
+  const int recNo = std::max(1, st_.invItemNextRec);
+  if (recNo > kMaxStockItems) throw StoreError("write", st_.invItemFilePath, 0, "the catalogue is full");
+  // 1. The totals move one place up, beyond the counter, and reach the disk.
+  const InventoryItemRecord totals = item(recNo);
+  putItem(recNo + 1, totals);
+  files_.syncAll();
+  // 2. The counter takes the new item in; the old totals place now reads as a
+  //    deleted item (its code is blank) until step 3 writes the item there.
+  storeItemCounter(recNo + 1);
+  files_.syncAll();
+  // 3. The item, over the old totals place.
+  InventoryItemRecord rec = totals;  // spare fields and the initial-stock flag as the record held
+  rec.itemCode = ItemCodeField(f.code);
+  rec.itemName = f.name;
+  rec.specification = f.spec;
+  rec.unit = f.unit;
+  rec.plannedPrice = f.plannedPrice;
+  ZeroFigures(rec);
+  rec.sortPosition = static_cast<int16_t>(recNo);
+  putItem(recNo, rec);
+  return recNo;
+}
+
+void StockBook::blankItem(int recNo) {
+  InventoryItemRecord rec = item(recNo);
+  rec.itemCode = QString(kItemCodeBytes, u' ');
+  rec.itemName = QStringLiteral("");
+  rec.specification = QStringLiteral("");
+  rec.unit = QStringLiteral("");
+  rec.plannedPrice = 0;
+  ZeroFigures(rec);
+  putItem(recNo, rec);
+}
+
+void StockBook::compactItems() {
+  const int oldNext = std::max(1, st_.invItemNextRec);
+  std::vector<int> order;
+  order.reserve(static_cast<size_t>(oldNext));
+  for (int r = 1; r < oldNext; ++r)
+    if (!item(r).itemCode.trimmed().isEmpty()) order.push_back(r);
+  const int newNext = static_cast<int>(order.size()) + 1;
+  if (newNext == oldNext) return;
+  const QString temp = MonthFilePath(StemInventoryItemsTemp, st_.invYear, st_.invMonth);
+
+  // 1. Right under both counters: the live items, the totals at the new
+  //    counter, blank records, the totals again at the old counter.
+  const int blank = std::max(files_.recordCount(FileInventoryItems), oldNext) + 1;
+  std::vector<int> both = order;
+  both.push_back(oldNext);
+  while (static_cast<int>(both.size()) < oldNext - 1) both.push_back(blank);
+  both.push_back(oldNext);
+  RewriteThroughTemporary(files_, FileInventoryItems, temp, both);
+  // 2. The counter.
+  storeItemCounter(newNext);
+  files_.syncAll();
+  // 3. Drop the tail.
+  std::vector<int> head(static_cast<size_t>(newNext));
+  std::iota(head.begin(), head.end(), 1);
+  RewriteThroughTemporary(files_, FileInventoryItems, temp, head);
+}
+
+std::vector<int> StockBook::itemsSortedByCode() const {
+  const int n = itemCount();
+  std::vector<std::pair<QString, int>> keys;
+  keys.reserve(static_cast<size_t>(n));
+  InventoryItemRecord rec;
+  for (int r = 1; r <= n; ++r) {
+    files_.read(FileInventoryItems, r, rec);
+    keys.emplace_back(Padded(rec.itemCode), r);
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+    return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
+  });
+  std::vector<int> order;
+  order.reserve(keys.size());
+  for (const auto& k : keys) order.push_back(k.second);
+  return order;
+}
+
+std::vector<int> StockBook::itemsInLinkOrder() const {
+  const int n = itemCount();
+  std::vector<int> order;
+  order.reserve(static_cast<size_t>(n));
+  std::vector<char> seen(static_cast<size_t>(n) + 1, 0);
+  InventoryItemRecord rec;
+  for (int p = 1; p <= n; ++p) {
+    files_.read(FileInventoryItems, p, rec);
+    const int link = rec.sortPosition;
+    if (link < 1 || link > n || seen[static_cast<size_t>(link)]) return itemsSortedByCode();
+    seen[static_cast<size_t>(link)] = 1;
+    order.push_back(link);
+  }
+  return order;
+}
+
+std::vector<CatalogueRow> StockBook::catalogueRows(const std::vector<int>& order) const {
+  const int n = itemCount();
+  std::vector<CatalogueRow> byRecord(static_cast<size_t>(n) + 1);
+  std::vector<int> links(static_cast<size_t>(n) + 1, 0);
+  InventoryItemRecord rec;
+  for (int r = 1; r <= n; ++r) {
+    files_.read(FileInventoryItems, r, rec);
+    CatalogueRow& row = byRecord[static_cast<size_t>(r)];
+    row.code = rec.itemCode;
+    row.name = rec.itemName;
+    row.spec = rec.specification;
+    row.unit = rec.unit;
+    row.price = rec.plannedPrice;
+    row.record = r;
+    links[static_cast<size_t>(r)] = rec.sortPosition;
+  }
+  std::vector<int> sequence = order;
+  if (sequence.empty() && n > 0) {
+    // The links, when they are a permutation of the items.
+    std::vector<char> seen(static_cast<size_t>(n) + 1, 0);
+    for (int p = 1; p <= n; ++p) {
+      const int link = links[static_cast<size_t>(p)];
+      if (link < 1 || link > n || seen[static_cast<size_t>(link)]) {
+        sequence.clear();
+        break;
+      }
+      seen[static_cast<size_t>(link)] = 1;
+      sequence.push_back(link);
+    }
+    if (static_cast<int>(sequence.size()) != n) {
+      sequence.resize(static_cast<size_t>(n));
+      std::iota(sequence.begin(), sequence.end(), 1);
+      std::vector<QString> keys(static_cast<size_t>(n) + 1);
+      for (int r = 1; r <= n; ++r) keys[static_cast<size_t>(r)] = Padded(byRecord[static_cast<size_t>(r)].code);
+      std::stable_sort(sequence.begin(), sequence.end(), [&keys](int a, int b) {
+        return QString::compare(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)],
+                                Qt::CaseSensitive) < 0;
+      });
+    }
+  }
+  std::vector<CatalogueRow> rows;
+  rows.reserve(sequence.size());
+  for (int r : sequence) {
+    if (r < 1 || r > n) continue;
+    CatalogueRow& row = byRecord[static_cast<size_t>(r)];
+    if (!row.code.trimmed().isEmpty()) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void StockBook::writeCodeOrderLinks(const std::vector<int>& order) {
+  WriteBatch batch(files_, FileInventoryItems);
+  InventoryItemRecord rec;
+  for (size_t p = 0; p < order.size(); ++p) {
+    files_.read(FileInventoryItems, static_cast<int>(p) + 1, rec);
+    rec.sortPosition = static_cast<int16_t>(order[p]);
+    files_.write(FileInventoryItems, static_cast<int>(p) + 1, rec);
+  }
+  batch.commit();
+}
+
+std::unordered_set<QString> StockBook::codesInDocuments() const {
+  std::unordered_set<QString> codes;
+  InventoryDocumentLine rec;
+  for (int j = 1, n = lineCount(); j <= n; ++j) {
+    files_.read(FileInventoryDocuments, j, rec);
+    if (!rec.itemCode.trimmed().isEmpty()) codes.insert(Padded(rec.itemCode));
+  }
+  return codes;
+}
+
+bool StockBook::itemInUse(const InventoryItemRecord& rec,
+                          const std::unordered_set<QString>& documentCodes) const {
+  if (rec.openingQty != 0 || rec.closingQty != 0 || rec.yearSalesCost != 0 ||
+      rec.yearIssueCost != 0 || rec.yearReceiptQty != 0)
+    return true;
+  return !rec.itemCode.trimmed().isEmpty() && documentCodes.contains(Padded(rec.itemCode));
+}
+
+void StockBook::BlankLine(InventoryDocumentLine& rec) {
+  rec.documentKind = 0;
+  rec.documentDay = 0;
+  rec.documentNumber = QStringLiteral("");
+  rec.handler = QStringLiteral("");
+  rec.remark = QStringLiteral("");
+  rec.itemCode = QStringLiteral("");
+  rec.departmentNumber = 0;
+  rec.quantity = 0;
+  rec.unitPrice = 0;
+}
+
+void StockBook::blankLine(int recNo) {
+  InventoryDocumentLine rec = line(recNo);
+  BlankLine(rec);
+  files_.write(FileInventoryDocuments, recNo, rec);
+}
+
+void StockBook::compactDocuments() {
+  const int oldNext = std::max(1, st_.invDocLineNextRec);
+  std::vector<int> order;
+  order.reserve(static_cast<size_t>(oldNext));
+  InventoryDocumentLine rec;
+  for (int j = 1; j < oldNext; ++j) {
+    files_.read(FileInventoryDocuments, j, rec);
+    if (!rec.itemCode.trimmed().isEmpty()) order.push_back(j);
+  }
+  const int newNext = static_cast<int>(order.size()) + 1;
+  if (newNext == oldNext) return;
+  RewriteThroughTemporary(files_, FileInventoryDocuments,
+                          MonthFilePath(StemInventoryDocumentsTemp, st_.invYear, st_.invMonth), order);
+  storeDocumentCounter(newNext);
+}
+
+void StockBook::storeItemCounter(int next) {
+  auto m = files_.read<InventoryMonthRecord>(FileInventoryMonths, st_.invMonthIndex);
+  m.itemNextRecord = static_cast<int16_t>(next);
+  files_.write(FileInventoryMonths, st_.invMonthIndex, m);
+  st_.invItemNextRec = next;
+}
+
+void StockBook::storeDocumentCounter(int next) {
+  auto m = files_.read<InventoryMonthRecord>(FileInventoryMonths, st_.invMonthIndex);
+  m.documentNextRecord = static_cast<int16_t>(next);
+  files_.write(FileInventoryMonths, st_.invMonthIndex, m);
+  st_.invDocLineNextRec = next;
+}
+
+void StockBook::setProcessingDue(bool due) {
+  auto m = files_.read<InventoryMonthRecord>(FileInventoryMonths, 2);
+  m.controlValue = static_cast<int16_t>(due ? -1 : 0);
+  files_.write(FileInventoryMonths, 2, m);
+  st_.invProcessingPending = due ? -1 : 0;
+}
+
+}  // namespace vz::inventory
