@@ -6,6 +6,7 @@
 #include "store/StoreError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace vz::inventory {
@@ -29,6 +30,28 @@ namespace {
 QString Padded(const QString& stored) {
   const int bytes = GbkByteCount(stored);
   return bytes >= kItemCodeBytes ? stored : stored + QString(kItemCodeBytes - bytes, u' ');
+}
+
+// Field offsets of InventoryItemRecord, for the loops over every item that
+// need only a few fields (the codes, the links, the catalogue columns).
+constexpr int kCodeAt = 0, kNameAt = 10, kSpecAt = 28, kUnitAt = 44, kPriceAt = 48, kLinkAt = 344;
+constexpr int kItemLength = InventoryItemRecord::kLength;
+static_assert(kItemLength == 354);
+
+int16_t IntAt(const char* rec, int at) {
+  const auto lo = static_cast<unsigned char>(rec[at]);
+  const auto hi = static_cast<unsigned char>(rec[at + 1]);
+  return static_cast<int16_t>(lo | (hi << 8));
+}
+void PutIntAt(char* rec, int at, int16_t v) {
+  const auto u = static_cast<uint16_t>(v);
+  rec[at] = static_cast<char>(u & 0xff);
+  rec[at + 1] = static_cast<char>(u >> 8);
+}
+double DoubleAt(const char* rec, int at) {
+  double d;
+  std::memcpy(&d, rec + at, sizeof d);  // little-endian, as the files are
+  return d;
 }
 
 }  // namespace
@@ -132,19 +155,19 @@ void StockBook::compactItems() {
 
 std::vector<int> StockBook::itemsSortedByCode() const {
   const int n = itemCount();
-  std::vector<std::pair<QString, int>> keys;
-  keys.reserve(static_cast<size_t>(n));
-  InventoryItemRecord rec;
+  std::vector<char> raw(static_cast<size_t>(n) * kItemLength);
+  if (n > 0) files_.readRaw(FileInventoryItems, 1, raw.data(), kItemLength, n);
+  std::vector<QString> keys(static_cast<size_t>(n) + 1);
   for (int r = 1; r <= n; ++r) {
-    files_.read(FileInventoryItems, r, rec);
-    keys.emplace_back(Padded(rec.itemCode), r);
+    QString& k = keys[static_cast<size_t>(r)];
+    DecodeGbkField(raw.data() + static_cast<size_t>(r - 1) * kItemLength + kCodeAt, kItemCodeBytes, k);
+    k = Padded(k);
   }
-  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-    return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
+  std::vector<int> order(static_cast<size_t>(n));
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
+    return QString::compare(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)], Qt::CaseSensitive) < 0;
   });
-  std::vector<int> order;
-  order.reserve(keys.size());
-  for (const auto& k : keys) order.push_back(k.second);
   return order;
 }
 
@@ -166,19 +189,20 @@ std::vector<int> StockBook::itemsInLinkOrder() const {
 
 std::vector<CatalogueRow> StockBook::catalogueRows(const std::vector<int>& order) const {
   const int n = itemCount();
+  std::vector<char> raw(static_cast<size_t>(n) * kItemLength);
+  if (n > 0) files_.readRaw(FileInventoryItems, 1, raw.data(), kItemLength, n);
   std::vector<CatalogueRow> byRecord(static_cast<size_t>(n) + 1);
   std::vector<int> links(static_cast<size_t>(n) + 1, 0);
-  InventoryItemRecord rec;
   for (int r = 1; r <= n; ++r) {
-    files_.read(FileInventoryItems, r, rec);
+    const char* rec = raw.data() + static_cast<size_t>(r - 1) * kItemLength;
     CatalogueRow& row = byRecord[static_cast<size_t>(r)];
-    row.code = rec.itemCode;
-    row.name = rec.itemName;
-    row.spec = rec.specification;
-    row.unit = rec.unit;
-    row.price = rec.plannedPrice;
+    DecodeGbkField(rec + kCodeAt, kItemCodeBytes, row.code);
+    DecodeGbkField(rec + kNameAt, 18, row.name);
+    DecodeGbkField(rec + kSpecAt, 15, row.spec);
+    DecodeGbkField(rec + kUnitAt, 4, row.unit);
+    row.price = DoubleAt(rec, kPriceAt);
     row.record = r;
-    links[static_cast<size_t>(r)] = rec.sortPosition;
+    links[static_cast<size_t>(r)] = IntAt(rec, kLinkAt);
   }
   std::vector<int> sequence = order;
   if (sequence.empty() && n > 0) {
@@ -215,14 +239,13 @@ std::vector<CatalogueRow> StockBook::catalogueRows(const std::vector<int>& order
 }
 
 void StockBook::writeCodeOrderLinks(const std::vector<int>& order) {
-  WriteBatch batch(files_, FileInventoryItems);
-  InventoryItemRecord rec;
-  for (size_t p = 0; p < order.size(); ++p) {
-    files_.read(FileInventoryItems, static_cast<int>(p) + 1, rec);
-    rec.sortPosition = static_cast<int16_t>(order[p]);
-    files_.write(FileInventoryItems, static_cast<int>(p) + 1, rec);
-  }
-  batch.commit();
+  const int n = static_cast<int>(order.size());
+  if (n == 0) return;
+  std::vector<char> raw(static_cast<size_t>(n) * kItemLength);
+  files_.readRaw(FileInventoryItems, 1, raw.data(), kItemLength, n);
+  for (int p = 0; p < n; ++p)
+    PutIntAt(raw.data() + static_cast<size_t>(p) * kItemLength, kLinkAt, static_cast<int16_t>(order[static_cast<size_t>(p)]));
+  files_.writeRaw(FileInventoryItems, 1, raw.data(), kItemLength, n);  // one write
 }
 
 std::unordered_set<QString> StockBook::codesInDocuments() const {

@@ -1,0 +1,150 @@
+// The stock catalogue at its limit of 20,000 items (codes in no order, so
+// that the code-order links are a real permutation): opening the catalogue
+// panel (activation: the list in code order and the first 12 rows), leaving
+// it (a stable sort by code and every link rewritten in one write), the
+// printed catalogue's sort and rebuild, and the compaction through BHM.
+//
+//   build/bench/vz_bench --benchmark_filter=Catalogue
+
+#include "common/PrintTarget.h"
+#include "inventory/StockFiles.h"
+#include "inventory/qvz14.h"
+#include "session/Session.h"
+#include "store/BookFiles.h"
+#include "store/MenuCodes.h"
+#include "store/Paths.h"
+#include "ui/Dialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace vz;
+using namespace vz::store;
+using namespace vz::inventory;
+
+namespace {
+
+constexpr int kItems = 20000;
+
+// A working folder of its own for the program's life.
+void InventoryBenchFolder() {
+  static QTemporaryDir dir;
+  QDir::setCurrent(dir.path());
+  QDir().mkpath(DataFolder());
+}
+
+// A session on a stock month of 20,000 items, written in one call.
+struct FullCatalogue {
+  ui::ScriptedDialogs dialogs;
+  common::RecordingPrintTarget printer;
+  std::unique_ptr<Session> s;
+
+  FullCatalogue() {
+    InventoryBenchFolder();
+    s = std::make_unique<Session>(dialogs, printer);
+    RecordFiles& files = s->files;
+    files.openEmpty<InventoryMonthRecord>(FileInventoryMonths, DataPath(InventoryMonthsFileName));
+    InventoryMonthRecord rec1;
+    rec1.periodYear = 2010;
+    rec1.periodMonth = 3;
+    rec1.adminPassword = QStringLiteral("      ");
+    rec1.itemNextRecord = kItems + 1;
+    rec1.documentNextRecord = 1;
+    rec1.controlValue = 1;
+    files.write(FileInventoryMonths, 1, rec1);
+    files.openEmpty<InventoryItemRecord>(FileInventoryItems, MonthFilePath(StemInventoryItems, 2010, 3));
+    std::vector<int> codes(kItems);
+    for (int i = 0; i < kItems; ++i) codes[i] = 100000 + i;
+    std::mt19937 rng(7);
+    std::shuffle(codes.begin(), codes.end(), rng);
+    std::vector<InventoryItemRecord> items(kItems);
+    for (int i = 0; i < kItems; ++i) {
+      InventoryItemRecord& r = items[i];
+      r.itemCode = ItemCodeField(QString::number(codes[i]));
+      r.itemName = QStringLiteral("热轧带肋钢筋");
+      r.specification = QStringLiteral("HRB400 Φ25");
+      r.unit = QStringLiteral("吨");
+      r.plannedPrice = 4250.5 + i;
+      r.sortPosition = static_cast<int16_t>(i + 1);
+    }
+    files.writeRange(FileInventoryItems, 1, items);
+    files.close(FileInventoryItems);
+    s->st.invMonthIndex = 1;
+    OpenInventoryFiles(s->st, files);
+    StockBook book(files, s->st);
+    book.writeCodeOrderLinks(book.itemsSortedByCode());
+  }
+};
+
+void CatalogueOpen(benchmark::State& state) {
+  FullCatalogue c;
+  auto& w = c.s->forms.make<qvz14>(*c.s);
+  c.s->st.menuCode = MenuInventoryCatalogue;
+  for (auto _ : state) {
+    w.Form_Activate();
+    benchmark::DoNotOptimize(w.mb(1).caption());
+    state.PauseTiming();
+    w.fm1.setVisible(false);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(CatalogueOpen)->Unit(benchmark::kMillisecond);
+
+// Leaving without deletions: the stable sort and one write of every link.
+void CatalogueLeave(benchmark::State& state) {
+  FullCatalogue c;
+  StockBook book(c.s->files, c.s->st);
+  for (auto _ : state) book.writeCodeOrderLinks(book.itemsSortedByCode());
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(CatalogueLeave)->Unit(benchmark::kMillisecond);
+
+// The printed catalogue's preparation: sort, links, the list in code order.
+void CataloguePrintSort(benchmark::State& state) {
+  FullCatalogue c;
+  StockBook book(c.s->files, c.s->st);
+  for (auto _ : state) {
+    const std::vector<int> order = book.itemsSortedByCode();
+    book.writeCodeOrderLinks(order);
+    benchmark::DoNotOptimize(book.catalogueRows(order));
+  }
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(CataloguePrintSort)->Unit(benchmark::kMillisecond);
+
+// The whole printout to a recording canvas (556 pages).
+void CataloguePrintLayout(benchmark::State& state) {
+  FullCatalogue c;
+  StockBook book(c.s->files, c.s->st);
+  const auto rows = book.catalogueRows();
+  for (auto _ : state) {
+    common::RecordingCanvas canvas;
+    PrintCatalogue(canvas, rows);
+    benchmark::DoNotOptimize(canvas.pageCount());
+  }
+}
+BENCHMARK(CataloguePrintLayout)->Unit(benchmark::kMillisecond);
+
+// One item in twenty deleted, then the compaction (two replacements of the
+// file, each synced) and the links.
+void CatalogueCompaction(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    FullCatalogue c;
+    StockBook book(c.s->files, c.s->st);
+    for (int r = 1; r <= kItems; r += 20) book.blankItem(r);
+    state.ResumeTiming();
+    book.compactItems();
+    book.writeCodeOrderLinks(book.itemsSortedByCode());
+  }
+}
+BENCHMARK(CatalogueCompaction)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The inventory window through the Qt front end, as a person sees it:
+// screenshots of the password, list and catalogue panels under
+// <build>/screenshots/, and the printed catalogue as a PDF (with its sheets
+// as PNG when poppler's pdftoppm is installed).
+
+#include "StockFixture.h"
+
+#include "inventory/qvz14.h"
+#include "store/MenuCodes.h"
+#include "ui/UserInput.h"
+#include "ui/qt/QtFrontEnd.h"
+#include "ui/qt/QtPrintTarget.h"
+#include "ui/qt/QtTestSupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace vz;
+using namespace vz::inventory;
+using namespace vz::inventory::testing;
+namespace gui = vz::test::gui;
+namespace user = vz::ui::user;
+
+namespace {
+
+void Fill(Session& s) {
+  StockBook book(s.files, s.st);
+  const QStringList names = {"螺纹钢", "圆钢", "角钢", "槽钢", "工字钢", "钢板", "镀锌管", "焊管",
+                             "水泥", "黄砂", "碎石", "红砖", "木方", "胶合板", "扣件", "脚手架钢管"};
+  const QStringList specs = {"HRB400 Φ25", "Q235 Φ12", "L50×5", "[10", "I20a", "δ=10", "DN50", "DN100",
+                             "P.O 42.5", "中砂", "5-31.5", "MU10", "50×100", "18mm", "直角", "Φ48×3.5"};
+  const QStringList units = {"吨", "吨", "吨", "吨", "吨", "吨", "米", "米",
+                             "吨", "吨", "吨", "块", "根", "张", "套", "米"};
+  for (int i = 0; i < names.size(); ++i)
+    book.addItem({QString::number(1001 + i), names[i], specs[i], units[i], 120.5 * (i + 1) + 0.25 * i});
+  GroupFile chb(s.files, s.st);
+  GroupEntry a, b, c;
+  a.number = 1; a.name = QStringLiteral("钢材"); a.firstCode = CategoryCodeField("1001"); a.lastCode = CategoryCodeField("1008");
+  b.number = 2; b.name = QStringLiteral("地材及水泥"); b.firstCode = CategoryCodeField("1009"); b.lastCode = CategoryCodeField("1012");
+  c.number = 3; c.name = QStringLiteral("周转材料及低值易耗品"); c.firstCode = CategoryCodeField("1013"); c.lastCode = CategoryCodeField("1099");
+  chb.save(GroupKind::Categories, {a, b, c});
+}
+
+TEST(InventoryScreens, PasswordListsAndCatalogue) {
+  gui::EnsureApp();
+  test::WorkFolder folder;
+  ui::ScriptedDialogs dialogs;
+  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
+  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  Session s{dialogs, printer};
+  CreateFirstStockMonth(s, QStringLiteral("宏达建筑工程有限公司"));
+  Fill(s);
+  auto& w = s.forms.make<qvz14>(s);
+  ui::qt::QtFrontEnd front(s.forms);
+  front.setStop([&] { s.quit(); });
+
+  front.run([&] {
+    s.st.menuCode = store::MenuInventoryPasswordChange;
+    w.Show();
+  });
+  front.run([&] { user::pressKey(w.wb29, ui::Key::Return); });
+  front.run([&] { user::type(w.wb29, QStringLiteral("kg20")); });
+  gui::Settle();
+  gui::SaveShot(front.grab(w), QStringLiteral("inventory-password"));
+  front.run([&] { user::click(w.bq7); });
+
+  front.run([&] {
+    s.st.menuCode = store::MenuInventoryCategories;
+    w.Show();
+  });
+  front.run([&] { user::type(w.Te1, QStringLiteral("3")); });
+  front.run([&] { user::pressKey(w.Te1, ui::Key::Return); });
+  gui::Settle();
+  EXPECT_EQ(w.bq12.caption(), QStringLiteral("类别编号重复"));
+  gui::SaveShot(front.grab(w), QStringLiteral("inventory-categories"));
+  front.run([&] { user::click(w.am1); });
+
+  front.run([&] {
+    s.st.menuCode = store::MenuInventoryCatalogue;
+    w.Show();
+  });
+  front.run([&] { user::scroll(w.gd1, 14); });
+  front.run([&] { user::click(w.mb(2)); });
+  gui::Settle();
+  gui::SaveShot(front.grab(w), QStringLiteral("inventory-catalogue"));
+  front.run([&] { user::click(w.an4); });
+  front.run([&] { user::click(w.Tx41); });
+  gui::Settle();
+  gui::SaveShot(front.grab(w), QStringLiteral("inventory-catalogue-units"));
+  front.run([&] { user::select(w.Li6, 1); });
+
+  dialogs.yes();
+  front.run([&] { user::click(w.dy1); });
+  ASSERT_EQ(printer.outcomes().size(), 1u);
+  const ui::qt::PrintOutcome& printed = printer.outcomes()[0];
+  EXPECT_FALSE(printed.failed) << printed.message.toStdString();
+  EXPECT_EQ(printed.pages, 1);
+  const QString pdf = out + QStringLiteral("/inventory-catalogue.pdf");
+  QFile::remove(pdf);
+  ASSERT_TRUE(QFile::rename(printed.pdfPath, pdf));
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (!pdftoppm.isEmpty())
+    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                                 out + QStringLiteral("/inventory-catalogue")});
+  front.run([&] { user::click(w.an3); });
+}
+
+}  // namespace
