@@ -1,6 +1,7 @@
 #include "inventory/CataloguePrint.h"
 
 #include "common/Amounts.h"
+#include "common/DashRule.h"
 
 namespace vz::inventory {
 
@@ -13,14 +14,9 @@ namespace {
 constexpr int kHeadCounter = 6;   // the line counter after a page head
 constexpr int kPageLimit = 78;    // a new page from this counter on
 
-// 31 "─" from x = 900 twips, one every 180; the line ends after them.
-void Rule(common::PageCanvas& c) {
-  for (int k = 0; k <= 30; ++k) {
-    c.setX(900 + 180 * k);
-    c.printText(QStringLiteral("─"));
-  }
-  c.endLine();
-}
+// 31 "─" from print column 11 (x = 900 twips at 9 points), under the
+// code to the end of the price; the line ends after them.
+void Rule(common::PageCanvas& c) { common::PrintDashRule(c, 11, 72); }
 
 void PageHead(common::PageCanvas& c, int page) {
   c.printLine(QStringLiteral(" "));

@@ -6,14 +6,20 @@
 //   62             fm1  stock catalogue, with the printed catalogue
 //   631, 616, 632, 641   fm9  not built yet (documents, month-end,
 //                        processing, detail table)
-// Every way out hides the window and shows qvz2. File rules: StockFiles.h,
-// GroupLists.h; the printed catalogue: CataloguePrint.h.
+// Every way out hides the window and shows qvz2.
+//
+// Files: qvz14.cpp (construction, activation by mode, exits), qvz14_layout.cpp
+// (geometry, fonts, captions, tab order), qvz14_password.cpp,
+// qvz14_lists.cpp, qvz14_catalogue.cpp; pure logic in StockFiles.h (the
+// rules of CHM, CHD and lpfs), GroupLists.h (CHB), CataloguePrint.h.
 
 #include "inventory/CataloguePrint.h"
 #include "inventory/GroupLists.h"
 #include "inventory/StockFiles.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
+#include "ui/GridWindow.h"
+#include "ui/WindowKit.h"
 
 #include <QString>
 
@@ -149,29 +155,43 @@ class qvz14 : public ui::Form {
   bool catalogueCompactionDue() const { return catalogueCompactionDue_; }
   const std::vector<GroupEntry>& groupList() const { return groupList_; }
 
+  // A row of the window's mode table (menu code -> panel, captions).
+  enum class Panel { None, Lists, Password, Catalogue, Later };
+  struct Mode;
+
  private:
-  void ReturnToMainForm();
+  const Mode& mode() const;
+  void buildLayout();
   GroupKind listKind() const;
 
   // Catalogue.
-  void OpenCatalogue();
-  void DrawRows();        // rows for the scroll value
-  void DrawFromTop();     // scroll back to the first row and draw
-  void ShowChosen(const CatalogueRow& row);
-  void ClearCodeSpecPrice();
-  void LeaveCatalogue();
-  void EnterPasswordStep();
+  void openCatalogue();
+  void drawRows();        // rows for the scroll value
+  void drawFromTop();     // scroll back to the first row and draw
+  QString cellText(int row, int column) const;
+  void showChosen(const CatalogueRow& row);
+  void clearCodeSpecPrice();
+  void leaveCatalogue();
+  void passwordStep();
 
   // Lists.
-  void OpenList();
-  void ShowList();
-  void AddDepartment();
-  void AddCategory();
-  void ClearListEntry();
+  void openList();
+  void showList();
+  void addDepartment();
+  void addCategory();
+  void clearListEntry();
 
   Session& s_;
   StockBook book_;
   GroupFile groups_;
+
+  ui::GridWindow grid_{gd1, kRows};
+  std::vector<ui::PressFeedback> codePress_;  // mb(1) .. mb(12)
+  ui::EnterAdvance catalogueEnter_{{&Tx1, &Tx2, &Tx3, &Tx4, &Tx5}, &an1};
+  // Departments hide Te3 and Te4, so Enter goes from Te2 back to Te1.
+  ui::EnterAdvance listEnter_{{&Te1, &Te2, &Te3, &Te4}, &Te1};
+  ui::StatusLine catalogueStatus_{la6};
+  ui::StatusLine listStatus_{bq12};
 
   std::vector<CatalogueRow> catalogue_;
   QString itemEntryCode_, itemEntryName_, itemEntrySpec_, itemEntryUnit_;
@@ -185,6 +205,21 @@ class qvz14 : public ui::Form {
   QString listEntryName_, listEntryFirstCode_, listEntryLastCode_;
 
   bool oldPasswordAccepted_ = false;
+};
+
+struct qvz14::Mode {
+  int code;
+  Panel panel;
+  const char16_t* title;         // the panel's title (the password panel: bq2)
+  const char16_t* prompt = u"";  // the password prompt bq6
+  GroupKind kind = GroupKind::Categories;
+  // Lists: the heads of the number and name boxes, the number range, the
+  // refusal of a repeated number and of a missing part.
+  const char16_t* numberHead = u"";
+  const char16_t* nameHead = u"";
+  const char16_t* range = u"";
+  const char16_t* repeated = u"";
+  const char16_t* missing = u"";
 };
 
 }  // namespace vz::inventory

@@ -23,50 +23,44 @@ namespace {
 QString CodeKey(const QString& code) { return ItemCodeField(code); }
 }  // namespace
 
-void qvz14::OpenCatalogue() {
+void qvz14::openCatalogue() {
   fm1.setVisible(true);
   catalogueCompactionDue_ = false;
-  la6.setCaption(QString());
+  catalogueStatus_.clear();
   catalogue_ = book_.catalogueRows();
-  gd1.setMin(kRows);
-  gd1.setMax(std::max<int>(kRows, static_cast<int>(catalogue_.size())));
-  gd1.setValue(kRows);
-  DrawRows();
+  grid_.setRowCount(static_cast<int>(catalogue_.size()));
+  drawFromTop();
   Tx1.SetFocus();
 }
 
-void qvz14::DrawRows() {
-  const int v = std::max(kRows, gd1.value());
-  const int count = static_cast<int>(catalogue_.size());
-  for (int r = 1; r <= kRows; ++r) {
-    const int p = v - kRows + r;
-    if (p >= 1 && p <= count) {
-      const CatalogueRow& row = catalogue_[static_cast<size_t>(p) - 1];
-      mb(r).setCaption(row.code.trimmed());
-      mq2(r).setCaption(row.name);
-      mq3(r).setCaption(row.spec);
-      mq4(r).setCaption(row.unit);
-      mq5(r).setCaption(row.price != 0 ? CataloguePriceText(row.price) : QString());
-    } else {
-      for (ui::Label* l : {&mb(r), &mq2(r), &mq3(r), &mq4(r), &mq5(r)}) l->setCaption(QString());
-    }
+// Code, name, spec, unit (as held, with their blanks) and the planned price
+// (blank when 0).
+QString qvz14::cellText(int row, int column) const {
+  const CatalogueRow& r = catalogue_[static_cast<size_t>(row)];
+  switch (column) {
+    case 1: return r.code.trimmed();
+    case 2: return r.name;
+    case 3: return r.spec;
+    case 4: return r.unit;
+    default: return r.price != 0 ? CataloguePriceText(r.price) : QString();
   }
 }
 
-void qvz14::DrawFromTop() {
-  gd1.setMax(std::max<int>(kRows, static_cast<int>(catalogue_.size())));
-  if (gd1.value() != kRows) gd1.setValue(kRows);  // Change draws
-  else DrawRows();
+void qvz14::drawRows() { grid_.show(); }
+
+// After a save or a deletion: the list from its first row.
+void qvz14::drawFromTop() {
+  grid_.setRowCount(static_cast<int>(catalogue_.size()));
+  grid_.scrollToTop();
+  grid_.show();
 }
 
-void qvz14::gd1_Change() {
-  if (gd1.value() > kRows - 1) DrawRows();
-}
+void qvz14::gd1_Change() { grid_.show(); }
 
-void qvz14::mb_MouseDown(int k, int, int, int, int) { mb(k).setBackColor(ui::QBColor(7)); }
-void qvz14::mb_MouseUp(int k, int, int, int, int) { mb(k).setBackColor(ui::QBColor(15)); }
+void qvz14::mb_MouseDown(int k, int, int, int, int) { codePress_[static_cast<size_t>(k) - 1].press(); }
+void qvz14::mb_MouseUp(int k, int, int, int, int) { codePress_[static_cast<size_t>(k) - 1].release(); }
 
-void qvz14::ShowChosen(const CatalogueRow& row) {
+void qvz14::showChosen(const CatalogueRow& row) {
   itemEntryCode_ = row.code;
   itemEntryName_ = row.name.trimmed();
   itemEntrySpec_ = row.spec.trimmed();
@@ -80,8 +74,8 @@ void qvz14::ShowChosen(const CatalogueRow& row) {
 }
 
 void qvz14::mb_Click(int k) {
-  const int p = std::max(kRows, gd1.value()) - kRows + k;
-  la6.setCaption(QString());
+  const int p = grid_.rowOf(k) + 1;
+  catalogueStatus_.clear();
   if (p < 1 || p > static_cast<int>(catalogue_.size())) {
     catalogueEditing_ = false;
     Tx1.SetFocus();
@@ -89,37 +83,27 @@ void qvz14::mb_Click(int k) {
   }
   catalogueEditing_ = true;
   catalogueEditIndex_ = p;
-  ShowChosen(catalogue_[static_cast<size_t>(p) - 1]);
+  showChosen(catalogue_[static_cast<size_t>(p) - 1]);
   an2.SetFocus();
 }
 
 // ---- entry boxes ----
 
 void qvz14::Tx1_KeyDown(int& keyCode, int) {
-  la6.setCaption(QString());
-  if (keyCode != ui::Key::Return) return;
-  keyCode = 0;
-  Tx2.SetFocus();
+  catalogueStatus_.clear();
+  if (catalogueEnter_.key(Tx1, keyCode)) keyCode = 0;
 }
 void qvz14::Tx2_KeyDown(int& keyCode, int) {
-  if (keyCode != ui::Key::Return) return;
-  keyCode = 0;
-  Tx3.SetFocus();
+  if (catalogueEnter_.key(Tx2, keyCode)) keyCode = 0;
 }
 void qvz14::Tx3_KeyDown(int& keyCode, int) {
-  if (keyCode != ui::Key::Return) return;
-  keyCode = 0;
-  Tx4.SetFocus();
+  if (catalogueEnter_.key(Tx3, keyCode)) keyCode = 0;
 }
 void qvz14::Tx4_KeyDown(int& keyCode, int) {
-  if (keyCode != ui::Key::Return) return;
-  keyCode = 0;
-  Tx5.SetFocus();
+  if (catalogueEnter_.key(Tx4, keyCode)) keyCode = 0;
 }
 void qvz14::Tx5_KeyDown(int& keyCode, int) {
-  if (keyCode != ui::Key::Return) return;
-  keyCode = 0;
-  an1.SetFocus();
+  if (catalogueEnter_.key(Tx5, keyCode)) keyCode = 0;
 }
 
 void qvz14::Tx1_LostFocus() {
@@ -138,13 +122,13 @@ void qvz14::Tx1_LostFocus() {
       Tx1.setText(stored.trimmed());
       itemEntryCode_ = stored;
     } else if (sameCodeAt(catalogueEditIndex_)) {
-      la6.setCaption(QStringLiteral("已有相同编码"));
+      catalogueStatus_.say(QStringLiteral("已有相同编码"));
       Tx1.setText(stored.trimmed());
       itemEntryCode_ = stored;
       Tx1.SetFocus();
     }
   } else if (!code.isEmpty() && sameCodeAt(0)) {
-    la6.setCaption(QStringLiteral("已有相同编码"));
+    catalogueStatus_.say(QStringLiteral("已有相同编码"));
     Tx1.setText(QString());
     itemEntryCode_.clear();
     Tx1.SetFocus();
@@ -195,7 +179,7 @@ void qvz14::Li6_LostFocus() { Li6.setVisible(false); }
 
 // ---- buttons ----
 
-void qvz14::ClearCodeSpecPrice() {
+void qvz14::clearCodeSpecPrice() {
   itemEntryCode_.clear();
   itemEntrySpec_.clear();
   itemEntryPrice_ = 0;
@@ -208,7 +192,7 @@ void qvz14::an1_Click() {
   if (!catalogueEditing_) {
     if (itemEntryCode_.trimmed().isEmpty()) return;
     if (book_.catalogueFull()) {
-      la6.setCaption(QStringLiteral("存货目录已满（最多20000种），不能再增加"));
+      catalogueStatus_.say(QStringLiteral("存货目录已满（最多20000种），不能再增加"));
       return;
     }
     const ItemFields f{itemEntryCode_, itemEntryName_, itemEntrySpec_, itemEntryUnit_, itemEntryPrice_};
@@ -216,8 +200,8 @@ void qvz14::an1_Click() {
     const auto stored = book_.item(rec);
     catalogue_.push_back({stored.itemCode, stored.itemName, stored.specification, stored.unit,
                           stored.plannedPrice, rec});
-    DrawFromTop();
-    ClearCodeSpecPrice();
+    drawFromTop();
+    clearCodeSpecPrice();
     Tx1.SetFocus();
     return;
   }
@@ -228,7 +212,7 @@ void qvz14::an1_Click() {
   const QString typed = itemEntryCode_.trimmed();
   if (!typed.isEmpty() && typed != row.code.trimmed()) {
     if (book_.itemInUse(rec, book_.codesInDocuments())) {
-      la6.setCaption(QStringLiteral("已使用编码不可修改"));
+      catalogueStatus_.say(QStringLiteral("已使用编码不可修改"));
       Tx1.setText(row.code.trimmed());
       itemEntryCode_ = row.code;
       return;
@@ -246,34 +230,34 @@ void qvz14::an1_Click() {
   row.spec = stored.specification;
   row.unit = stored.unit;
   row.price = stored.plannedPrice;
-  ClearCodeSpecPrice();
+  clearCodeSpecPrice();
   catalogueEditing_ = false;
   Tx1.SetFocus();
-  DrawFromTop();
+  drawFromTop();
 }
 
 void qvz14::an2_Click() {
   if (!catalogueEditing_) return;
   const CatalogueRow row = catalogue_[static_cast<size_t>(catalogueEditIndex_) - 1];
-  ShowChosen(row);
+  showChosen(row);
   if (s_.dialogs.confirm(QStringLiteral("确实要删除吗？"), QStringLiteral("存货目录"),
                          ui::MsgButtons::YesNo, 2)) {
     if (book_.itemInUse(book_.item(row.record), book_.codesInDocuments())) {
-      la6.setCaption(QStringLiteral("已使用编码不可删除"));
+      catalogueStatus_.say(QStringLiteral("已使用编码不可删除"));
     } else {
       book_.blankItem(row.record);
       catalogueCompactionDue_ = true;
       catalogue_.erase(catalogue_.begin() + (catalogueEditIndex_ - 1));
-      DrawFromTop();
+      drawFromTop();
     }
   }
-  ClearCodeSpecPrice();
+  clearCodeSpecPrice();
   catalogueEditing_ = false;
   Tx1.SetFocus();
 }
 
 void qvz14::an4_Click() {
-  ClearCodeSpecPrice();
+  clearCodeSpecPrice();
   itemEntryName_.clear();
   itemEntryUnit_.clear();
   Tx2.setText(QString());
@@ -282,25 +266,25 @@ void qvz14::an4_Click() {
   Tx1.SetFocus();
 }
 
-void qvz14::an3_Click() { LeaveCatalogue(); }
+void qvz14::an3_Click() { leaveCatalogue(); }
 
-void qvz14::LeaveCatalogue() {
+void qvz14::leaveCatalogue() {
   if (catalogueCompactionDue_) book_.compactItems();
   catalogueCompactionDue_ = false;
   book_.writeCodeOrderLinks(book_.itemsSortedByCode());
-  catalogue_.clear();
-  catalogue_.shrink_to_fit();
-  for (int r = 1; r <= kRows; ++r)
-    for (ui::Label* l : {&mb(r), &mq2(r), &mq3(r), &mq4(r), &mq5(r)}) l->setCaption(QString());
-  ClearCodeSpecPrice();
-  itemEntryName_.clear();
-  itemEntryUnit_.clear();
-  Tx2.setText(QString());
-  Tx4.setText(QString());
-  catalogueEditing_ = false;
-  Li6.setVisible(false);
-  fm1.setVisible(false);
-  ReturnToMainForm();
+  ui::ReturnToMainForm(*this, &fm1, [this] {
+    catalogue_.clear();
+    catalogue_.shrink_to_fit();
+    grid_.setRowCount(0);
+    grid_.clearCells();
+    clearCodeSpecPrice();
+    itemEntryName_.clear();
+    itemEntryUnit_.clear();
+    Tx2.setText(QString());
+    Tx4.setText(QString());
+    catalogueEditing_ = false;
+    Li6.setVisible(false);
+  });
 }
 
 void qvz14::dy1_Click() {
@@ -317,7 +301,7 @@ void qvz14::dy1_Click() {
     for (size_t p = 0; p < catalogue_.size(); ++p)
       if (catalogue_[p].record == chosenRecord) catalogueEditIndex_ = static_cast<int>(p) + 1;
   }
-  DrawRows();
+  drawRows();
   auto canvas = s_.printer.startJob(QStringLiteral("存货目录表"));
   PrintCatalogue(*canvas, catalogue_);
 }

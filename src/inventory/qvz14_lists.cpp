@@ -17,54 +17,30 @@ namespace vz::inventory {
 
 using namespace store;
 
-GroupKind qvz14::listKind() const {
-  switch (s_.st.menuCode) {
-    case MenuIssueDepartments: return GroupKind::IssueDepartments;
-    case MenuSalesDepartments: return GroupKind::SalesDepartments;
-    default: return GroupKind::Categories;
-  }
-}
-
-void qvz14::OpenList() {
-  const GroupKind kind = listKind();
-  const bool categories = kind == GroupKind::Categories;
+void qvz14::openList() {
+  const Mode& m = mode();
+  const bool categories = m.kind == GroupKind::Categories;
   fm2.setVisible(true);
-  switch (kind) {
-    case GroupKind::Categories:
-      fm2Title.setCaption(QStringLiteral("存货类别"));
-      bq8.setCaption(QStringLiteral("存货类别编号"));
-      bq9.setCaption(QStringLiteral("存货类别名称"));
-      bq10.setCaption(QStringLiteral("起始存货编码"));
-      bq11.setCaption(QStringLiteral("结止存货编码"));
-      bq3.setCaption(QStringLiteral("存货类别编号：1--300"));
-      break;
-    case GroupKind::IssueDepartments:
-      fm2Title.setCaption(QStringLiteral("领用部门"));
-      bq8.setCaption(QStringLiteral("领用部门编号"));
-      bq9.setCaption(QStringLiteral("领用部门名称"));
-      bq3.setCaption(QStringLiteral("领用部门编号：1--100"));
-      break;
-    case GroupKind::SalesDepartments:
-      fm2Title.setCaption(QStringLiteral("销售部门(或人员)"));
-      bq8.setCaption(QStringLiteral("销售部门编号"));
-      bq9.setCaption(QStringLiteral("销售部门名称"));
-      bq3.setCaption(QStringLiteral("销售部门(或人员)编号：1--100"));
-      break;
-  }
+  fm2Title.setCaption(QString::fromUtf16(m.title));
+  bq8.setCaption(QString::fromUtf16(m.numberHead));
+  bq9.setCaption(QString::fromUtf16(m.nameHead));
+  bq10.setCaption(categories ? QStringLiteral("起始存货编码") : QString());
+  bq11.setCaption(categories ? QStringLiteral("结止存货编码") : QString());
+  bq3.setCaption(QString::fromUtf16(m.range));
   Te3.setVisible(categories);
   Te4.setVisible(categories);
-  groupList_ = groups_.load(kind);
-  ShowList();
+  groupList_ = groups_.load(m.kind);
+  showList();
   Te1.SetFocus();
 }
 
-void qvz14::ShowList() {
+void qvz14::showList() {
   const GroupKind kind = listKind();
   Li1.clear();
   for (const GroupEntry& e : groupList_) Li1.addItem(GroupLine(kind, e));
 }
 
-void qvz14::ClearListEntry() {
+void qvz14::clearListEntry() {
   listEntryNumber_ = 0;
   listEntryName_.clear();
   listEntryFirstCode_.clear();
@@ -72,32 +48,27 @@ void qvz14::ClearListEntry() {
   for (ui::TextBox* t : {&Te1, &Te2, &Te3, &Te4}) t->setText(QString());
 }
 
+// Any key in the number and name boxes clears the status line; Enter moves
+// on (a department's name back to its number; a category's last code clears
+// the status line on its way back to the number).
 void qvz14::Te1_KeyDown(int& keyCode, int) {
-  bq12.setCaption(QString());
-  if (keyCode != ui::Key::Return) return;
-  keyCode = 0;
-  Te2.SetFocus();
+  listStatus_.clear();
+  if (listEnter_.key(Te1, keyCode)) keyCode = 0;
 }
 
 void qvz14::Te2_KeyDown(int& keyCode, int) {
-  bq12.setCaption(QString());
-  if (keyCode != ui::Key::Return) return;
-  keyCode = 0;
-  if (listKind() == GroupKind::Categories) Te3.SetFocus();
-  else Te1.SetFocus();
+  listStatus_.clear();
+  if (listEnter_.key(Te2, keyCode)) keyCode = 0;
 }
 
 void qvz14::Te3_KeyDown(int& keyCode, int) {
-  if (keyCode != ui::Key::Return) return;
-  keyCode = 0;
-  Te4.SetFocus();
+  if (listEnter_.key(Te3, keyCode)) keyCode = 0;
 }
 
 void qvz14::Te4_KeyDown(int& keyCode, int) {
   if (keyCode != ui::Key::Return) return;
-  keyCode = 0;
-  bq12.setCaption(QString());
-  Te1.SetFocus();
+  listStatus_.clear();
+  if (listEnter_.key(Te4, keyCode)) keyCode = 0;
 }
 
 void qvz14::Te1_LostFocus() {
@@ -112,14 +83,8 @@ void qvz14::Te1_LostFocus() {
                                  [n](const GroupEntry& e) { return e.number == n; });
   if (taken) {
     Te1.setText(QString());
-    switch (kind) {
-      case GroupKind::Categories:
-        bq12.setCaption(QStringLiteral("类别编号重复"));
-        Te1.SetFocus();
-        break;
-      case GroupKind::IssueDepartments: bq12.setCaption(QStringLiteral("领用部门编号重复")); break;
-      case GroupKind::SalesDepartments: bq12.setCaption(QStringLiteral("销售部门编号重复")); break;
-    }
+    listStatus_.say(QString::fromUtf16(mode().repeated));
+    if (kind == GroupKind::Categories) Te1.SetFocus();  // a department goes on
     return;
   }
   listEntryNumber_ = n;
@@ -127,21 +92,20 @@ void qvz14::Te1_LostFocus() {
 
 void qvz14::Te2_LostFocus() {
   listEntryName_ = Te2.text().trimmed();
-  if (listKind() != GroupKind::Categories) AddDepartment();
+  if (listKind() != GroupKind::Categories) addDepartment();
 }
 
 void qvz14::Te3_LostFocus() { listEntryFirstCode_ = Te3.text().trimmed(); }
 
 void qvz14::Te4_LostFocus() {
   listEntryLastCode_ = Te4.text().trimmed();
-  AddCategory();
+  addCategory();
 }
 
-void qvz14::AddDepartment() {
+void qvz14::addDepartment() {
   const GroupKind kind = listKind();
   if (listEntryName_.isEmpty() || listEntryNumber_ == 0) {
-    bq12.setCaption(kind == GroupKind::IssueDepartments ? QStringLiteral("未输入领用部门编号或名称")
-                                                        : QStringLiteral("未输入销售部门编号或名称"));
+    listStatus_.say(QString::fromUtf16(mode().missing));
     return;
   }
   GroupEntry e;
@@ -155,10 +119,10 @@ void qvz14::AddDepartment() {
   SortDepartments(groupList_);
   groups_.save(kind, groupList_);
   groupList_ = groups_.load(kind);
-  ShowList();
+  showList();
 }
 
-void qvz14::AddCategory() {
+void qvz14::addCategory() {
   // Both codes are cut to their 8-byte fields first, so that the range
   // checked is the range stored.
   const QString first = CategoryCodeField(listEntryFirstCode_);
@@ -169,7 +133,7 @@ void qvz14::AddCategory() {
     Te4.setText(QString());
   }
   if (listEntryName_.isEmpty() || listEntryNumber_ == 0 || first.isEmpty() || last.isEmpty()) {
-    bq12.setCaption(QStringLiteral("输入缺项"));
+    listStatus_.say(QString::fromUtf16(mode().missing));
     return;
   }
   GroupEntry e;
@@ -182,9 +146,9 @@ void qvz14::AddCategory() {
   book_.setProcessingDue(true);
   groups_.save(GroupKind::Categories, groupList_);
   groupList_ = groups_.load(GroupKind::Categories);
-  ShowList();
-  ClearListEntry();
-  bq12.setCaption(QString());
+  showList();
+  clearListEntry();
+  listStatus_.clear();
 }
 
 void qvz14::Li1_Click() {
@@ -195,7 +159,7 @@ void qvz14::Li1_Click() {
   if (kind == GroupKind::Categories) book_.setProcessingDue(true);
   groupList_.erase(groupList_.begin() + i);
   groups_.save(kind, groupList_);
-  ShowList();
+  showList();
   Te1.SetFocus();
 }
 
@@ -206,12 +170,12 @@ void qvz14::Li1_KeyDown(int& keyCode, int) {
 }
 
 void qvz14::am1_Click() {
-  fm2.setVisible(false);
-  Li1.clear();
-  Te3.setVisible(true);
-  Te4.setVisible(true);
-  groupList_.clear();
-  ReturnToMainForm();
+  ui::ReturnToMainForm(*this, &fm2, [this] {
+    Li1.clear();
+    Te3.setVisible(true);
+    Te4.setVisible(true);
+    groupList_.clear();
+  });
 }
 
 }  // namespace vz::inventory

@@ -237,10 +237,9 @@ TEST(CataloguePrint, HeadColumnsAndRules) {
   };
   const QStringList lines = canvas.lines();
   for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
-  // The head's rule: 31 marks from x 900, one every 180 twips.
-  EXPECT_EQ(lines[8], QStringLiteral("text 900 860 s9 \"─\""));
-  EXPECT_EQ(lines[38], QStringLiteral("text 6300 860 s9 \"─\""));
-  const QStringList item = lines.mid(39, 5);
+  // The head's rule: 31 marks from x 900.
+  EXPECT_EQ(lines[8], QStringLiteral("text 900 860 s9 \"%1\"").arg(QString(31, QChar(0x2500))));
+  const QStringList item = lines.mid(9, 5);
   EXPECT_EQ(item, QStringList({"text 900 1040 s9 \"1001\"", "text 1800 1040 s9 \"螺纹钢\"",
                                "text 3600 1040 s9 \"Φ25           \"", "text 5130 1040 s9 \"吨  \"",
                                "text 5670 1040 s9 \"  1234.50\""}));
