@@ -397,7 +397,7 @@ struct AssetRecord {
 // the month's totals.
 struct InventoryItemRecord {
   static constexpr int kLength = 354;
-  QString itemCode;                  //   0  8  right-aligned; blank = deleted item
+  QString itemCode;                  //   0  8  blank-filled on the right; blank = deleted item
   int16_t spareInt{};                //   8
   QString itemName;                  //  10 18
   QString specification;             //  28 15
