@@ -237,6 +237,7 @@ class qvz7 : public ui::Form {
   void confirmPassword();
   void openStructure();
   void refreshStructure();
+  void showStructure();
   void clearStructureInputs();
   void testCode(bool byEnter);
   void openItems();

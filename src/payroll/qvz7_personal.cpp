@@ -169,9 +169,9 @@ void qvz7::choosePerson(int slot) {
   if (p.sex == QLatin1String("o")) df0.setValue(true);
   else if (p.sex == QLatin1String("i")) df1.setValue(true);
   df2.setText(QString::number(p.age));
-  df3.setText(p.idNumber);
-  df4.setText(p.address);
-  df5.setText(p.phone);
+  df3.setText(p.idNumber.trimmed());
+  df4.setText(p.address.trimmed());
+  df5.setText(p.phone.trimmed());
   lockSheet(false);
 }
 

@@ -42,6 +42,10 @@ void qvz7::refreshStructure() {
   persons.clear();
   persons.reserve(n);
   for (const auto& r : ReadRecords(s_.files, n)) persons.push_back(PersonFromRecord(r));
+  showStructure();
+}
+
+void qvz7::showStructure() {
   // Emptied while hidden, so that a long list is not redrawn line by line.
   Li1.setVisible(false);
   Li1.clear();
@@ -121,8 +125,9 @@ void qvz7::an1_Click() {
       CheckNewCode(persons, entryCodeInput) == CodeCheck::Ok) {
     const AddCheck check = CheckAdd(persons, entryCodeInput);
     if (check == AddCheck::Ok) {
-      SaveOrganisation(s_.files, s_.st, WithEntry(persons, entryCodeInput, entryNameInput));
-      refreshStructure();
+      persons = WithEntry(std::move(persons), entryCodeInput, entryNameInput);
+      SaveOrganisation(s_.files, s_.st, persons);
+      showStructure();
     } else {
       status_.show(AddCheckMessage(check));
     }
@@ -135,10 +140,11 @@ void qvz7::an4_Click() {
   if (s_.st.menuCode != MenuPayrollStructure || entryPicked != -1) return;
   if (s_.dialogs.confirm(QStringLiteral("确实要删除吗？"), QStringLiteral("警示：删除表同时删除所属项"),
                          ui::MsgButtons::YesNo, 2, ui::MsgIcon::None)) {
-    const auto remaining = WithoutEntry(persons, currentSlot - 1);
+    auto remaining = WithoutEntry(persons, currentSlot - 1);
     if (remaining.size() != persons.size()) {
-      SaveOrganisation(s_.files, s_.st, remaining);
-      refreshStructure();
+      persons = std::move(remaining);
+      SaveOrganisation(s_.files, s_.st, persons);
+      showStructure();
     }
   }
   clearStructureInputs();
