@@ -188,11 +188,13 @@ TEST_F(PayrollFileTest, OrganisationKeepsTheItemTableAndSetsTheCounterAndFlag) {
 TEST_F(PayrollFileTest, CalculationStaysWholeAtEveryStop) {
   const int stops = expectWholeAtEveryStop([](Book& b) { CalculateAndSave(b.files, b.st); });
   EXPECT_GT(stops, 3);
+  RecordProperty("stops", stops);
 }
 
 TEST_F(PayrollFileTest, CarryForwardMarchToAprilStaysWholeAtEveryStop) {
   const int stops = expectWholeAtEveryStop([](Book& b) { CarryForward(b.files, b.st); });
   EXPECT_GT(stops, 5);
+  RecordProperty("stops", stops);
   const Seen s = Look();
   EXPECT_EQ(s.month, 4);
   EXPECT_EQ(s.codes, Codes(initial_));
@@ -203,7 +205,7 @@ TEST_F(PayrollFileTest, CarryForwardMarchToAprilStaysWholeAtEveryStop) {
 TEST_F(PayrollFileTest, CarryForwardOfDecemberRaisesAgesAndKeepsRecordTwo) {
   month_ = 12;
   initial_[4].age = INT16_MAX;
-  expectWholeAtEveryStop([](Book& b) { CarryForward(b.files, b.st); });
+  RecordProperty("stops", expectWholeAtEveryStop([](Book& b) { CarryForward(b.files, b.st); }));
   Book b;
   ReopenPayrollBook(b.files, b.st);
   EXPECT_EQ(b.st.payYear, 2011);
