@@ -1,6 +1,7 @@
 #include "shell/qvz1.h"
 
 #include "session/Session.h"
+#include "shell/DataFolderCheck.h"
 #include "shell/Guards.h"
 #include "store/PasswordField.h"
 #include "store/Paths.h"
@@ -83,6 +84,9 @@ void qvz1::Form_Load() {
   RecordFiles& files = s_.files;
 
   if (!files.folderExists(DataFolder())) files.createFolder(DataFolder());
+  // A damaged lbfs stops the program here, before the never-started steps
+  // below could blank its passwords or an exit remove the folder.
+  CheckDataFolder(files);
   files.open<SystemRecord>(FileSystemRecords, DataPath(SystemFileName));
   SystemRecord rec1 = files.read<SystemRecord>(FileSystemRecords, 1);
   st.acctMonth = rec1.periodMonth;
@@ -130,9 +134,10 @@ void qvz1::CheckLogin() {
 }
 
 void qvz1::an2_Click() {
-  if (neverStarted && s_.files.folderExists(DataFolder())) {
+  // Only a folder that holds nothing of the user's goes (DataFolderCheck.h).
+  if (neverStarted) {
     s_.files.close(FileSystemRecords);
-    s_.files.deleteFolder(DataFolder());
+    if (MayRemoveDataFolder(s_.files)) s_.files.deleteFolder(DataFolder());
   }
   s_.quit();
 }

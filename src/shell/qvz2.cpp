@@ -6,6 +6,7 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "store/StoreError.h"
 #include "ui/StyledParts.h"
 
 #include <initializer_list>
@@ -240,7 +241,7 @@ void qvz2::Form_Load() {
 
   // 5 .. 10. A started data set: every book's current month.
   if (startMarker != kNotStartedMarker) {
-    OpenLedgerFiles(st, files);
+    OpenLedgerFiles(st, files, MonthCheck::StartUp);
     OpenAssetBook();
     OpenInventoryBook(true);
     OpenPayrollBook(true);
@@ -257,10 +258,27 @@ namespace {
 // Opens a book's month table and returns its current month record. A table
 // without one (a new or deleted file) gets the ledger's current month as the
 // book's first month, with a blank administrator password.
+//
+// A table file is written whole records at a time, and record 1 gets its
+// current-month number in the same write that gives the book its first
+// month: a file cut inside a record, or one that holds records while its
+// current-month number is 0, is damage, and stops the program rather than
+// have the book's months written over.
+template <class R>
+void CheckMonthTable(RecordFiles& files, FileNo table, int16_t R::*current) {
+  const long long size = static_cast<long long>(files.image(table).size());
+  if (size % R::kLength != 0)
+    throw StoreError("damaged", files.path(table), 0,
+                     QStringLiteral("长度 %1 字节，不是完整的记录").arg(size));
+  if (size > 0 && files.read<R>(table, 1).*current == 0)
+    throw StoreError("damaged", files.path(table), 0, QStringLiteral("第 1 条记录的当前月份为 0"));
+}
+
 template <class R>
 int OpenMonthTable(RecordFiles& files, const SharedState& st, FileNo table, const char* name,
                    int16_t R::*current) {
   files.open<R>(table, DataPath(QString::fromLatin1(name)));
+  CheckMonthTable(files, table, current);
   R rec1 = files.read<R>(table, 1);
   if (rec1.*current == 0) {
     rec1.periodYear = static_cast<int16_t>(st.acctYear);
@@ -278,7 +296,7 @@ void qvz2::OpenAssetBook() {
   SharedState& st = s_.st;
   st.assetMonthIndex = st.assetLatestMonthIndex = OpenMonthTable(
       s_.files, st, FileAssetMonths, AssetMonthsFileName, &AssetMonthRecord::currentMonthRecord);
-  OpenAssetFiles(st, s_.files);
+  OpenAssetFiles(st, s_.files, MonthCheck::StartUp);
 }
 
 // The start-up also reads the processing flag of record 2.
@@ -289,7 +307,7 @@ void qvz2::OpenInventoryBook(bool readPendingFlag) {
       files, st, FileInventoryMonths, InventoryMonthsFileName, &InventoryMonthRecord::controlValue);
   if (readPendingFlag)
     st.invProcessingPending = files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue;
-  OpenInventoryFiles(st, files);
+  OpenInventoryFiles(st, files, MonthCheck::StartUp);
 }
 
 // The payroll book's current month. A book without a month table gets the
@@ -304,12 +322,13 @@ void qvz2::OpenPayrollBook(bool startUp) {
   SharedState& st = s_.st;
   RecordFiles& files = s_.files;
   files.open<PayrollMonthRecord>(FilePayrollMonths, DataPath(PayrollMonthsFileName));
+  CheckMonthTable(files, FilePayrollMonths, &PayrollMonthRecord::controlValue);
   const PayrollMonthRecord rec1 = files.read<PayrollMonthRecord>(FilePayrollMonths, 1);
   if (startUp) st.payCalcPending = files.read<PayrollMonthRecord>(FilePayrollMonths, 2).controlValue;
 
   if (rec1.controlValue != 0) {
     st.payMonthIndex = st.payLatestMonthIndex = rec1.controlValue;
-    OpenPayrollFiles(st, files);
+    OpenPayrollFiles(st, files, MonthCheck::StartUp);
     return;
   }
 

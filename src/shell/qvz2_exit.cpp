@@ -3,10 +3,12 @@
 // files of the month in use whose counters say they are empty, the asset and
 // inventory control files of a book that holds nothing at all, the
 // provisional accounts file of a voucher pre-processing run, and the whole
-// data folder of a data set that was never started.
+// data folder of a data set that was never started and holds nothing but
+// what an unfinished creation writes.
 
 #include "shell/qvz2.h"
 
+#include "shell/DataFolderCheck.h"
 #include "shell/Guards.h"
 #include "shell/MonthSelection.h"
 #include "store/PasswordField.h"
@@ -69,7 +71,8 @@ void qvz2::cd80_Click() {
     if (invMonthEmpty && st.invLatestMonthIndex == 1 && st.invMonthIndex == 1 &&
         st.invViewingPast != -1 && !invPasswordSet)
       files.deleteFile(DataPath(InventoryMonthsFileName));
-  } else if (files.folderExists(DataFolder())) {
+  } else if (MayRemoveDataFolder(files)) {
+    // Only a folder that holds nothing of the user's (DataFolderCheck.h).
     files.deleteFolder(DataFolder());
   }
   s_.quit();

@@ -4,6 +4,9 @@
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 #include "store/SharedState.h"
+#include "store/StoreError.h"
+
+#include <algorithm>
 
 #include <span>
 
@@ -21,33 +24,70 @@ R ReadMonthRecord(const RecordFiles& files, FileNo file, int recNo) {
 
 // A book's month file: its number, the stem of its name and where the shared
 // state keeps its path.
+// The counters of the month record that say how many records a month file
+// holds (none for the files whose counters live in their own record 1).
+using Counter = int SharedState::*;
+
 struct MonthFile {
   FileNo file;
   const char* stem;
   QString SharedState::*path;
+  Counter counters[3] = {};
 };
 
 constexpr MonthFile kLedgerFiles[] = {
-    {FileAccounts, StemAccounts, &SharedState::accountFilePath},
-    {FileVouchers, StemVouchers, &SharedState::voucherFilePath},
+    {FileAccounts, StemAccounts, &SharedState::accountFilePath, {&SharedState::accountNextRec}},
+    {FileVouchers, StemVouchers, &SharedState::voucherFilePath, {&SharedState::voucherLineNextRec}},
     {FileStatementRows, StemStatementRows, &SharedState::statementFilePath},
     {FileManagement, StemManagement, &SharedState::mgmtFilePath},
 };
-constexpr MonthFile kAssetFiles[] = {{FileAssets, StemAssets, &SharedState::assetFilePath}};
+// GZC holds asset n beside category n and department n.
+constexpr MonthFile kAssetFiles[] = {
+    {FileAssets, StemAssets, &SharedState::assetFilePath,
+     {&SharedState::assetNextRec, &SharedState::assetCategoryNextRec, &SharedState::assetDeptNextRec}}};
 constexpr MonthFile kInventoryFiles[] = {
-    {FileInventoryItems, StemInventoryItems, &SharedState::invItemFilePath},
-    {FileInventoryDocuments, StemInventoryDocuments, &SharedState::invDocFilePath},
+    {FileInventoryItems, StemInventoryItems, &SharedState::invItemFilePath, {&SharedState::invItemNextRec}},
+    {FileInventoryDocuments, StemInventoryDocuments, &SharedState::invDocFilePath,
+     {&SharedState::invDocLineNextRec}},
     {FileInventoryGroups, StemInventoryGroups, &SharedState::invGroupFilePath},
 };
-constexpr MonthFile kPayrollFiles[] = {{FilePayroll, StemPayroll, &SharedState::payFilePath}};
+constexpr MonthFile kPayrollFiles[] = {
+    {FilePayroll, StemPayroll, &SharedState::payFilePath, {&SharedState::payEntryNextRec}}};
+
+// A month file that its counters say holds records must be there, and hold
+// them all: a missing or cut file is damage, never a new empty month.
+void CheckMonthFile(const SharedState& st, RecordFiles& files, const MonthFile& f) {
+  int next = 1;
+  for (Counter c : f.counters)
+    if (c) next = std::max(next, st.*c);
+  if (next <= 1) return;
+  const QString& path = st.*f.path;
+  const long long needed = static_cast<long long>(next - 1) * RecordLengthOf(f.file);
+  const long long size = files.fileSize(path);
+  if (size < 0)
+    throw StoreError("damaged", path, 0, QStringLiteral("文件不存在，而记录数为 %1").arg(next - 1));
+  if (size < needed)
+    throw StoreError("damaged", path, 0,
+                     QStringLiteral("文件只有 %1 字节，而记录数为 %2").arg(size).arg(next - 1));
+}
 
 // Names every month file of the book in the shared state first, so that all
 // the paths speak of the same month even when an open fails, then opens each
-// under its number.
+// under its number (after the start-up's checks).
 void OpenMonthFiles(SharedState& st, RecordFiles& files, int year, int month,
-                    std::span<const MonthFile> book) {
+                    std::span<const MonthFile> book, MonthCheck check) {
   for (const MonthFile& f : book) st.*f.path = MonthFilePath(f.stem, year, month);
+  if (check == MonthCheck::StartUp)
+    for (const MonthFile& f : book) CheckMonthFile(st, files, f);
   for (const MonthFile& f : book) files.open(f.file, st.*f.path, RecordLengthOf(f.file));
+}
+
+// At start-up, a month record of the month in use must name a real month.
+void CheckMonthRecord(const RecordFiles& files, FileNo table, int recNo, int year, int month,
+                      MonthCheck check) {
+  if (check != MonthCheck::StartUp || PossibleMonth(year, month)) return;
+  throw StoreError("damaged", files.path(table), 0,
+                   QStringLiteral("第 %1 条月份记录的年月 %2.%3 不可能").arg(recNo).arg(year).arg(month));
 }
 
 void CloseMonthFiles(RecordFiles& files, std::span<const MonthFile> book) {
@@ -56,17 +96,22 @@ void CloseMonthFiles(RecordFiles& files, std::span<const MonthFile> book) {
 
 }  // namespace
 
-void OpenLedgerFiles(SharedState& st, RecordFiles& files) {
+bool PossibleMonth(int year, int month) {
+  return month >= 1 && month <= 12 && year >= 1900 && year <= 9999;
+}
+
+void OpenLedgerFiles(SharedState& st, RecordFiles& files, MonthCheck check) {
   const auto month = ReadMonthRecord<SystemRecord>(files, FileSystemRecords, st.acctMonthIndex);
+  CheckMonthRecord(files, FileSystemRecords, st.acctMonthIndex, month.periodYear, month.periodMonth, check);
   st.acctYear = month.periodYear;
   st.acctMonth = month.periodMonth;
   st.accountNextRec = CounterOrOne(month.accountNextRecord);
   st.voucherLineNextRec = CounterOrOne(month.voucherNextRecord);
-  OpenLedgerMonthFiles(st, files);
+  OpenLedgerMonthFiles(st, files, check);
 }
 
-void OpenLedgerMonthFiles(SharedState& st, RecordFiles& files) {
-  OpenMonthFiles(st, files, st.acctYear, st.acctMonth, kLedgerFiles);
+void OpenLedgerMonthFiles(SharedState& st, RecordFiles& files, MonthCheck check) {
+  OpenMonthFiles(st, files, st.acctYear, st.acctMonth, kLedgerFiles, check);
   const auto hg1 = files.read<ManagementRecord>(FileManagement, 1);
   st.mgmtItemNextRec = CounterOrOne(hg1.itemNextRecord);
   st.mgmtUnitNextRec = CounterOrOne(hg1.unitNextRecord);
@@ -74,26 +119,28 @@ void OpenLedgerMonthFiles(SharedState& st, RecordFiles& files) {
 
 void CloseLedgerFiles(RecordFiles& files) { CloseMonthFiles(files, kLedgerFiles); }
 
-void OpenAssetFiles(SharedState& st, RecordFiles& files) {
+void OpenAssetFiles(SharedState& st, RecordFiles& files, MonthCheck check) {
   const auto month = ReadMonthRecord<AssetMonthRecord>(files, FileAssetMonths, st.assetMonthIndex);
+  CheckMonthRecord(files, FileAssetMonths, st.assetMonthIndex, month.periodYear, month.periodMonth, check);
   st.assetYear = month.periodYear;
   st.assetMonth = month.periodMonth;
   st.assetNextRec = CounterOrOne(month.assetNextRecord);
   st.assetCategoryNextRec = CounterOrOne(month.categoryNextRecord);
   st.assetDeptNextRec = CounterOrOne(month.departmentNextRecord);
-  OpenMonthFiles(st, files, st.assetYear, st.assetMonth, kAssetFiles);
+  OpenMonthFiles(st, files, st.assetYear, st.assetMonth, kAssetFiles, check);
 }
 
 void CloseAssetFiles(RecordFiles& files) { CloseMonthFiles(files, kAssetFiles); }
 
-void OpenInventoryFiles(SharedState& st, RecordFiles& files) {
+void OpenInventoryFiles(SharedState& st, RecordFiles& files, MonthCheck check) {
   const auto month =
       ReadMonthRecord<InventoryMonthRecord>(files, FileInventoryMonths, st.invMonthIndex);
+  CheckMonthRecord(files, FileInventoryMonths, st.invMonthIndex, month.periodYear, month.periodMonth, check);
   st.invYear = month.periodYear;
   st.invMonth = month.periodMonth;
   st.invItemNextRec = CounterOrOne(month.itemNextRecord);
   st.invDocLineNextRec = CounterOrOne(month.documentNextRecord);
-  OpenMonthFiles(st, files, st.invYear, st.invMonth, kInventoryFiles);
+  OpenMonthFiles(st, files, st.invYear, st.invMonth, kInventoryFiles, check);
   const auto chb1 = files.read<InventoryGroupRecord>(FileInventoryGroups, 1);
   st.invCategoryNextRec = CounterOrOne(chb1.categoryNextRecord);
   st.invIssueDeptNextRec = CounterOrOne(chb1.issueDeptNextRecord);
@@ -102,12 +149,13 @@ void OpenInventoryFiles(SharedState& st, RecordFiles& files) {
 
 void CloseInventoryFiles(RecordFiles& files) { CloseMonthFiles(files, kInventoryFiles); }
 
-void OpenPayrollFiles(SharedState& st, RecordFiles& files) {
+void OpenPayrollFiles(SharedState& st, RecordFiles& files, MonthCheck check) {
   const auto month = ReadMonthRecord<PayrollMonthRecord>(files, FilePayrollMonths, st.payMonthIndex);
+  CheckMonthRecord(files, FilePayrollMonths, st.payMonthIndex, month.periodYear, month.periodMonth, check);
   st.payYear = month.periodYear;
   st.payMonth = month.periodMonth;
   st.payEntryNextRec = CounterOrOne(month.entryNextRecord);
-  OpenMonthFiles(st, files, st.payYear, st.payMonth, kPayrollFiles);
+  OpenMonthFiles(st, files, st.payYear, st.payMonth, kPayrollFiles, check);
 }
 
 void ClosePayrollFiles(RecordFiles& files) { CloseMonthFiles(files, kPayrollFiles); }

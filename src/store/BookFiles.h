@@ -34,6 +34,15 @@
 //   void OpenPayrollFiles(SharedState& st, RecordFiles& files);
 //   void ClosePayrollFiles(RecordFiles& files);
 //
+// Start-up checks (MonthCheck::StartUp, given by the main window's start-up
+// for the month in use of every book): the month record must name a possible
+// month (PossibleMonth), and each month file that a counter of the month
+// record says holds records must exist and hold at least that many; else
+// StoreError "damaged" naming the month table or the file, before anything
+// is opened (so nothing is created over a missing file). Elsewhere (month
+// selection, carry-forward) the store's rule stands: a record beyond the end
+// of a file reads blank, as a purged or empty month does.
+//
 // Rules: the book's month table (lbfs, gzfy, lpfs, gxfs) must be open; the
 // month files must not be open under their numbers (close them first). A
 // counter stored as 0 reads as 1 (an empty list). A month-record number
@@ -48,20 +57,26 @@ namespace vz::store {
 // stands for an empty list, 1.
 inline int CounterOrOne(int stored) { return stored == 0 ? 1 : stored; }
 
+// A month the system can hold: month 1 .. 12 of a year 1900 .. 9999.
+bool PossibleMonth(int year, int month);
+
+enum class MonthCheck { None, StartUp };
+
 struct SharedState;
 class RecordFiles;
 
-void OpenLedgerFiles(SharedState& st, RecordFiles& files);
-void OpenLedgerMonthFiles(SharedState& st, RecordFiles& files);
+void OpenLedgerFiles(SharedState& st, RecordFiles& files, MonthCheck check = MonthCheck::None);
+void OpenLedgerMonthFiles(SharedState& st, RecordFiles& files,
+                          MonthCheck check = MonthCheck::None);
 void CloseLedgerFiles(RecordFiles& files);
 
-void OpenAssetFiles(SharedState& st, RecordFiles& files);
+void OpenAssetFiles(SharedState& st, RecordFiles& files, MonthCheck check = MonthCheck::None);
 void CloseAssetFiles(RecordFiles& files);
 
-void OpenInventoryFiles(SharedState& st, RecordFiles& files);
+void OpenInventoryFiles(SharedState& st, RecordFiles& files, MonthCheck check = MonthCheck::None);
 void CloseInventoryFiles(RecordFiles& files);
 
-void OpenPayrollFiles(SharedState& st, RecordFiles& files);
+void OpenPayrollFiles(SharedState& st, RecordFiles& files, MonthCheck check = MonthCheck::None);
 void ClosePayrollFiles(RecordFiles& files);
 
 }  // namespace vz::store

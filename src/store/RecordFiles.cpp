@@ -448,6 +448,24 @@ void RecordFiles::deleteFolder(const QString& path) {
   if (layer_.rmdir(Native(path).constData()) != 0) throw StoreError("delete folder", path, errno);
 }
 
+std::vector<QString> RecordFiles::folderEntries(const QString& path) {
+  std::vector<std::string> names;
+  if (layer_.listFolder(Native(path).constData(), names) != 0)
+    throw StoreError("list folder", path, errno);
+  std::vector<QString> out;
+  out.reserve(names.size());
+  for (const std::string& n : names) out.push_back(QFile::decodeName(n.c_str()));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+long long RecordFiles::fileSize(const QString& path) {
+  struct stat st {};
+  if (layer_.stat(Native(path).constData(), &st) == 0) return S_ISDIR(st.st_mode) ? -1 : st.st_size;
+  if (errno == ENOENT || errno == ENOTDIR) return -1;
+  throw StoreError("check", path, errno);
+}
+
 WriteBatch::WriteBatch(RecordFiles& files, FileNo file) : files_(files), file_(file) {
   files_.beginBatch(file_);
 }

@@ -153,6 +153,10 @@ class RecordFiles {
   bool folderExists(const QString& path);
   void createFolder(const QString& path);
   void deleteFolder(const QString& path);  // with every file in it
+  // The names of a folder's entries (files and folders), sorted.
+  std::vector<QString> folderEntries(const QString& path);
+  // The size of a file in bytes; -1 when there is none.
+  long long fileSize(const QString& path);
 
   FileLayer& layer() { return layer_; }
 

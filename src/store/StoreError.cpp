@@ -25,6 +25,7 @@ QString OperationText(const QString& operation) {
   if (operation == "create folder") return QStringLiteral("无法建立文件夹");
   if (operation == "delete folder") return QStringLiteral("无法删除文件夹");
   if (operation == "list folder") return QStringLiteral("无法读取文件夹");
+  if (operation == "damaged") return QStringLiteral("数据文件已损坏");
   return QStringLiteral("无法访问文件");
 }
 

@@ -17,7 +17,9 @@ namespace vz::store {
 
 struct StoreError : std::runtime_error {
   // operation: "open", "read", "write", "sync", "close", "delete", "rename",
-  // "create folder", "delete folder", "list folder", "check".
+  // "create folder", "delete folder", "list folder", "check", and
+  // "damaged" for a file whose contents contradict the files beside it
+  // (detail says how; the program stops rather than write over it).
   // errorNumber: the errno of the failed call (0 when there is none).
   StoreError(const QString& operation, const QString& path, int errorNumber = 0,
              const QString& detail = QString());

@@ -198,7 +198,13 @@ int ScriptPlayer::play(const QString& script) {
       return false;
     }
   };
-  guarded([&] { host_.start(); });
+  // An orderly stop (an error out of the program, as a file that cannot be
+  // read or written) ends the script there with status 1: the program has
+  // ended, so the lines after it could only be reported as unplayable.
+  if (!guarded([&] { host_.start(); })) {
+    afterAction();
+    return 1;
+  }
   afterAction();
   for (const QString& raw : lines) {
     ++lineNo_;
@@ -207,8 +213,9 @@ int ScriptPlayer::play(const QString& script) {
     QString t = line_.trimmed();
     if (t.isEmpty() || t.startsWith(u'#')) continue;
     Outcome o = Outcome::Ok;
-    guarded([&] { o = playLine(line_); });
+    const bool ran = guarded([&] { o = playLine(line_); });
     afterAction();
+    if (!ran) return 1;
     if (o == Outcome::Unplayable) return 2;
   }
   return failed_ ? 1 : 0;

@@ -35,7 +35,9 @@
 // job ("print: N pages"), the end of the program ("ended"), what show and
 // print-log print, and each failing or unplayable line. play() returns 0 when
 // every line ran and every expect held, 1 when an expect failed (the script
-// goes on), 2 for a line that cannot be played (the script stops there).
+// goes on) or the program stopped in order after an error ("stopped: ...";
+// the script ends there), 2 for a line that cannot be played (the script
+// stops there).
 
 #include "common/PrintTarget.h"
 #include "ui/Dialogs.h"

@@ -208,9 +208,10 @@ TEST_F(ScriptPlayerTest, AnErrorInAProcedureStopsTheProgramInOrder) {
   host.setup = [](demo1& w) {
     w.wb1.KeyDown = [](int&, int) { throw std::runtime_error("cannot write 财务数据库/lbfs"); };
   };
+  // The stop ends the script with status 1; the lines after it are not played.
   rc = play("key demo1.wb1 Enter\nexpect demo1.wb1 x\n");
-  EXPECT_EQ(rc, 2);
-  EXPECT_TRUE(out.startsWith("stopped: cannot write 财务数据库/lbfs\nended\nCANNOT PLAY line 2")) << out.toStdString();
+  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(out, "stopped: cannot write 财务数据库/lbfs\nended\n") << out.toStdString();
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // (standard input when no script is given). Message and input boxes are
 // answered by the script; print jobs are recorded. See ui/ScriptPlayer.h for
 // the commands; the exit status is 0 (all went as expected), 1 (an expect
-// failed) or 2 (a line could not be played, or bad arguments).
+// failed, or the program stopped in order after an error) or 2 (a line could
+// not be played, or bad arguments).
 
 #include "app/forms/Forms.h"
 #include "session/Session.h"
