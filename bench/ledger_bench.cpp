@@ -4,7 +4,11 @@
 //   build/bench/vz_bench --benchmark_filter=Ledger
 
 #include "common/PrintTarget.h"
+#include "common/RecordingCanvas.h"
 #include "ledger/printing/LedgerBuild.h"
+#include "ledger/queries/ComparisonPrint.h"
+#include "ledger/queries/ComparisonTables.h"
+#include "store/MenuCodes.h"
 #include "session/Session.h"
 #include "store/BookFiles.h"
 #include "store/Paths.h"
@@ -154,5 +158,62 @@ void BM_LedgerUnitSixtyMonths(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_LedgerUnitSixtyMonths)->Unit(benchmark::kMillisecond);
+
+std::vector<store::AccountRecord> Accounts(Session& s) {
+  std::vector<store::AccountRecord> v;
+  for (int r = 1; r < s.st.accountNextRec; ++r)
+    v.push_back(s.files.read<store::AccountRecord>(store::FileAccounts, r));
+  return v;
+}
+
+void BM_LedgerTableAllAccounts(benchmark::State& state) {
+  FullBook book(1);
+  for (auto _ : state) {
+    auto t = ledger::BuildAccountTable(store::MenuAllAccountsComparison, Accounts(book.s()), {}, {}, 4);
+    benchmark::DoNotOptimize(t);
+  }
+}
+BENCHMARK(BM_LedgerTableAllAccounts)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerUnitSummary2000(benchmark::State& state) {
+  FullBook book(1);
+  std::vector<store::ManagementRecord> units(2000);
+  for (int i = 0; i < 2000; ++i) units[i].unitCode = QStringLiteral("U%1").arg(i % 1000, 3, 10, QChar(u'0'));
+  for (auto _ : state) {
+    ledger::LedgerMonths months(book.s().files, book.s().st);
+    auto t = ledger::BuildUnitSummary(units, months);
+    benchmark::DoNotOptimize(t);
+  }
+}
+BENCHMARK(BM_LedgerUnitSummary2000)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerItemSummaryPick(benchmark::State& state) {
+  FullBook book(1);
+  auto accounts = Accounts(book.s());
+  for (auto& a : accounts) a.managementFlag = QStringLiteral("z");
+  std::vector<store::ManagementRecord> items(1000);
+  for (int i = 0; i < 1000; ++i) {
+    items[i].itemCode = QStringLiteral("U%1").arg(i % 40, 3, 10, QChar(u'0'));
+    items[i].itemAccountCode = CodeOf(17);
+  }
+  ledger::LedgerMonths months(book.s().files, book.s().st);
+  const auto data = ledger::LoadItemSummaryData(accounts, items, months, 4);
+  for (auto _ : state) {
+    auto s = ledger::BuildItemSummary(data, data.accounts[17]);
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_LedgerItemSummaryPick)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerPrintAllAccountsTable(benchmark::State& state) {
+  FullBook book(1);
+  const auto t = ledger::BuildAccountTable(store::MenuAllAccountsComparison, Accounts(book.s()), {}, {}, 4);
+  for (auto _ : state) {
+    common::RecordingCanvas canvas;
+    ledger::PrintComparisonTable(canvas, t, true, store::MenuAllAccountsComparison, {}, {{}, 2010, 1});
+    benchmark::DoNotOptimize(canvas.pageCount());
+  }
+}
+BENCHMARK(BM_LedgerPrintAllAccountsTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "ledger/queries/QueryForms.h"
 
 #include "ledger/queries/qvz5.h"
+#include "ledger/queries/qvz9.h"
 #include "session/Session.h"
 
 namespace vz::ledger {
 
-// qvz9 is still the shell's placeholder (the shell registers one for every
-// name still free).
-void RegisterQueryForms(Session& s) { s.forms.make<qvz5>(s); }
+void RegisterQueryForms(Session& s) {
+  s.forms.make<qvz5>(s);
+  s.forms.make<qvz9>(s);
+}
 
 }  // namespace vz::ledger

@@ -1,0 +1,173 @@
+#include "ledger/queries/ComparisonTables.h"
+
+#include "common/Numbers.h"
+#include "ledger/printing/LedgerMonths.h"
+#include "ledger/queries/LedgerLists.h"
+#include "store/Gbk.h"
+#include "store/MenuCodes.h"
+
+#include <QHash>
+
+namespace vz::ledger {
+
+namespace {
+
+// Keeps at most one side of a pair, never negative, on the exact value.
+void Net(double& debit, double& credit) {
+  const double d = debit - credit;
+  debit = d >= 0 ? d : 0;
+  credit = d >= 0 ? 0 : -d;
+}
+
+}  // namespace
+
+ComparisonTable BuildAccountTable(int menuCode, const std::vector<store::AccountRecord>& accounts,
+                                  const QString& pickedCode, const QString& pickedName,
+                                  int level1CodeLength) {
+  const int l1 = level1CodeLength > 0 ? level1CodeLength : 4;
+  ComparisonTable t;
+  t.codeHead = QStringLiteral("账户编码及名称");
+  const QString parentTitle = pickedName.trimmed() + QStringLiteral("分类账户本期发生额及余额对照表");
+  switch (menuCode) {
+    case store::MenuLevel1Comparison: t.title = QStringLiteral("总分类账户本期发生额及余额对照表"); break;
+    case store::MenuLevel2Comparison:
+    case store::MenuLevel3Comparison: t.title = parentTitle; break;
+    case store::MenuAllAccountsComparison: t.title = QStringLiteral("全部账户本期发生额及余额对照表"); break;
+    default: break;
+  }
+  bool generalFound = false;
+  for (const store::AccountRecord& a : accounts) {
+    const QString code = a.accountCode.trimmed();
+    bool take = false;
+    switch (menuCode) {
+      case store::MenuLevel1Comparison: take = code.size() == l1; break;
+      case store::MenuLevel2Comparison: take = code.size() == l1 + 2 && code.left(l1) == pickedCode; break;
+      case store::MenuLevel3Comparison:
+        take = code.size() == l1 + 4 && code.left(l1 + 2) == pickedCode;
+        if (!generalFound && code == pickedCode.left(l1)) {
+          generalFound = true;
+          t.generalCode = code;
+          t.generalName = ListName(a.accountName);
+        }
+        break;
+      case store::MenuAllAccountsComparison: take = true; break;
+      default: break;
+    }
+    if (!take) continue;
+    TableRow r;
+    r.code = code;
+    r.name = ListName(a.accountName);
+    r.amount = {a.openingDebit, a.openingCredit, a.monthDebit, a.monthCredit, a.closingDebit, a.closingCredit};
+    Net(r.amount[OpeningDebit], r.amount[OpeningCredit]);
+    Net(r.amount[ClosingDebit], r.amount[ClosingCredit]);
+    if (menuCode != store::MenuAllAccountsComparison || code.size() == l1)
+      for (int k = 0; k < 6; ++k) t.total[k] += r.amount[k];
+    t.rows.push_back(std::move(r));
+  }
+  if (menuCode == store::MenuLevel3Comparison)
+    t.secondLine = QStringLiteral("总账账户:") + t.generalCode.trimmed() + t.generalName.trimmed();
+  return t;
+}
+
+ComparisonTable BuildUnitSummary(const std::vector<store::ManagementRecord>& units, LedgerMonths& months) {
+  ComparisonTable t;
+  t.codeHead = QStringLiteral("单位编码及名称");
+  t.title = QStringLiteral("    应收应付管理单位汇总表");
+  QHash<QString, int> first;  // unit code as stored -> first row with it
+  for (const store::ManagementRecord& u : units) {
+    TableRow r;
+    r.code = u.unitCode;
+    r.name = u.unitName;
+    if (u.unitOpening > 0) r.amount[OpeningDebit] = u.unitOpening;
+    if (u.unitOpening < 0) r.amount[OpeningCredit] = -u.unitOpening;
+    if (!first.contains(r.code)) first.insert(r.code, static_cast<int>(t.rows.size()));
+    t.rows.push_back(std::move(r));
+  }
+  const VoucherMonth& m = months.vouchers(0);
+  for (int i = 1; i <= m.lineCount; ++i) {
+    const char* rec = m.line(i);
+    if (!rec || line::ManagementKind(rec) != 'x') continue;
+    auto it = first.constFind(line::ManagementCode(rec));
+    if (it == first.constEnd()) continue;
+    TableRow& r = t.rows[static_cast<size_t>(*it)];
+    r.amount[PeriodDebit] += line::Debit(rec);
+    r.amount[PeriodCredit] += line::Credit(rec);
+  }
+  for (TableRow& r : t.rows) {
+    const double c = r.amount[OpeningDebit] - r.amount[OpeningCredit] + r.amount[PeriodDebit] -
+                     r.amount[PeriodCredit];
+    r.amount[ClosingDebit] = c >= 0 ? c : 0;
+    r.amount[ClosingCredit] = c >= 0 ? 0 : -c;
+    for (int k = 0; k < 6; ++k) t.total[k] += r.amount[k];
+  }
+  return t;
+}
+
+ItemSummaryData LoadItemSummaryData(const std::vector<store::AccountRecord>& accounts,
+                                    const std::vector<store::ManagementRecord>& items,
+                                    LedgerMonths& months, int level1CodeLength) {
+  const int l1 = level1CodeLength > 0 ? level1CodeLength : 4;
+  ItemSummaryData d;
+  for (const store::AccountRecord& a : accounts) {
+    if (a.managementFlag != QStringLiteral("z")) continue;
+    ItemAccount e;
+    e.code = a.accountCode.trimmed();
+    e.name = ListName(a.accountName);
+    if (e.code.size() == l1) e.line = e.code + QStringLiteral("    ") + e.name;
+    else if (e.code.size() == l1 + 2) e.line = e.code + QStringLiteral("  ") + e.name;
+    else if (e.code.size() == l1 + 4) e.line = e.code + e.name;
+    else continue;  // no list line: not offered
+    d.accounts.push_back(std::move(e));
+  }
+  for (const store::ManagementRecord& m : items)
+    d.items.push_back({m.itemCode, m.itemName, m.itemAccountCode.left(l1 + 4).trimmed(), m.itemPriorDebit,
+                       m.itemPriorCredit});
+  const VoucherMonth& m = months.vouchers(0);
+  for (int i = 1; i <= m.lineCount; ++i) {
+    const char* rec = m.line(i);
+    if (!rec || line::ManagementKind(rec) != 'z') continue;
+    const QByteArray code = line::AccountCodeBytes(rec);
+    d.lines.push_back({store::DecodeGbk(code.constData(), static_cast<int>(code.size())),
+                       line::ManagementCode(rec), line::Debit(rec), line::Credit(rec)});
+  }
+  return d;
+}
+
+ItemSummary BuildItemSummary(const ItemSummaryData& data, const ItemAccount& account) {
+  ItemSummary s;
+  s.accountCode = account.code;
+  s.accountName = account.name;
+  const size_t n = data.items.size();
+  std::vector<double> debit(n, 0), credit(n, 0);
+  QHash<QString, std::vector<int>> byCode;  // items sharing a code each receive the line
+  for (size_t i = 0; i < n; ++i) byCode[data.items[i].code].push_back(static_cast<int>(i));
+  for (const ItemLine& l : data.lines) {
+    if (l.accountCode != account.code) continue;
+    auto it = byCode.constFind(l.itemCode);
+    if (it == byCode.constEnd()) continue;
+    for (int i : *it) {
+      debit[static_cast<size_t>(i)] += l.debit;
+      credit[static_cast<size_t>(i)] += l.credit;
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const ItemEntry& e = data.items[i];
+    if (e.accountCode != account.code && common::IsZeroCents(debit[i]) && common::IsZeroCents(credit[i]))
+      continue;
+    ItemRow r;
+    r.code = e.code;
+    r.name = e.name;
+    r.debit = debit[i];
+    r.credit = credit[i];
+    r.net = r.debit - r.credit;
+    r.cumulative = e.priorDebit - e.priorCredit + r.net;
+    s.totalDebit += r.debit;
+    s.totalCredit += r.credit;
+    s.totalCumulative += r.cumulative;
+    s.rows.push_back(std::move(r));
+  }
+  s.totalNet = s.totalDebit - s.totalCredit;
+  return s;
+}
+
+}  // namespace vz::ledger

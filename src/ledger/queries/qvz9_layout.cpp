@@ -1,0 +1,184 @@
+// qvz9: geometry, fonts and captions of the tables and the item summary.
+
+#include "ledger/queries/qvz9.h"
+
+#include "ui/StyledParts.h"
+
+namespace vz::ledger {
+
+namespace style = ui::style;
+
+namespace {
+
+constexpr int kFormWidth = 1000;
+constexpr int kFormHeight = 700;
+constexpr int kRowHeight = 22;
+const ui::Font kCellFont{QStringLiteral("等宽"), 10};
+const ui::Font kTitleFont{QStringLiteral("宋体"), 14.25, true};
+
+struct Col {
+  int left, width;
+};
+// Code, name and the six amount columns.
+constexpr Col kCols[8] = {{12, 64},   {78, 150},  {230, 110}, {342, 120},
+                          {464, 120}, {586, 120}, {708, 110}, {820, 120}};
+// Item, debit, credit, net, accumulated net (inside Frame2).
+constexpr Col kItemCols[5] = {{0, 196}, {198, 118}, {318, 118}, {438, 142}, {582, 142}};
+
+void Cell(ui::Label& l, Col c, int top) {
+  l.move(c.left, top, c.width, kRowHeight - 2);
+  l.setFont(kCellFont);
+  l.setTransparent(true);
+}
+void Head(ui::Label& l, int left, int top, int width, const QString& caption) {
+  l.move(left, top, width, kRowHeight);
+  l.setFont(style::TextFont);
+  l.setFontBold(true);
+  l.setForeColor(style::Heading);
+  l.setAlignment(ui::Alignment::Center);
+  l.setTransparent(true);
+  l.setCaption(caption);
+}
+void Plain(ui::Label& l, int left, int top, int width, const QString& caption = {}) {
+  l.move(left, top, width, 24);
+  l.setFont(style::TextFont);
+  l.setTransparent(true);
+  if (!caption.isEmpty()) l.setCaption(caption);
+}
+
+}  // namespace
+
+void qvz9::buildLayout() {
+  setCaption(QStringLiteral("会计账务管理"));
+  move(0, 0, kFormWidth, kFormHeight);
+  setCentred(true);
+  setBackColor(style::Face);
+
+  // ---- the tables --------------------------------------------------------
+  style::PlaceBanner(band, bandRule, kFormWidth, 52);
+  style::PlaceOnBand(bq27, 24, 12, 520, 28, style::CompanyFont, style::BannerText);
+  bq29.move(0, 62, kFormWidth, 32);
+  bq29.setFont(kTitleFont);
+  bq29.setForeColor(style::Heading);
+  bq29.setAlignment(ui::Alignment::Center);
+  bq29.setTransparent(true);
+  bq30.move(0, 94, kFormWidth, 22);
+  bq30.setFont(style::TextFont);
+  bq30.setAlignment(ui::Alignment::Center);
+  bq30.setTransparent(true);
+  Plain(bq26, 404, 118, 44);
+  bq26.setAlignment(ui::Alignment::Right);
+  Plain(Label36, 450, 118, 20, QStringLiteral("年"));
+  Plain(bq28, 470, 118, 26);
+  bq28.setAlignment(ui::Alignment::Right);
+  Plain(Label38, 498, 118, 20, QStringLiteral("月"));
+  Plain(Label39, 850, 118, 100, QStringLiteral("单位：元"));
+
+  headBand.move(8, 144, 936, 2 * kRowHeight + 8);
+  headBand.setBackColor(style::Tint);
+  headBand.setBorderColor(style::Outline);
+  Head(bq9, kCols[0].left, 158, kCols[1].left + kCols[1].width - kCols[0].left, {});
+  Head(bq10, kCols[2].left, 146, kCols[3].left + kCols[3].width - kCols[2].left, QStringLiteral("期初余额"));
+  Head(bq19, kCols[4].left, 146, kCols[5].left + kCols[5].width - kCols[4].left, QStringLiteral("本期发生额"));
+  Head(bq23, kCols[6].left, 146, kCols[7].left + kCols[7].width - kCols[6].left, QStringLiteral("期末余额"));
+  ui::Label* sides[] = {&bq17, &bq18, &bq21, &bq22, &bq24, &bq25};
+  for (int k = 0; k < 6; ++k)
+    Head(*sides[k], kCols[k + 2].left, 168, kCols[k + 2].width,
+         k % 2 ? QStringLiteral("贷方") : QStringLiteral("借方"));
+
+  const int firstTop = 200;
+  ui::ControlArray<ui::Label>* cols[] = {&bq1, &bq2, &bq3, &bq4, &bq5, &bq6, &bq7, &bq8};
+  for (int r = 1; r <= kTableRows; ++r)
+    for (int k = 0; k < 8; ++k) Cell((*cols[k])(r), kCols[k], firstTop + kRowHeight * (r - 1));
+  const int rowsBottom = firstTop + kRowHeight * kTableRows;
+  gd.move(948, firstTop, 18, rowsBottom - firstTop);
+  gd.setMin(kTableRows);
+  gd.setMax(kTableRows);
+  gd.setValue(kTableRows);
+  gd.setLargeChange(kTableRows);
+
+  const int totalTop = rowsBottom + 6;
+  totalBand.move(8, totalTop - 2, 936, kRowHeight + 6);
+  totalBand.setBackColor(style::Tint);
+  totalBand.setBorderColor(style::Outline);
+  Plain(bq20, kCols[0].left, totalTop, 200, QStringLiteral("      合    计"));
+  bq20.setFontBold(true);
+  bq20.setForeColor(style::Heading);
+  ui::Label* totals[] = {&bq11, &bq12, &bq13, &bq14, &bq15, &bq16};
+  for (int k = 0; k < 6; ++k) Cell(*totals[k], kCols[k + 2], totalTop + 2);
+
+  dy1.move(700, 650, 120, 36);
+  dy1.setCaption(QStringLiteral("打 印"));
+  an1.move(830, 650, 120, 36);
+  an1.setCaption(QStringLiteral("退 出"));
+  for (ui::CommandButton* b : {&dy1, &an1}) b->setFont(style::ButtonFont);
+
+  // ---- fm1: the management-item summary ---------------------------------------
+  fm1.move(0, 0, kFormWidth, kFormHeight);
+  fm1.setBorder(false);
+  fm1.setBackColor(style::Face);
+  fm1.setVisible(false);
+  style::PlaceBanner(fm1Band, fm1Rule, kFormWidth, 52);
+  style::PlaceOnBand(Label11, 0, 10, kFormWidth, 32, kTitleFont, style::BannerText,
+                     QStringLiteral("管理项目汇总表"));
+  Label11.setAlignment(ui::Alignment::Center);
+  Plain(Label10, 24, 74, 56, QStringLiteral(" 账户："));
+  Plain(wq5, 80, 74, 200);
+  wq5.setFontBold(true);
+  Plain(wq9, 300, 74, 44);
+  wq9.setAlignment(ui::Alignment::Right);
+  Plain(Label7, 346, 74, 20, QStringLiteral("年"));
+  Plain(wq10, 366, 74, 26);
+  wq10.setAlignment(ui::Alignment::Right);
+  Plain(Label8, 394, 74, 20, QStringLiteral("月"));
+  Plain(Label9, 620, 74, 100, QStringLiteral("单位：元"));
+
+  Frame2.move(24, 104, 750, 420);
+  Frame2.setBorder(false);
+  Frame2.setBackColor(style::Face);
+  itemHeadBand.move(0, 0, 726, 32);
+  itemHeadBand.setBackColor(style::Tint);
+  itemHeadBand.setBorderColor(style::Outline);
+  const char16_t* heads[] = {u"项 目", u"借方数", u"贷方数 ", u"本期净发生额", u"累计净发生额"};
+  ui::Label* headLabels[] = {&Label1, &Label2, &Label3, &Label4, &Label13};
+  for (int k = 0; k < 5; ++k)
+    Head(*headLabels[k], kItemCols[k].left, 5, kItemCols[k].width, QString::fromUtf16(heads[k]));
+  ui::ControlArray<ui::Label>* itemCols[] = {&wq1, &wq2, &wq3, &wq4, &lq4};
+  const int itemTop = 40, itemRow = 28;
+  for (int r = 1; r <= kItemRows; ++r)
+    for (int k = 0; k < 5; ++k) {
+      ui::Label& l = (*itemCols[k])(r);
+      Cell(l, kItemCols[k], itemTop + itemRow * (r - 1));
+      l.setBorder(true);
+      l.setHeight(itemRow - 2);
+    }
+  const int itemBottom = itemTop + itemRow * kItemRows;
+  gd1.move(730, itemTop, 18, itemBottom - itemTop);
+  gd1.setMin(kItemRows);
+  gd1.setMax(kItemRows);
+  gd1.setValue(kItemRows);
+  gd1.setLargeChange(kItemRows);
+  itemTotalBand.move(0, itemBottom + 4, 726, 30);
+  itemTotalBand.setBackColor(style::Tint);
+  itemTotalBand.setBorderColor(style::Outline);
+  Plain(Label5, kItemCols[0].left, itemBottom + 8, kItemCols[0].width, QStringLiteral("合 计"));
+  Label5.setAlignment(ui::Alignment::Center);
+  Label5.setFontBold(true);
+  ui::Label* itemTotals[] = {&wq6, &wq7, &wq8, &lq5};
+  for (int k = 0; k < 4; ++k) Cell(*itemTotals[k], kItemCols[k + 1], itemBottom + 10);
+
+  Plain(Label6, 790, 80, 190, QStringLiteral("点击查阅管理账户:"));
+  Label6.setForeColor(style::Heading);
+  Li1.move(790, 104, 190, 420);
+  Li1.setFont(style::MonoFont);
+  Li1.setClickOnArrowKeys(true);
+  dy2.move(700, 650, 120, 36);
+  dy2.setCaption(QStringLiteral("打  印"));
+  an2.move(830, 650, 120, 36);
+  an2.setCaption(QStringLiteral("退  出"));
+  for (ui::CommandButton* b : {&dy2, &an2}) b->setFont(style::ButtonFont);
+
+  setTabOrder({&gd, &dy1, &an1, &Li1, &gd1, &dy2, &an2});
+}
+
+}  // namespace vz::ledger

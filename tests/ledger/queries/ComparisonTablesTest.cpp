@@ -1,0 +1,133 @@
+// The tables of qvz9 on small months worked out by hand.
+
+#include "ledger/queries/ComparisonTables.h"
+
+#include "ledger/printing/LedgerBook.h"
+#include "ledger/printing/LedgerMonths.h"
+#include "store/MenuCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace vz::ledger {
+namespace {
+
+using testing::Acct;
+using testing::Charged;
+using testing::LedgerBook;
+using testing::Line;
+
+store::AccountRecord A(const QString& code, const QString& name, std::array<double, 6> v) {
+  store::AccountRecord a = Acct(code, name, v[0], v[1]);
+  a.monthDebit = v[2];
+  a.monthCredit = v[3];
+  a.closingDebit = v[4];
+  a.closingCredit = v[5];
+  return a;
+}
+
+const std::vector<store::AccountRecord> kChart{
+    A("1002", "银行存款", {200, 500, -40, 10, 150, 500}),  // openings on both sides, red ink
+    A("100201", "工商银行", {200, 500, -40, 10, 150, 500}),
+    A("10020101", "基本户", {200, 500, -40, 10, 150, 500}),
+    A("100202", "建设银行", {0, 0, 0, 0, 0, 0}),
+    A("1122", "应收账款", {80, 80, 5, 0, 85, 0}),
+    A("1131", "预付账款", {0, 0, 0, 0, 0, 0}),
+};
+
+QStringList Codes(const ComparisonTable& t) {
+  QStringList out;
+  for (const auto& r : t.rows) out << r.code;
+  return out;
+}
+
+TEST(ComparisonTable, LevelsNettingAndTotals) {
+  const ComparisonTable l1 = BuildAccountTable(store::MenuLevel1Comparison, kChart, {}, {}, 4);
+  EXPECT_EQ(Codes(l1), (QStringList{"1002", "1122", "1131"}));
+  EXPECT_EQ(l1.rows[0].amount, (std::array<double, 6>{0, 300, -40, 10, 0, 350}));
+  EXPECT_EQ(l1.rows[1].amount, (std::array<double, 6>{0, 0, 5, 0, 85, 0}));  // equal sides: both blank
+  EXPECT_EQ(l1.total, (std::array<double, 6>{0, 300, -35, 10, 85, 350}));
+  EXPECT_EQ(l1.title, QStringLiteral("总分类账户本期发生额及余额对照表"));
+
+  const ComparisonTable all = BuildAccountTable(store::MenuAllAccountsComparison, kChart, {}, {}, 4);
+  EXPECT_EQ(all.rows.size(), kChart.size());
+  EXPECT_EQ(all.total, l1.total);  // the level-1 rows only
+
+  const ComparisonTable l2 = BuildAccountTable(store::MenuLevel2Comparison, kChart, "1002", "银行存款", 4);
+  EXPECT_EQ(Codes(l2), (QStringList{"100201", "100202"}));
+  EXPECT_EQ(l2.title, QStringLiteral("银行存款分类账户本期发生额及余额对照表"));
+
+  const ComparisonTable l3 = BuildAccountTable(store::MenuLevel3Comparison, kChart, "100201", "工商银行", 4);
+  EXPECT_EQ(Codes(l3), QStringList{"10020101"});
+  EXPECT_EQ(l3.secondLine, QStringLiteral("总账账户:1002银行存款"));
+
+  const ComparisonTable none = BuildAccountTable(store::MenuLevel2Comparison, kChart, "1131", "预付账款", 4);
+  EXPECT_TRUE(none.rows.empty());
+  EXPECT_EQ(none.total, (std::array<double, 6>{}));
+}
+
+TEST(UnitSummary, OpeningsMonthLinesAndClosing) {
+  LedgerBook b;
+  b.month(2023, 10, {Acct("1131", "应收账款")},
+          {Charged(Line(1, "1131", 50, 0), "x", "B   "), Charged(Line(2, "1131", 0, 250), "x", "B   "),
+           Charged(Line(3, "1131", 7, 0), "z", "A   "),  // an item line with a unit's code
+           Charged(Line(4, "1131", 9, 0), "x", "ZZ  ")}); // no such unit
+  b.open(1);
+  store::ManagementRecord a, u;
+  a.unitCode = "A   ";  // a code shorter than 4 characters, stored blank-filled
+  a.unitName = QStringLiteral("甲");
+  a.unitOpening = -300;
+  u.unitCode = "B   ";
+  u.unitName = QStringLiteral("乙");
+  u.unitOpening = 100;
+  LedgerMonths months(b.files(), b.st());
+  const ComparisonTable t = BuildUnitSummary({a, u}, months);
+  EXPECT_EQ(t.rows[0].amount, (std::array<double, 6>{0, 300, 0, 0, 0, 300}));
+  EXPECT_EQ(t.rows[1].amount, (std::array<double, 6>{100, 0, 50, 250, 0, 100}));
+  EXPECT_EQ(t.total, (std::array<double, 6>{100, 300, 50, 250, 0, 400}));  // sides never offset
+  EXPECT_EQ(t.codeHead, QStringLiteral("单位编码及名称"));
+}
+
+TEST(ItemSummary, ItemsOfTheAccountAndItemsChargedOnIt) {
+  LedgerBook b;
+  store::AccountRecord fee = Acct("5502", "管理费用"), other = Acct("5501", "营业费用"),
+                       sub = Acct("550201", "办公费");
+  fee.managementFlag = other.managementFlag = sub.managementFlag = QStringLiteral("z");
+  b.month(2023, 10, {other, fee, sub},
+          {Charged(Line(1, "5502", 100, 0), "z", "Z1  "), Charged(Line(2, "5502", -20, 0), "z", "Z1  "),
+           Charged(Line(3, "5502", 0, 30), "z", "Z2  "),    // an item of 5501 charged on 5502
+           Charged(Line(4, "5501", 999, 0), "z", "Z1  "),   // another account: never counts
+           Charged(Line(5, "550201", 7, 0), "z", "Z1  ")}); // a child account: never counts
+  b.open(1);
+  auto item = [](const char* code, const char* acct, double pd, double pc) {
+    store::ManagementRecord m;
+    m.itemCode = code;
+    m.itemName = QStringLiteral("项目") + code;
+    m.itemAccountCode = acct;
+    m.itemPriorDebit = pd;
+    m.itemPriorCredit = pc;
+    return m;
+  };
+  LedgerMonths months(b.files(), b.st());
+  const ItemSummaryData d = LoadItemSummaryData(
+      {other, fee, sub}, {item("Z1  ", "5502", 10, 4), item("Z2  ", "5501", 0, 0), item("Z3  ", "5502", 0, 0),
+                          item("Z4  ", "5501", 5, 0)},
+      months, 4);
+  ASSERT_EQ(d.accounts.size(), 3u);
+  EXPECT_EQ(d.accounts[1].line, QStringLiteral("5502    管理费用"));
+  EXPECT_EQ(d.accounts[2].line, QStringLiteral("550201  办公费"));
+  const ItemSummary s = BuildItemSummary(d, d.accounts[1]);
+  ASSERT_EQ(s.rows.size(), 3u);  // Z1, Z2 (charged here), Z3 (no line)
+  EXPECT_EQ(s.rows[0].code, QStringLiteral("Z1  "));
+  EXPECT_DOUBLE_EQ(s.rows[0].debit, 80);
+  EXPECT_DOUBLE_EQ(s.rows[0].cumulative, 86);
+  EXPECT_EQ(s.rows[1].code, QStringLiteral("Z2  "));
+  EXPECT_DOUBLE_EQ(s.rows[1].net, -30);
+  EXPECT_EQ(s.rows[2].code, QStringLiteral("Z3  "));
+  EXPECT_DOUBLE_EQ(s.totalNet, 50);
+  EXPECT_DOUBLE_EQ(s.totalCumulative, 56);
+}
+
+}  // namespace
+}  // namespace vz::ledger

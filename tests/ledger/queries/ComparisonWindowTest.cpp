@@ -1,0 +1,279 @@
+// Window qvz9 and its printouts: the tables on screen, the hand-over from
+// and back to qvz5, the item summary panel, and the printed pages against
+// the recording canvas.
+
+#include "ledger/queries/qvz9.h"
+
+#include "common/RecordingCanvas.h"
+#include "ledger/printing/LedgerBook.h"
+#include "ledger/queries/ComparisonPrint.h"
+#include "ledger/queries/qvz5.h"
+#include "store/MenuCodes.h"
+#include "ui/UserInput.h"
+#include "ui/qt/QtFrontEnd.h"
+#include "ui/qt/QtPrintTarget.h"
+#include "ui/qt/QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace vz::ledger {
+namespace {
+
+using testing::Acct;
+using testing::Charged;
+using testing::LedgerBook;
+using testing::Line;
+
+class Stub : public ui::Form {
+ public:
+  explicit Stub(const QString& name) : Form(name) {}
+};
+
+store::AccountRecord WithMonth(store::AccountRecord a, double md, double mc, double cd, double cc) {
+  a.monthDebit = md;
+  a.monthCredit = mc;
+  a.closingDebit = cd;
+  a.closingCredit = cc;
+  return a;
+}
+
+class TablesWindow : public ::testing::Test {
+ protected:
+  LedgerBook b;
+  qvz9* w = nullptr;
+  qvz5* ledger = nullptr;
+  void SetUp() override {
+    store::AccountRecord fee = WithMonth(Acct("5502", "管理费用"), 130, 0, 130, 0);
+    fee.managementFlag = QStringLiteral("z");
+    b.month(2023, 10,
+            {WithMonth(Acct("1002", "银行存款", 200, 500), 1000, 0, 700, 0),
+             WithMonth(Acct("100201", "工商银行", 200, 500), 1000, 0, 700, 0), Acct("1131", "应收账款"),
+             fee},
+            {Charged(Line(1, "5502", 100, 0), "z", "Z1  "), Charged(Line(2, "5502", 30, 0), "z", "Z2  ")});
+    store::ManagementRecord m1, m2;
+    m1.itemCode = "Z1  ";
+    m1.itemName = QStringLiteral("办公费");
+    m1.itemAccountCode = "5502";
+    m1.itemPriorDebit = 50;
+    m2.itemCode = "Z2  ";
+    m2.itemName = QStringLiteral("差旅费");
+    m2.itemAccountCode = "5502";
+    m1.itemNextRecord = 3;
+    b.management(2023, 10, {m1, m2});
+    b.open(1);
+    b.st().companyName = QStringLiteral("华建第三工程有限公司");
+    b.s().forms.make<Stub>(QStringLiteral("qvz2"));
+    ledger = &b.s().forms.make<qvz5>(b.s());
+    w = &b.s().forms.make<qvz9>(b.s());
+  }
+  void open(int code) {
+    b.st().menuCode = code;
+    w->Show();
+  }
+};
+
+TEST_F(TablesWindow, LevelOneTableAndItsExit) {
+  open(store::MenuLevel1Comparison);
+  EXPECT_EQ(w->bq29.caption(), QStringLiteral("总分类账户本期发生额及余额对照表"));
+  EXPECT_EQ(w->bq1(1).caption(), QStringLiteral("1002"));
+  EXPECT_EQ(w->bq3(1).caption(), QString());  // netted: credit side only
+  EXPECT_EQ(w->bq4(1).caption(), QStringLiteral("          300.00"));
+  EXPECT_EQ(w->bq5(1).caption(), QStringLiteral("        1,000.00"));
+  EXPECT_EQ(w->bq1(4).caption(), QString());
+  EXPECT_EQ(w->bq13.caption().trimmed(), QStringLiteral("1,130.00"));
+  ui::user::click(w->an1);
+  EXPECT_FALSE(w->visible());
+  EXPECT_TRUE(b.s().forms.get("qvz2").visible());
+}
+
+TEST_F(TablesWindow, ParentPickedInTheLedgerWindowAndBack) {
+  b.st().menuCode = store::MenuLevel2Comparison;
+  ledger->Show();
+  ui::user::select(ledger->bk, 0);  // 1002
+  ASSERT_TRUE(w->visible());
+  EXPECT_EQ(w->bq29.caption(), QStringLiteral("银行存款分类账户本期发生额及余额对照表"));
+  EXPECT_EQ(w->bq1(1).caption(), QStringLiteral("100201"));
+  ui::user::click(w->an1);
+  EXPECT_TRUE(ledger->visible());
+  EXPECT_EQ(ledger->bk.listCount(), 1);
+}
+
+TEST_F(TablesWindow, ItemSummaryPanelAndItsPrintout) {
+  open(store::MenuItemSummary);
+  EXPECT_TRUE(w->fm1.visible());
+  ASSERT_EQ(w->Li1.listCount(), 1);
+  EXPECT_EQ(w->wq8.caption(), QStringLiteral("         0.00(借)"));  // nothing picked yet
+  ui::user::select(w->Li1, 0);
+  EXPECT_EQ(w->wq5.caption(), QStringLiteral("管理费用"));
+  EXPECT_EQ(w->wq1(1).caption(), QStringLiteral(" 1 办公费") + QString(10, u' '));  // the name as stored
+  EXPECT_EQ(w->wq2(1).caption(), QStringLiteral("       100.00"));
+  EXPECT_EQ(w->lq4(1).caption(), QStringLiteral("       150.00(借)"));
+  EXPECT_EQ(w->wq6.caption().trimmed(), QStringLiteral("130.00"));
+  b.dialogs().yes();
+  ui::user::click(w->dy2);
+  ASSERT_EQ(b.printer().jobs().size(), 1u);
+  const QStringList& lines = b.printer().jobs()[0].lines;
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 4350 720 s16 bold \"管理项目汇总表\"")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 1060 2320 s9 \" 1 办公费     \"")));
+  ui::user::click(w->an2);
+  EXPECT_TRUE(b.s().forms.get("qvz2").visible());
+}
+
+// ---- printouts ----------------------------------------------------------------
+
+ComparisonTable RowsTable(int n) {
+  ComparisonTable t;
+  for (int i = 0; i < n; ++i) {
+    TableRow r;
+    r.code = QString::number(1000 + i);
+    r.name = QStringLiteral("科目");
+    r.amount[PeriodDebit] = 1;
+    t.rows.push_back(r);
+    t.total[PeriodDebit] += 1;
+  }
+  return t;
+}
+
+TEST(ComparisonPrint, PagesOfBothLayouts) {
+  struct Case {
+    int rows;
+    bool all;
+    int pages;
+  } cases[] = {{0, false, 1}, {38, false, 1}, {39, false, 2}, {53, true, 1}, {54, true, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    common::RecordingCanvas canvas;
+    PrintComparisonTable(canvas, RowsTable(c.rows), c.all,
+                         c.all ? store::MenuAllAccountsComparison : store::MenuLevel1Comparison, {},
+                         {QStringLiteral("公司"), 2010, 3});
+    EXPECT_EQ(canvas.pageCount(), c.pages);
+    const QStringList lines = canvas.lines();
+    const QString label = c.all ? QStringLiteral("\"         总  计\"") : QStringLiteral("\"         合  计\"");
+    // The totals line stands on the last page, at the line counter the last row left.
+    const double p = c.all ? 260 : 350;
+    const int line = c.rows == 0 ? 1 : (c.rows - 1) % (c.all ? 53 : 38) + 2;
+    EXPECT_TRUE(lines.contains(QStringLiteral("text 630 %1 s9 %2")
+                                   .arg(common::RecordingCanvas::twips((line + 5) * p - 120), label)))
+        << lines.join('\n').toStdString();
+  }
+  // The second page's head carries its number.
+  common::RecordingCanvas canvas;
+  PrintComparisonTable(canvas, RowsTable(39), false, store::MenuLevel1Comparison, {}, {{}, 2010, 3});
+  EXPECT_TRUE(canvas.lines().contains(QStringLiteral("text 9600 1050 s9 \"第 2 页\"")) ||
+              canvas.lines().filter(QStringLiteral(" 2 ")).size() > 0);
+}
+
+TEST(ComparisonPrint, TitleSidesAndTotals) {
+  for (auto [name, x] : {std::pair{"应收账款", 2400}, {"其他应收款", 2100}, {"长期待摊费用款", 1750}}) {
+    common::RecordingCanvas canvas;
+    PrintComparisonTable(canvas, {}, false, store::MenuLevel2Comparison, QString::fromUtf8(name), {{}, 2010, 3});
+    EXPECT_TRUE(canvas.lines().filter(QStringLiteral("text %1 350 s16 bold").arg(x)).size() == 1) << name;
+  }
+  ComparisonTable t;
+  TableRow r;
+  r.code = "1002";
+  r.name = QStringLiteral("银行存款");
+  r.amount[OpeningDebit] = 100.004;
+  r.amount[OpeningCredit] = 100;
+  t.rows.push_back(r);
+  t.total[OpeningDebit] = 100.004;
+  t.total[OpeningCredit] = 100;
+  common::RecordingCanvas canvas;
+  PrintComparisonTable(canvas, t, false, store::MenuLevel1Comparison, {}, {{}, 2010, 3});
+  const QStringList lines = canvas.lines();
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 3430 1900 s9 \"            0.00(借)\"")))
+      << lines.join('\n').toStdString();
+  EXPECT_EQ(lines.filter(QStringLiteral("text 3430")).size(), 1);  // the totals' sides differ in no cent
+}
+
+TEST(ItemSummaryPrint, BreaksPagesOnlyWhenTheSummaryIsLong) {
+  for (auto [rows, pages] : {std::pair{3, 1}, {37, 1}, {40, 2}}) {
+    ItemSummary s;
+    for (int i = 0; i < rows; ++i) s.rows.push_back({"Z", QStringLiteral("项目%1").arg(i), 1, 0, 1, 1});
+    s.totalDebit = s.totalNet = s.totalCumulative = rows;
+    common::RecordingCanvas canvas;
+    PrintItemSummary(canvas, s, {{}, 2010, 3});
+    EXPECT_EQ(canvas.pageCount(), pages) << rows;
+    const QStringList lines = canvas.lines();
+    EXPECT_EQ(lines.filter(QStringLiteral("\" 制表：\"")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("\"管理项目汇总表\"")).size(), pages);
+    if (rows == 3) {
+      // The Part's single page: totals band after 3 rows, bottom rule at (3 + 7) x 360 + 100.
+      EXPECT_TRUE(lines.contains(QStringLiteral("line 1000 3700 9800 3700 w1")));
+    }
+  }
+}
+
+// A person looks at build/screenshots/tables-*.png.
+TEST_F(TablesWindow, Screenshots) {
+  test::gui::EnsureApp();
+  ui::qt::QtFrontEnd front(b.s().forms);
+  front.run([&] { open(store::MenuLevel1Comparison); });
+  front.flush();
+  test::gui::Settle();
+  test::gui::SaveShot(front.grab(*w), QStringLiteral("tables-level1"));
+  front.run([&] { ui::user::click(w->an1); });
+  front.run([&] { open(store::MenuItemSummary); });
+  front.run([&] { ui::user::select(w->Li1, 0); });
+  front.flush();
+  test::gui::Settle();
+  test::gui::SaveShot(front.grab(*w), QStringLiteral("tables-items"));
+}
+
+// The printouts as PDF and PNG in build/screenshots/, for a person to look at.
+void Render(const QString& name, const std::function<void(common::PageCanvas&)>& print) {
+  test::gui::EnsureApp();
+  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
+  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  {
+    auto canvas = printer.startJob(name);
+    print(*canvas);
+  }
+  ASSERT_EQ(printer.outcomes().size(), 1u);
+  const QString pdf = out + u'/' + name + QStringLiteral(".pdf");
+  QFile::remove(pdf);
+  ASSERT_TRUE(QFile::rename(printer.outcomes()[0].pdfPath, pdf));
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (!pdftoppm.isEmpty())
+    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf,
+                                 out + u'/' + name});
+}
+
+TEST(ComparisonPrint, RenderedPages) {
+  const char* names[] = {"银行存款", "应收账款", "预付账款", "其他应收款", "原材料", "库存商品", "固定资产",
+                         "累计折旧", "短期借款", "应付账款", "应交税费", "实收资本", "主营业务收入"};
+  ComparisonTable t;
+  for (int i = 0; i < 13; ++i) {
+    TableRow r;
+    r.code = QString::number(1002 + i * 7);
+    r.name = QString::fromUtf8(names[i]);
+    r.amount = {i % 2 ? 0 : 12345.6 * (i + 1), i % 2 ? 8000.25 * i : 0, 1500.5 * i, i % 3 ? 700.0 * i : 0,
+                i % 2 ? 0 : 12345.6 * (i + 1) + 800 * i, i % 2 ? 8000.25 * i - 800 : 0};
+    for (int k = 0; k < 6; ++k) t.total[k] += r.amount[k];
+    t.rows.push_back(r);
+  }
+  Render(QStringLiteral("tables-print-level1"), [&](common::PageCanvas& c) {
+    PrintComparisonTable(c, t, false, store::MenuLevel1Comparison, {},
+                         {QStringLiteral("华建第三工程有限公司"), 2010, 3});
+  });
+  ItemSummary s{"5502", QStringLiteral("管理费用"), {}, 0, 0, 0, 0};
+  const char* items[] = {"办公费", "差旅费", "业务招待费", "工资"};
+  for (int i = 0; i < 4; ++i) {
+    const double d = 1000.5 * (i + 1), c = i == 2 ? 4500 : 0;
+    s.rows.push_back({"Z", QString::fromUtf8(items[i]), d, c, d - c, d - c + 300});
+    s.totalDebit += d;
+    s.totalCredit += c;
+    s.totalCumulative += d - c + 300;
+  }
+  s.totalNet = s.totalDebit - s.totalCredit;
+  Render(QStringLiteral("tables-print-items"), [&](common::PageCanvas& c) {
+    PrintItemSummary(c, s, {QStringLiteral("华建第三工程有限公司"), 2010, 3});
+  });
+}
+
+}  // namespace
+}  // namespace vz::ledger
