@@ -1,11 +1,10 @@
 #include "payroll/reports/PayrollReportForms.h"
 
+#include "payroll/reports/qvz10.h"
 #include "session/Session.h"
 
 namespace vz::payroll {
 
-// Until a window of this module is built, the shell's placeholder stands in
-// for it (the shell registers a placeholder for every name still free).
-void RegisterReportForms(Session&) {}
+void RegisterReportForms(Session& s) { s.forms.make<qvz10>(s); }
 
 }  // namespace vz::payroll

@@ -1,0 +1,348 @@
+#include "payroll/reports/qvz10.h"
+
+#include "common/Numbers.h"
+#include "payroll/PayrollData.h"
+#include "payroll/PayrollFile.h"
+#include "session/Session.h"
+#include "store/MenuCodes.h"
+#include "store/RecordFiles.h"
+#include "store/SharedState.h"
+#include "ui/StyledParts.h"
+#include "ui/WindowKit.h"
+
+namespace vz::payroll {
+
+namespace style = ui::style;
+using namespace store;
+
+namespace {
+
+constexpr int T(int twips) { return twips / 15; }
+constexpr int kScreenRows = 7;
+
+const ui::Font kCellFont{style::MonoFont.name, 8};
+const ui::Font kTotalFont{style::MonoFont.name, 7.5};
+const ui::Font kHeadFont{QStringLiteral("宋体"), 9};
+
+// The place of a cell of a grid line whose top is `top` (twips).
+struct Place {
+  int x, y, w, h;
+};
+Place NameCell(int top) { return {T(120), T(top), T(1095), T(735)}; }
+Place WageCell(int top, int j) {
+  return {T(1200 + 960 * ((j - 1) % 5)), T(top + 240 * ((j - 1) / 5)), T(975), T(255) + 1};
+}
+Place GrossCell(int top) { return {T(6000), T(top), T(1095), T(735)}; }
+Place DeductionCell(int top, int i) {
+  return {T(7080 + 960 * ((i - 1) % 3)), T(top + 240 * ((i - 1) / 3)), T(975), T(255) + 1};
+}
+Place NetCell(int top) { return {T(9960), T(top), T(1335), T(735)}; }
+
+void Put(ui::Label& l, const Place& p, const ui::Font& font, bool border = true) {
+  l.move(p.x, p.y, p.w, p.h);
+  l.setFont(font);
+  l.setBorder(border);
+  l.setCaption(QStringLiteral(" "));
+  l.setTransparent(false);
+  l.setBackColor(style::Panel);
+  l.setForeColor(style::Strong);
+}
+
+void Text(ui::Label& l, int x, int y, int w, int h, const QString& text,
+          const ui::Font& font = kHeadFont, bool centred = false) {
+  l.move(x, y, w, h);
+  l.setCaption(text);
+  l.setFont(font);
+  l.setTransparent(true);
+  l.setForeColor(style::Strong);
+  if (centred) l.setAlignment(ui::Alignment::Center);
+}
+
+constexpr int kHeadTop = 960;
+int RowTop(int d) { return 1680 + 720 * (d - 1); }
+constexpr int kTotalsTop = 6720;
+
+}  // namespace
+
+qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
+  setCaption(QStringLiteral("工资管理"));
+  move(0, 0, T(12015) + 4, T(8535) + 4);
+  setBackColor(style::Face);
+
+  Fm6.move(0, 0, T(12015), T(8535));
+  Fm6.setBackColor(style::Face);
+  Fm6.setCaption(QStringLiteral(" "));
+  Text(Lc31, T(3120), T(120), T(8175), T(495), QString(), {QStringLiteral("宋体"), 15, true});
+  Lc31.setForeColor(style::Heading);
+  Text(lc34, T(120), T(675), T(3015), T(255), QString(), {QStringLiteral("宋体"), 10.5});
+  Text(Lc32, T(7440), T(720), T(495), T(240), QString(), kHeadFont, true);
+  Text(Label15, T(8040), T(720), T(255), T(235), QStringLiteral("年"));
+  Text(lc33, T(8280), T(720), T(315), T(235), QString(), kHeadFont, true);
+  Text(Label17, T(8640), T(720), T(300), T(235), QStringLiteral("月"));
+  wb1.move(T(8880), T(680), T(375), T(270));
+  wb1.setFont(kHeadFont);
+  Text(Label1, T(9280), T(720), T(255), T(225), QStringLiteral("日 "));
+  Text(Label5, T(9960), T(720), T(975), T(235), QStringLiteral("单位：元"));
+  layoutGrid();
+  Text(Label2, T(120), T(7600), T(1095), T(255), QStringLiteral("单位负责人:"));
+  wb2.move(T(1200), T(7560), T(735), T(270));
+  Text(Label3, T(2640), T(7600), T(495), T(255), QStringLiteral("审核:"));
+  wb3.move(T(3120), T(7560), T(735), T(270));
+  Text(Label4, T(4560), T(7600), T(495), T(255), QStringLiteral("制表:"));
+  wb4.move(T(5040), T(7560), T(735), T(270));
+  for (ui::TextBox* b : {&wb2, &wb3, &wb4}) b->setFont(kHeadFont);
+  for (auto [b, x, text] : {std::tuple{&dy1, 7080, "打印工资条"}, std::tuple{&dy2, 8520, "打印工资表"},
+                            std::tuple{&an2, 9960, "退  出"}}) {
+    b->move(T(x), T(7800), T(1335), T(375));
+    b->setCaption(QString::fromUtf8(text));
+    b->setFont(kHeadFont);
+  }
+
+  fm7.move(T(7080), T(720), T(4215), T(6855));
+  fm7.setBackColor(style::Panel);
+  fm7.setCaption(QStringLiteral(" "));
+  Text(Label6, T(120), T(360), T(2175), T(255), QStringLiteral("点击列表项输出工资表："),
+       {QStringLiteral("宋体"), 9, true});
+  Li7.move(0, T(600), T(4095), T(5100));
+  Li7.setFont({style::MonoFont.name, 12, true});
+  for (auto [b, y, text] : {std::tuple{&dy3, 5680, "打印上列单位工资表"},
+                            std::tuple{&dy4, 6040, "打印上列单位人员工资条"},
+                            std::tuple{&an7, 6400, "退  出"}}) {
+    b->move(0, T(y), T(4095), T(375));
+    b->setCaption(QString::fromUtf8(text));
+    b->setFont(kHeadFont);
+  }
+  an7.setFont({QStringLiteral("宋体"), 10.5, true});
+  Fm6.setVisible(false);
+  fm7.setVisible(false);
+
+  on(an2.Click, &qvz10::an2_Click);
+  on(an7.Click, &qvz10::an7_Click);
+  on(Li7.Click, &qvz10::Li7_Click);
+  on(gd.Change, &qvz10::gd_Change);
+  on(wb1.KeyDown, &qvz10::wb1_KeyDown);
+  on(wb1.LostFocus, &qvz10::wb1_LostFocus);
+  on(wb2.KeyDown, &qvz10::wb2_KeyDown);
+  on(wb2.LostFocus, &qvz10::wb2_LostFocus);
+  on(wb3.KeyDown, &qvz10::wb3_KeyDown);
+  on(wb3.LostFocus, &qvz10::wb3_LostFocus);
+  on(wb4.KeyDown, &qvz10::wb4_KeyDown);
+  on(wb4.LostFocus, &qvz10::wb4_LostFocus);
+  on(dy1.Click, &qvz10::dy1_Click);
+  on(dy2.Click, &qvz10::dy2_Click);
+  on(dy3.Click, &qvz10::dy3_Click);
+  on(dy4.Click, &qvz10::dy4_Click);
+}
+
+void qvz10::layoutGrid() {
+  // Heading block.
+  Put(Label14, NameCell(kHeadTop), kHeadFont);
+  Text(lc16, T(240), T(1200), T(900), T(255), QString(), kHeadFont, true);
+  Put(Label19, GrossCell(kHeadTop), kHeadFont);
+  Text(Label16, T(6240), T(1200), T(780), T(255), QStringLiteral("应付工资"));
+  Put(Label20, NetCell(kHeadTop), kHeadFont);
+  Text(Lc29, T(10200), T(1200), T(780), T(255), QStringLiteral("实发工资"));
+  auto label = [this](const QString& name, const Place& p, const ui::Font& font) {
+    auto l = std::make_unique<ui::Label>(&Fm6, name);
+    Put(*l, p, font);
+    return l;
+  };
+  auto column = [this](const QString& name) {
+    return std::make_unique<ui::ControlArray<ui::Label>>(&Fm6, name, 1, kScreenRows);
+  };
+  static const char* const kWageHeads[] = {"lc1", "Lc2", "Lc3", "Lc4", "Lc5", "Lc6", "Lc7", "Lc8",
+                                           "Lc9", "Lc10", "Lc11", "Lc12", "Lc13", "Lc14", "lc15"};
+  static const char* const kDeductionHeads[] = {"Lc21", "Lc22", "Lc23", "Lc24", "Lc25",
+                                                "Lc26", "Lc27", "Lc28", "lc36"};
+  for (int j = 1; j <= kWageItems; ++j) {
+    wageHeadings_.push_back(label(QString::fromLatin1(kWageHeads[j - 1]), WageCell(kHeadTop, j), kHeadFont));
+    wageCells_.push_back(column(QStringLiteral("ba%1").arg(j)));
+  }
+  for (int i = 1; i <= kDeductionItems; ++i) {
+    deductionHeadings_.push_back(
+        label(QString::fromLatin1(kDeductionHeads[i - 1]), DeductionCell(kHeadTop, i), kHeadFont));
+    deductionCells_.push_back(column(QStringLiteral("ca%1").arg(i)));
+  }
+  // Display rows.
+  for (int d = 1; d <= kScreenRows; ++d) {
+    const int top = RowTop(d);
+    Put(ba(d), NameCell(top), kCellFont);
+    for (int j = 1; j <= kWageItems; ++j) Put(wageCells(j)(d), WageCell(top, j), kCellFont);
+    Put(ca(d), GrossCell(top), kCellFont);
+    for (int i = 1; i <= kDeductionItems; ++i) Put(deductionCells(i)(d), DeductionCell(top, i), kCellFont);
+    Put(da(d), NetCell(top), kCellFont);
+  }
+  // Totals row.
+  Put(Label28, NameCell(kTotalsTop), kHeadFont);
+  Label28.setCaption(QStringLiteral("  合 计"));
+  auto total = [&](const QString& name, const Place& p) {
+    totalCells_.push_back(label(name, p, kTotalFont));
+  };
+  for (int j = 1; j <= kWageItems; ++j)
+    total(j < 15 ? QStringLiteral("lc%1").arg(40 + j) : QStringLiteral("Lc71"), WageCell(kTotalsTop, j));
+  total(QStringLiteral("lc55"), GrossCell(kTotalsTop));
+  for (int i = 1; i <= kDeductionItems; ++i)
+    total(i < 9 ? QStringLiteral("lc%1").arg(60 + i) : QStringLiteral("Lc72"), DeductionCell(kTotalsTop, i));
+  total(QStringLiteral("lc69"), NetCell(kTotalsTop));
+
+  gd.move(T(11280), T(1440), T(255), T(5535));
+  gd.setSmallChange(1);
+  gd.setLargeChange(12);
+  grid_ = std::make_unique<ui::GridWindow>(gd, kScreenRows, ui::GridWindow::OpenRow::Yes);
+  grid_->addColumn(ba);
+  for (int j = 1; j <= kWageItems; ++j) grid_->addColumn(wageCells(j));
+  grid_->addColumn(ca);
+  for (int i = 1; i <= kDeductionItems; ++i) grid_->addColumn(deductionCells(i));
+  grid_->addColumn(da);
+  grid_->setReadOnly(true);
+  grid_->setCellText([this](int row, int column) { return cellText(row, column); });
+}
+
+QString qvz10::cellText(int row, int column) const {
+  const PayTableRow& r = table.rows[static_cast<size_t>(row)];
+  if (column == 1) return r.name;
+  if (column <= 16) return AmountCell(r.itemPay[column - 1], 10);
+  if (column == 17) return AmountCell(r.grossPay, 11);
+  if (column <= 26) return AmountCell(r.deduction[column - 17], 10);
+  return AmountCell(r.netPay, 11);
+}
+
+void qvz10::Form_Activate() {
+  SharedState& st = s_.st;
+  RecordFiles& files = s_.files;
+  Lc32.setCaption(QString::number(st.payYear));
+  lc33.setCaption(QString::number(st.payMonth));
+  if (st.payMonthIndex >= 1 && st.payMonthIndex <= kMaxRecordNumber)
+    tableDay = files.read<PayrollMonthRecord>(FilePayrollMonths, st.payMonthIndex).tableDay;
+  wb1.setText(QString::number(tableDay));
+  wb2.setText(files.read<PayrollMonthRecord>(FilePayrollMonths, 2).textValue);
+  wb3.setText(files.read<PayrollMonthRecord>(FilePayrollMonths, 3).textValue);
+  wb4.setText(files.read<PayrollMonthRecord>(FilePayrollMonths, 4).textValue);
+  const int code = st.menuCode;
+  if (code != MenuPayrollTable1 && code != MenuPayrollTable2 && code != MenuPayrollTable3) return;
+
+  const int n = CounterProblem(st).isEmpty() ? EntryCount(files, st) : 0;
+  const auto records = ReadRecords(files, n);
+  entryRows = EntryRows(records);
+  attendance = Attendances(records);
+  const auto items = ReadRecords(files, 24);
+  for (int r = 1; r <= 24; ++r) itemNames[r] = items[r - 1].itemLabel.trimmed();
+  for (int j = 1; j <= kWageItems; ++j) wageHeading(j).setCaption(itemNames[j]);
+  for (int i = 1; i <= kDeductionItems; ++i) deductionHeading(i).setCaption(itemNames[15 + i]);
+
+  if (code == MenuPayrollTable1) {
+    table = Level1Table(entryRows, attendance);
+    showTable();
+    return;
+  }
+  units = UnitList(entryRows, code == MenuPayrollTable2 ? 2 : 3);
+  Li7.setVisible(false);
+  Li7.clear();
+  Li7.setVisible(true);
+  for (const auto& u : units) Li7.addItem(u.item);
+  fm7.setVisible(true);
+}
+
+void qvz10::showTable() {
+  Lc31.setCaption(CompanyTitleText(s_.st.companyName, table.title));
+  lc34.setCaption(table.heading);
+  lc16.setCaption(table.nameColumnTitle);
+  dy1.setVisible(table.slips);
+  clearGrid();
+  fm7.setVisible(false);
+  Fm6.setVisible(true);
+  grid_->setRowCount(static_cast<int>(table.rows.size()));
+  grid_->scrollToTop();
+  grid_->show();
+  const auto totals = Amounts(table.totals);
+  for (int k = 1; k <= 26; ++k)
+    totalCell(k).setCaption(AmountCell(totals[k - 1], k == 16 || k == 26 ? 13 : 12));
+}
+
+void qvz10::clearGrid() {
+  grid_->clearCells();
+  for (int k = 1; k <= 26; ++k) totalCell(k).setCaption(QString());
+}
+
+void qvz10::gd_Change() { grid_->show(); }
+
+void qvz10::Li7_Click() {
+  const int k = Li7.listIndex();
+  if (k < 0 || k >= static_cast<int>(units.size())) return;
+  table = UnitTable(entryRows, attendance, s_.st.menuCode == MenuPayrollTable2 ? 2 : 3, units[k]);
+  showTable();
+}
+
+void qvz10::an2_Click() {
+  Fm6.setVisible(false);
+  clearGrid();
+  table.rows.clear();
+  if (s_.st.menuCode == MenuPayrollTable2 || s_.st.menuCode == MenuPayrollTable3) {
+    fm7.setVisible(true);
+    return;
+  }
+  returnToMainForm();
+}
+
+void qvz10::an7_Click() {
+  Li7.setVisible(false);
+  Li7.clear();
+  Li7.setVisible(true);
+  units.clear();
+  returnToMainForm();
+}
+
+void qvz10::returnToMainForm() {
+  ui::ReturnToMainForm(*this, nullptr, [this] {
+    Fm6.setVisible(false);
+    fm7.setVisible(false);
+    entryRows.clear();
+    attendance.clear();
+    table = PayTable{};
+  });
+}
+
+void qvz10::Form_QueryUnload(int& cancel, int) {
+  cancel = 1;
+  if (Fm6.visible()) an2_Click();
+  else if (fm7.visible()) an7_Click();
+  else returnToMainForm();
+}
+
+// ---- the day and the signatories --------------------------------------------
+
+void qvz10::saveDay() {
+  SharedState& st = s_.st;
+  // A day beyond the 16-bit field keeps the stored day.
+  const auto day = common::TryInteger16(common::LeadingNumber(wb1.text()));
+  if (!day || st.payMonthIndex < 1 || st.payMonthIndex > kMaxRecordNumber) return;
+  tableDay = *day;
+  auto m = s_.files.read<PayrollMonthRecord>(FilePayrollMonths, st.payMonthIndex);
+  m.tableDay = *day;
+  s_.files.write(FilePayrollMonths, st.payMonthIndex, m);
+}
+
+void qvz10::saveName(ui::TextBox& box, int record) {
+  auto m = s_.files.read<PayrollMonthRecord>(FilePayrollMonths, record);
+  m.textValue = box.text().trimmed();
+  s_.files.write(FilePayrollMonths, record, m);
+}
+
+void qvz10::wb1_KeyDown(int& keyCode, int) {
+  if (keyCode == ui::Key::Return) saveDay();
+}
+void qvz10::wb1_LostFocus() { saveDay(); }
+void qvz10::wb2_KeyDown(int& keyCode, int) {
+  if (keyCode == ui::Key::Return) saveName(wb2, 2);
+}
+void qvz10::wb2_LostFocus() { saveName(wb2, 2); }
+void qvz10::wb3_KeyDown(int& keyCode, int) {
+  if (keyCode == ui::Key::Return) saveName(wb3, 3);
+}
+void qvz10::wb3_LostFocus() { saveName(wb3, 3); }
+void qvz10::wb4_KeyDown(int& keyCode, int) {
+  if (keyCode == ui::Key::Return) saveName(wb4, 4);
+}
+void qvz10::wb4_LostFocus() { saveName(wb4, 4); }
+
+}  // namespace vz::payroll
