@@ -85,7 +85,7 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
     head(c).setCaption(QString::fromUtf8(col.head));
     for (int r = 1; r <= kTableRows; ++r) {
       ui::Control* cell = col.cells->element(r);
-      cell->move(x, kTableTop + (r - 1) * kTablePitch, col.width - 1, kTablePitch - 1);
+      cell->move(x + 3, kTableTop + (r - 1) * kTablePitch, col.width - 6, kTablePitch - 1);
       cell->setFont(kCellFont);
       if (auto* l = dynamic_cast<ui::Label*>(cell)) {
         l->setBackColor(r % 2 ? style::Panel : ui::Colors::White);
@@ -254,7 +254,7 @@ bool qvz8::auditMode() const { return s_.st.menuCode == store::MenuVoucherAudit;
 
 void qvz8::Form_Activate() {
   auto& st = s_.st;
-  names_ = LeafFullNames(LoadChart(s_.files, st.accountNextRec, st.level1CodeLength));
+  names_ = LeafNames(LoadChart(s_.files, st.accountNextRec, st.level1CodeLength));
   wq1.setCaption(st.companyName);
   bq22.setCaption(st.companyName);
   wq2.setCaption(Digits(st.acctYear));
@@ -270,13 +270,13 @@ void qvz8::Form_Activate() {
     ww41.setTabStop(true);
     bq12.setCaption(QStringLiteral("(点击编号审核凭证)"));
   }
-  rows_ = GatherVouchers(s_.files, st.voucherLineNextRec, st.acctMonth, names_);
+  rows_ = GatherVouchers(s_.files, st.voucherLineNextRec);
   OrderVoucherRows(rows_, LoadCategoryKeys(s_.files, st.voucherCategoryNextRec));
   fm2.setVisible(false);
   fm1.setVisible(true);
   table_.setRowCount(static_cast<int>(rows_.size()));
   table_.scrollToTop();
-  table_.show();
+  showTable();
   an4.SetFocus();
 }
 
@@ -304,7 +304,16 @@ QString qvz8::rowCell(int row, int column) const {
   }
 }
 
-void qvz8::gd_Change() { table_.show(); }
+void qvz8::showTable() {
+  for (int k = 1; k <= kTableRows; ++k) {
+    const int row = table_.rowOf(k);
+    if (table_.isRow(row))
+      CompleteVoucherRow(s_.files, rows_[static_cast<size_t>(row)], s_.st.acctMonth, names_);
+  }
+  table_.show();
+}
+
+void qvz8::gd_Change() { showTable(); }
 
 void qvz8::wb_Click(int index) {
   const int p = table_.rowOf(index);
@@ -314,7 +323,8 @@ void qvz8::wb_Click(int index) {
 }
 
 void qvz8::openRow(int p) {
-  const VoucherTableRow& v = rows_[static_cast<size_t>(p)];
+  VoucherTableRow& v = rows_[static_cast<size_t>(p)];
+  CompleteVoucherRow(s_.files, v, s_.st.acctMonth, names_);
   shownIndex_ = p;
   shown_ = LoadShownVoucher(s_.files, s_.st.voucherLineNextRec, v.firstRecord,
                             v.firstRecord + v.lineCount - 1, v.category, v.voucherNumber, names_);
@@ -378,7 +388,7 @@ void qvz8::clearView() {
 }
 
 void qvz8::backToTable() {
-  table_.show();  // the audit column shows the audits just made
+  showTable();  // the audit column shows the audits just made
   shownRow_ = 0;
   clearView();
   fm2.setVisible(false);
@@ -435,6 +445,7 @@ void qvz8::an4_Click() {
     table_.clearCells();
     rows_.clear();
     shown_ = {};
+    names_ = {};
   });
 }
 

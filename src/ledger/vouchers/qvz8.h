@@ -128,7 +128,7 @@ class qvz8 : public ui::Form {
  private:
   bool auditMode() const;
   QString rowCell(int row, int column) const;
-  void showTable();
+  void showTable();  // completes the rows on show, then shows them
   void openRow(int index);  // shows voucher rows_[index] in fm2
   void showViewRows();
   void clearView();
@@ -137,7 +137,7 @@ class qvz8 : public ui::Form {
   Session& s_;
   ui::GridWindow table_;
   std::vector<VoucherTableRow> rows_;
-  QHash<QString, QString> names_;
+  LeafNames names_;
   ShownVoucher shown_;
   int shownIndex_ = -1;
   int shownRow_ = 0;

@@ -3,9 +3,12 @@
 #include "common/Numbers.h"
 #include "ledger/accounts/Chart.h"
 #include "store/RecordFiles.h"
+#include "store/Gbk.h"
 #include "store/Records.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace vz::ledger {
 
@@ -13,97 +16,126 @@ namespace {
 
 constexpr int kCategoryKey = 3;
 
-QString NameOf(const QHash<QString, QString>& names, const QString& code) {
-  return names.value(code.trimmed());
+}  // namespace
+
+LeafNames::LeafNames() = default;
+LeafNames::LeafNames(Chart chart) : chart_(std::make_unique<Chart>(std::move(chart))) {}
+LeafNames::~LeafNames() = default;
+LeafNames::LeafNames(LeafNames&&) noexcept = default;
+LeafNames& LeafNames::operator=(LeafNames&&) noexcept = default;
+
+QString LeafNames::of(const QString& code) const {
+  const QString c = code.trimmed();
+  if (!chart_ || c.isEmpty()) return {};
+  auto it = cache_.constFind(c);
+  if (it != cache_.constEnd()) return *it;
+  const int i = chart_->find(c);
+  const QString name = i >= 0 && chart_->isLeaf(i) ? chart_->fullName(i) : QString();
+  cache_.insert(c, name);
+  return name;
 }
+
+namespace {
+
+// The fields of a voucher-file record the table reads, straight from its
+// bytes (the record layout of VoucherLine), so that the one pass over a
+// full month decodes only what it shows.
+struct RawLine {
+  const char* p;
+  int16_t i16(int at) const {
+    int16_t v;
+    std::memcpy(&v, p + at, 2);
+    return v;
+  }
+  QString category() const { return store::DecodeGbkField(p + 2, 8); }
+  int number() const { return i16(10); }
+  bool sameCategoryBytes(const RawLine& o) const { return std::memcmp(p + 2, o.p + 2, 8) == 0; }
+};
+static_assert(store::VoucherLine::kLength == 129);
 
 }  // namespace
 
-QHash<QString, QString> LeafFullNames(const Chart& chart) {
-  QHash<QString, QString> out;
-  for (int i : chart.leaves()) {
-    const QString code = chart.code(i);
-    if (!code.isEmpty() && !out.contains(code)) out.insert(code, chart.fullName(i));
+std::vector<VoucherTableRow> GatherVouchers(const store::RecordFiles& files, int lineNextRec) {
+  std::vector<VoucherTableRow> rows;
+  const int n = lineNextRec - 1;
+  if (n <= 0) return rows;
+  constexpr int kLen = store::VoucherLine::kLength;
+  std::vector<char> buf(static_cast<size_t>(n) * kLen);
+  files.readRaw(store::FileVouchers, 1, buf.data(), kLen, n);
+  RawLine first{nullptr};
+  QString runKey;
+  for (int r = 1; r <= n; ++r) {
+    const RawLine line{buf.data() + static_cast<size_t>(r - 1) * kLen};
+    if (first.p && line.number() == first.number() &&
+        (line.sameCategoryBytes(first) || line.category().left(kCategoryKey) == runKey)) {
+      ++rows.back().lineCount;
+      continue;
+    }
+    first = line;
+    VoucherTableRow row;
+    row.category = line.category();
+    runKey = row.category.left(kCategoryKey);
+    row.voucherNumber = line.number();
+    row.lineCount = 1;
+    row.firstRecord = r;
+    rows.push_back(std::move(row));
   }
-  return out;
+  return rows;
 }
 
-std::vector<VoucherTableRow> GatherVouchers(const store::RecordFiles& files, int lineNextRec,
-                                            int acctMonth, const QHash<QString, QString>& names) {
-  std::vector<VoucherTableRow> rows;
-  store::VoucherLine first, line;
-  QString runKey;
-  int runNumber = 0;
-  auto fillFromOne = [&](VoucherTableRow& row) {
+void CompleteVoucherRow(const store::RecordFiles& files, VoucherTableRow& row, int acctMonth,
+                        const LeafNames& names) {
+  if (row.complete || row.firstRecord <= 0) return;
+  row.complete = true;
+  const auto first = files.read<store::VoucherLine>(store::FileVouchers, row.firstRecord);
+  row.summary = first.summary;
+  auto side = [&](const store::VoucherLine& l, QString& code, QString& name) {
+    code = l.accountCode;
+    name = names.of(code);
+  };
+  if (row.lineCount == 1) {
     // A voucher of a single line: that line gives everything.
     row.month = first.voucherMonth != 0 ? first.voucherMonth : acctMonth;
     row.day = first.day;
     row.auditor = first.auditor;
     if (!common::IsZeroCents(first.debit)) {
-      row.debitAccount = first.accountCode;
-      row.debitAccountName = NameOf(names, first.accountCode);
+      side(first, row.debitAccount, row.debitAccountName);
       row.debitAmount = first.debit;
     } else {
-      row.creditAccount = first.accountCode;
-      row.creditAccountName = NameOf(names, first.accountCode);
+      side(first, row.creditAccount, row.creditAccountName);
       row.creditAmount = first.credit;
     }
-  };
-  for (int r = 1; r < lineNextRec; ++r) {
-    files.read(store::FileVouchers, r, line);
-    const QString key = line.category.left(kCategoryKey);
-    if (!rows.empty() && key == runKey && line.voucherNumber == runNumber) {
-      VoucherTableRow& row = rows.back();
-      if (++row.lineCount == 2) {
-        row.month = line.voucherMonth != 0 ? line.voucherMonth : acctMonth;
-        row.day = line.day;
-        row.auditor = line.auditor;
-        const bool firstIsDebit = !common::IsZeroCents(first.debit) && line.credit != 0;
-        const store::VoucherLine& debitSide = firstIsDebit ? first : line;
-        const store::VoucherLine& creditSide = firstIsDebit ? line : first;
-        row.debitAccount = debitSide.accountCode;
-        row.debitAccountName = NameOf(names, debitSide.accountCode);
-        row.debitAmount = debitSide.debit;
-        row.creditAccount = creditSide.accountCode;
-        row.creditAccountName = NameOf(names, creditSide.accountCode);
-        row.creditAmount = creditSide.credit;
-      }
-      continue;
-    }
-    if (!rows.empty() && rows.back().lineCount == 1) fillFromOne(rows.back());
-    first = line;
-    runKey = key;
-    runNumber = line.voucherNumber;
-    VoucherTableRow row;
-    row.category = line.category;
-    row.voucherNumber = line.voucherNumber;
-    row.summary = line.summary;
-    row.lineCount = 1;
-    row.firstRecord = r;
-    rows.push_back(std::move(row));
+    return;
   }
-  if (!rows.empty() && rows.back().lineCount == 1) fillFromOne(rows.back());
-  return rows;
+  const auto second = files.read<store::VoucherLine>(store::FileVouchers, row.firstRecord + 1);
+  row.month = second.voucherMonth != 0 ? second.voucherMonth : acctMonth;
+  row.day = second.day;
+  row.auditor = second.auditor;
+  const bool firstIsDebit = !common::IsZeroCents(first.debit) && second.credit != 0;
+  const store::VoucherLine& debitSide = firstIsDebit ? first : second;
+  const store::VoucherLine& creditSide = firstIsDebit ? second : first;
+  side(debitSide, row.debitAccount, row.debitAccountName);
+  row.debitAmount = debitSide.debit;
+  side(creditSide, row.creditAccount, row.creditAccountName);
+  row.creditAmount = creditSide.credit;
 }
 
 void OrderVoucherRows(std::vector<VoucherTableRow>& rows, const QStringList& categories) {
-  std::stable_sort(rows.begin(), rows.end(), [](const VoucherTableRow& a, const VoucherTableRow& b) {
-    return a.voucherNumber < b.voucherNumber;
-  });
-  if (categories.isEmpty()) return;
+  // Number order, then regrouped by category: one stable sort by (group,
+  // number) gives the same order, rows of equal keys in file order.
   QHash<QString, int> group;
   for (const QString& c : categories) {
     const QString key = c.left(kCategoryKey);
     if (!group.contains(key)) group.insert(key, static_cast<int>(group.size()));
   }
   const int rest = static_cast<int>(group.size());
-  std::vector<int> groups(rows.size());
+  std::vector<std::pair<int, int>> keys(rows.size());
   std::vector<size_t> order(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
-    groups[i] = group.value(rows[i].category.left(kCategoryKey), rest);
+    keys[i] = {group.value(rows[i].category.left(kCategoryKey), rest), rows[i].voucherNumber};
     order[i] = i;
   }
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return groups[a] < groups[b]; });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
   std::vector<VoucherTableRow> sorted;
   sorted.reserve(rows.size());
   for (size_t i : order) sorted.push_back(std::move(rows[i]));
@@ -122,7 +154,7 @@ QStringList LoadCategoryKeys(const store::RecordFiles& files, int categoryNextRe
 
 ShownVoucher LoadShownVoucher(const store::RecordFiles& files, int lineNextRec, int first,
                               int last, const QString& category, int number,
-                              const QHash<QString, QString>& names) {
+                              const LeafNames& names) {
   ShownVoucher v;
   const QString key = category.left(kCategoryKey);
   store::VoucherLine line;
@@ -135,7 +167,7 @@ ShownVoucher LoadShownVoucher(const store::RecordFiles& files, int lineNextRec, 
     }
     if (!v.firstTaken) v.firstTaken = r;
     v.lastTaken = r;
-    v.lines.push_back({line.summary, line.accountCode, NameOf(names, line.accountCode),
+    v.lines.push_back({line.summary, line.accountCode, names.of(line.accountCode),
                        line.managementName, line.debit, line.credit});
     v.supervisor = line.supervisor;
     v.preparer = line.preparer;

@@ -6,14 +6,16 @@
 // number order, regrouped by the category list; the lines of one voucher;
 // and the audit, which writes the auditor into every line of a voucher.
 //
-//   auto names = LeafFullNames(LoadChart(files, st.accountNextRec, 4));
-//   auto rows = GatherVouchers(files, st.voucherLineNextRec, st.acctMonth, names);
+//   LeafNames names(LoadChart(files, st.accountNextRec, 4));
+//   auto rows = GatherVouchers(files, st.voucherLineNextRec);
 //   OrderVoucherRows(rows, categories);
+//   CompleteVoucherRow(files, rows[i], st.acctMonth, names);   // rows on show
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace vz::store {
@@ -36,17 +38,37 @@ struct VoucherTableRow {
   QString auditor;   // as read; blank = not audited
   int lineCount = 0;
   int firstRecord = 0;
+  bool complete = false;  // the columns past category and number are filled
 };
 
 // Full names (level-1 name, "-", level-2 name, "-", own name) of the leaf
-// accounts by trimmed code.
-QHash<QString, QString> LeafFullNames(const Chart& chart);
+// accounts, by trimmed code; a code that is no leaf has none. Names are
+// made when first asked for.
+class LeafNames {
+ public:
+  LeafNames();
+  explicit LeafNames(Chart chart);
+  ~LeafNames();
+  LeafNames(LeafNames&&) noexcept;
+  LeafNames& operator=(LeafNames&&) noexcept;
+  QString of(const QString& code) const;
 
-// One pass over voucher-file records 1 .. lineNextRec - 1 in record order.
-// A voucher of one line fills its row from that line (its side by its
-// amount).
-std::vector<VoucherTableRow> GatherVouchers(const store::RecordFiles& files, int lineNextRec,
-                                            int acctMonth, const QHash<QString, QString>& names);
+ private:
+  std::unique_ptr<Chart> chart_;
+  mutable QHash<QString, QString> cache_;
+};
+
+// One pass over voucher-file records 1 .. lineNextRec - 1 in record order:
+// the vouchers with their category, number, first record and line count.
+// The other columns are filled by CompleteVoucherRow when a row is shown.
+std::vector<VoucherTableRow> GatherVouchers(const store::RecordFiles& files, int lineNextRec);
+
+// Fills the columns of a row from its first two lines: month, day and
+// auditor from the second, the summary from the first, the debit and credit
+// sides by their amounts. A voucher of one line fills its row from that
+// line (its side by its amount). Does nothing to a complete row.
+void CompleteVoucherRow(const store::RecordFiles& files, VoucherTableRow& row, int acctMonth,
+                        const LeafNames& names);
 
 // Ascending voucher number (stable), then the vouchers of each category of
 // the list in list order, then those of no listed category. A category that
@@ -77,7 +99,7 @@ struct ShownVoucher {
 // after it that does not belong ends the reading.
 ShownVoucher LoadShownVoucher(const store::RecordFiles& files, int lineNextRec, int first,
                               int last, const QString& category, int number,
-                              const QHash<QString, QString>& names);
+                              const LeafNames& names);
 
 // Writes `auditor` into every line the shown voucher took (records
 // firstTaken .. lastTaken, one write): the voucher is audited whole or not

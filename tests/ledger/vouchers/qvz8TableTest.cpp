@@ -18,9 +18,10 @@ class VoucherTable : public ::testing::Test {
   void SetUp() override { OpenVoucherMonth(t.s); }
   std::vector<VoucherTableRow> table(const QStringList& categories = {}) {
     PutCategories(t.s, categories);
-    const auto names = LeafFullNames(LoadChart(t.s.files, t.s.st.accountNextRec, 4));
-    auto rows = GatherVouchers(t.s.files, t.s.st.voucherLineNextRec, 3, names);
+    const LeafNames names(LoadChart(t.s.files, t.s.st.accountNextRec, 4));
+    auto rows = GatherVouchers(t.s.files, t.s.st.voucherLineNextRec);
     OrderVoucherRows(rows, LoadCategoryKeys(t.s.files, t.s.st.voucherCategoryNextRec));
+    for (auto& r : rows) CompleteVoucherRow(t.s.files, r, 3, names);
     return rows;
   }
   static QString Key(const VoucherTableRow& r) {
