@@ -10,6 +10,8 @@
 #include "ledger/statements/qvz13.h"
 #include "ui/UserInput.h"
 
+#include <limits>
+
 using namespace vz;
 using namespace vz::ledger;
 using namespace vz::ledger::testing;
@@ -172,6 +174,32 @@ TEST_F(BalanceSheetWindow, JanuaryOnTheLatestMonthFixesTheYearStartOnce) {
   EXPECT_EQ(w->wb3(6).text(), QStringLiteral("150"));
   user::click(w->an3);
   EXPECT_EQ(w->wb3(7).text(), QStringLiteral("        3,550.00"));  // L5 - L6
+}
+
+TEST_F(BalanceSheetWindow, DamagedRowsShowAsReadAndNeverStopTheWindow) {
+  auto r3 = row(3);
+  r3.leftYearStart = std::numeric_limits<double>::quiet_NaN();
+  r3.rightYearStart = std::numeric_limits<double>::infinity();
+  r3.leftFormula = QStringLiteral("+1001 #1001.100201- +++ ###...1e400 nan 汉字+10");
+  t.s.files.write(store::FileStatementRows, 3, r3);
+  std::vector<char> raw(store::StatementRow::kLength);
+  t.s.files.readRaw(store::FileStatementRows, 3, raw.data(), store::StatementRow::kLength);
+  raw[0] = static_cast<char>(0xFF);  // a caption that is not GBK
+  raw[1] = static_cast<char>(0x30);
+  t.s.files.writeRaw(store::FileStatementRows, 3, raw.data(), store::StatementRow::kLength);
+  w->Show();
+  set(w->wb3(4), QStringLiteral("1e400"));
+  set(w->wb7(4), QStringLiteral("-1,234.5"));
+  user::click(w->wb4(2));
+  EXPECT_DOUBLE_EQ(w->rows().leftYearStart[4], 0);
+  EXPECT_DOUBLE_EQ(w->rows().rightYearStart[4], -1);
+  user::click(w->an3);
+  EXPECT_DOUBLE_EQ(w->columns().leftClosing[3], 7000);  // +1001 #1001 .100201
+  t.dialogs.yes();
+  user::click(w->an2);
+  EXPECT_EQ(t.printer.jobs().size(), 1u);
+  user::click(w->an1);
+  EXPECT_FALSE(w->visible());
 }
 
 TEST(BalanceSheetWindowFaults, ExitIsWholeAtEveryStopPoint) {
