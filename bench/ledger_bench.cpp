@@ -6,6 +6,7 @@
 #include "common/PrintTarget.h"
 #include "common/RecordingCanvas.h"
 #include "ledger/printing/LedgerBuild.h"
+#include "ledger/printing/LedgerPrint.h"
 #include "ledger/queries/ComparisonPrint.h"
 #include "ledger/queries/ComparisonTables.h"
 #include "store/MenuCodes.h"
@@ -215,5 +216,82 @@ void BM_LedgerPrintAllAccountsTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LedgerPrintAllAccountsTable)->Unit(benchmark::kMillisecond);
+
+const ledger::LedgerPrintHead kPrintHead{QStringLiteral("公司"), 2010, 1, 4};
+
+ledger::PrintedAccount Printed(const QString& code) {
+  ledger::PrintedAccount a;
+  a.code = code;
+  a.name = QStringLiteral("科目");
+  return a;
+}
+
+// Every listed subsidiary ledger: the month's lines grouped once, each
+// account's rows built from its group and printed.
+void BM_LedgerPrintAllSubsidiary(benchmark::State& state) {
+  FullBook book(1);
+  for (auto _ : state) {
+    ledger::LedgerMonths months(book.s().files, book.s().st);
+    const ledger::VoucherMonth& m = months.vouchers(0);
+    const auto groups = ledger::LinesByAccount(m);
+    common::RecordingCanvas canvas;
+    canvas.beginDocument();
+    for (int i = 0; i < kAccounts; ++i) {
+      const auto it = groups.constFind(ledger::CodeBytes(CodeOf(i)));
+      const auto t = ledger::SubsidiaryLedgerOf(m, it == groups.constEnd() ? std::vector<int>{} : *it,
+                                                {.code = CodeOf(i)});
+      if (i > 0) canvas.newPage();
+      ledger::PrintSubsidiaryLedger(canvas, t, Printed(CodeOf(i)), kPrintHead);
+    }
+    canvas.newPage();
+    canvas.endDocument();
+    benchmark::DoNotOptimize(canvas.pageCount());
+  }
+}
+BENCHMARK(BM_LedgerPrintAllSubsidiary)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerPrintAllGeneralYear(benchmark::State& state) {
+  FullBook book(12);
+  std::vector<QString> codes;
+  for (int i = 0; i < 200; ++i) codes.push_back(CodeOf(i * 19));
+  for (auto _ : state) {
+    ledger::LedgerMonths months(book.s().files, book.s().st);
+    const auto tables = ledger::BuildGeneralLedgers(months, codes);
+    common::RecordingCanvas canvas;
+    canvas.beginDocument();
+    for (size_t i = 0; i < tables.size(); ++i) {
+      if (i > 0) canvas.newPage();
+      ledger::PrintGeneralLedger(canvas, tables[i], Printed(codes[i]), kPrintHead);
+    }
+    canvas.newPage();
+    canvas.endDocument();
+    benchmark::DoNotOptimize(canvas.pageCount());
+  }
+}
+BENCHMARK(BM_LedgerPrintAllGeneralYear)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerPrintEightThousandRows(benchmark::State& state) {
+  ledger::LedgerTable t;
+  double b = 0;
+  for (int i = 0; i < 8000; ++i) {
+    ledger::LedgerRow r;
+    r.fileMonth = r.shownMonth = 1;
+    r.day = 1 + i % 28;
+    r.summary = QStringLiteral("收到工程款");
+    r.debit = 10;
+    b += 10;
+    r.balance = b;
+    t.rows.push_back(r);
+  }
+  for (auto _ : state) {
+    common::RecordingCanvas canvas;
+    canvas.beginDocument();
+    ledger::PrintSubsidiaryLedger(canvas, t, Printed(CodeOf(1)), kPrintHead);
+    canvas.newPage();
+    canvas.endDocument();
+    benchmark::DoNotOptimize(canvas.pageCount());
+  }
+}
+BENCHMARK(BM_LedgerPrintEightThousandRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

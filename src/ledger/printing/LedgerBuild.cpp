@@ -1,6 +1,7 @@
 #include "ledger/printing/LedgerBuild.h"
 
 #include "common/Numbers.h"
+#include "store/Gbk.h"
 
 #include <limits>
 #include <utility>
@@ -53,12 +54,16 @@ double PickedOpening(double openingDebit, double openingCredit) {
   return common::IsZeroCents(openingCredit) ? openingDebit : -openingCredit;
 }
 
-int CollectAccountRows(const VoucherMonth& m, const QByteArray& code, LedgerTable& t) {
+namespace {
+
+// Appends the rows of the given lines (record numbers, in voucher order).
+template <class Take>
+int AppendLines(const VoucherMonth& m, const std::vector<int>& recNos, Take take, LedgerTable& t) {
   int found = 0;
   double balance = LastBalance(t);
-  for (int recNo : m.order) {
+  for (int recNo : recNos) {
     const char* rec = m.line(recNo);
-    if (!rec || !line::AccountIs(rec, code)) continue;
+    if (!rec || !take(rec)) continue;
     LedgerRow r = VoucherRow(m, rec);
     balance = balance + r.debit - r.credit;
     r.balance = balance;
@@ -68,6 +73,28 @@ int CollectAccountRows(const VoucherMonth& m, const QByteArray& code, LedgerTabl
     ++found;
   }
   return found;
+}
+
+}  // namespace
+
+int CollectAccountRows(const VoucherMonth& m, const QByteArray& code, LedgerTable& t) {
+  return AppendLines(m, m.order, [&](const char* rec) { return line::AccountIs(rec, code); }, t);
+}
+
+QHash<QByteArray, std::vector<int>> LinesByAccount(const VoucherMonth& m) {
+  QHash<QByteArray, std::vector<int>> groups;
+  for (int recNo : m.order)
+    if (const char* rec = m.line(recNo)) groups[line::AccountCodeBytes(rec)].push_back(recNo);
+  return groups;
+}
+
+LedgerTable SubsidiaryLedgerOf(const VoucherMonth& m, const std::vector<int>& lines, const AccountPick& pick) {
+  LedgerTable t;
+  t.opening = pick.opening;
+  t.cumulativeDebit = pick.priorDebit;
+  t.cumulativeCredit = pick.priorCredit;
+  if (AppendLines(m, lines, [](const char*) { return true; }, t) > 0) AppendSubsidiaryTotals(t, false);
+  return t;
 }
 
 void AppendSubsidiaryTotals(LedgerTable& t, bool continuous) {
@@ -163,39 +190,68 @@ int JournalEndDay(const QString& reply, int startDay) {
   return static_cast<int>(d);
 }
 
+namespace {
+
+// The two rows of one month of a general ledger from the account's record.
+void AppendGeneralMonth(const AccountMonth& m, int recNo, bool openMonth, LedgerTable& t) {
+  const auto a = m.file.read<store::AccountRecord>(recNo);
+  double balance = t.opening;
+  for (auto it = t.rows.rbegin(); it != t.rows.rend(); ++it)
+    if (it->kind == RowKind::GeneralMonth) {
+      balance = it->balance;
+      break;
+    }
+  if (openMonth) balance = t.opening = a.openingDebit - a.openingCredit;
+  LedgerRow month;
+  month.kind = RowKind::GeneralMonth;
+  month.year = m.period.year;
+  month.fileMonth = month.shownMonth = m.period.month;
+  month.day = LastDayOf(m.period.year, m.period.month);
+  month.summary = kGeneralMonthLabel;
+  month.debit = a.monthDebit;
+  month.credit = a.monthCredit;
+  balance = balance + a.monthDebit - a.monthCredit;
+  month.balance = balance;
+  LedgerRow ytd;
+  ytd.kind = RowKind::GeneralYearToDate;
+  ytd.year = m.period.year;
+  ytd.fileMonth = m.period.month;
+  ytd.summary = kYearToDateLabel;
+  ytd.debit = a.priorDebit + a.monthDebit;
+  ytd.credit = a.priorCredit + a.monthCredit;
+  t.monthDebit += a.monthDebit;
+  t.monthCredit += a.monthCredit;
+  t.rows.push_back(std::move(month));
+  t.rows.push_back(std::move(ytd));
+}
+
+}  // namespace
+
 LedgerTable BuildGeneralLedger(LedgerMonths& months, const QString& code) {
-  LedgerTable t;
-  double balance = 0;
+  return BuildGeneralLedgers(months, {code}).front();
+}
+
+std::vector<LedgerTable> BuildGeneralLedgers(LedgerMonths& months, const std::vector<QString>& codes) {
+  std::vector<LedgerTable> out(codes.size());
+  std::vector<QByteArray> keys;
+  for (const QString& c : codes) keys.push_back(CodeBytes(c));
   for (int k = 0; k <= months.lastStep(); ++k) {
     if (k > 0 && months.period(k).month == 1) break;
     const AccountMonth& m = months.accounts(k);
-    const int recNo = m.find(code);
-    if (recNo == 0) continue;
-    const auto a = m.file.read<store::AccountRecord>(recNo);
-    if (k == 0) balance = t.opening = a.openingDebit - a.openingCredit;
-    LedgerRow month;
-    month.kind = RowKind::GeneralMonth;
-    month.year = m.period.year;
-    month.fileMonth = month.shownMonth = m.period.month;
-    month.day = LastDayOf(m.period.year, m.period.month);
-    month.summary = kGeneralMonthLabel;
-    month.debit = a.monthDebit;
-    month.credit = a.monthCredit;
-    balance = balance + a.monthDebit - a.monthCredit;
-    month.balance = balance;
-    LedgerRow ytd;
-    ytd.kind = RowKind::GeneralYearToDate;
-    ytd.year = m.period.year;
-    ytd.fileMonth = m.period.month;
-    ytd.summary = kYearToDateLabel;
-    ytd.debit = a.priorDebit + a.monthDebit;
-    ytd.credit = a.priorCredit + a.monthCredit;
-    t.monthDebit += a.monthDebit;
-    t.monthCredit += a.monthCredit;
-    t.rows.push_back(std::move(month));
-    t.rows.push_back(std::move(ytd));
+    // The first record of each code in this month's file.
+    QHash<QByteArray, int> first;
+    for (int r = 1; r <= m.accountCount; ++r) {
+      const char* rec = m.file.record(r);
+      if (!rec) break;
+      const QByteArray code = store::EncodeGbk(store::DecodeGbkField(rec, 8).trimmed());
+      if (!first.contains(code)) first.insert(code, r);
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const int recNo = first.value(keys[i], 0);
+      if (recNo != 0) AppendGeneralMonth(m, recNo, k == 0, out[i]);
+    }
   }
-  return t;
+  return out;
 }
 
 LedgerTable BuildAuxiliaryLedger(LedgerMonths& months, const AuxPick& pick,

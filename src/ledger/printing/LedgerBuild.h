@@ -71,6 +71,16 @@ int JournalEndDay(const QString& reply, int startDay);
 
 LedgerTable BuildGeneralLedger(LedgerMonths& months, const QString& code);
 
+// ---- many ledgers at once (printing every listed ledger) ---------------------
+// The month's lines grouped by trimmed account code (GBK), each group in
+// voucher order: one pass over the month for every account's ledger.
+QHash<QByteArray, std::vector<int>> LinesByAccount(const VoucherMonth& m);
+// The single-month subsidiary ledger of one account from its group of lines.
+LedgerTable SubsidiaryLedgerOf(const VoucherMonth& m, const std::vector<int>& lines, const AccountPick& pick);
+// The general ledgers of several accounts, reading each month's accounts
+// file once.
+std::vector<LedgerTable> BuildGeneralLedgers(LedgerMonths& months, const std::vector<QString>& codes);
+
 enum class AuxKind { Unit, Item };
 struct AuxPick {
   AuxKind kind = AuxKind::Unit;

@@ -61,7 +61,6 @@ void qvz5::Form_Activate() {
   bq37.setVisible(generalLedger);
   dy2.setVisible(generalLedger || (st.menuCode == store::MenuSubsidiaryLedger &&
                                    st.continuousPrint != store::ContinuousAccountLedgers));
-  dy2Notice.setVisible(false);
   // The year column for the auxiliary ledgers; the period beside the title
   // for the others.
   for (ui::Label* l : {&bb1, &bb2, &bb3}) l->setVisible(m.yearColumn);
@@ -79,7 +78,8 @@ void qvz5::Form_Activate() {
 // Reads the month's accounts, units and items and fills the list.
 void qvz5::loadList() {
   const auto& st = s_.st;
-  std::vector<store::AccountRecord> accounts;
+  std::vector<store::AccountRecord>& accounts = accounts_;
+  accounts.clear();
   for (int r = 1; r < st.accountNextRec; ++r)
     accounts.push_back(s_.files.read<store::AccountRecord>(store::FileAccounts, r));
   std::vector<store::ManagementRecord> units, items;
@@ -97,6 +97,7 @@ void qvz5::loadList() {
 void qvz5::clearList() {
   bk.clear();
   list_ = PickList{};
+  accounts_.clear();
 }
 
 // One click picks: 32 and 33 hand the account to the comparison table, the
@@ -115,10 +116,6 @@ void qvz5::bk_Click() {
   }
   buildLedger(e);
 }
-
-void qvz5::dy2_Click() { dy2Notice.setVisible(true); }
-
-void qvz5::dy1_Click() { dy1Notice.setVisible(true); }
 
 // The list's exit: empties the list and returns to the main window.
 void qvz5::an3_Click() {

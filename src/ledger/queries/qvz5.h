@@ -8,6 +8,9 @@
 //   qvz5_layout.cpp  geometry, fonts, captions, tab order
 //   qvz5_view.cpp    building a ledger into its row table and the view
 //                    (cells, footer, scrolling)
+//   qvz5_print.cpp   打 印 (the ledger on view) and 打印全部 (every listed
+//                    subsidiary or general ledger as one output)
+//   ledger/printing/LedgerPrint.h  the ledger printouts
 //   LedgerLists.h    the pick lists (pure)
 //   ledger/printing/LedgerBuild.h  the ledgers as row tables (pure)
 //
@@ -17,6 +20,7 @@
 // show the general ledger, subsidiary ledger, journal and the auxiliary
 // ledgers of units and items.
 
+#include "ledger/printing/LedgerPrint.h"
 #include "ledger/printing/LedgerRows.h"
 #include "ledger/queries/LedgerLists.h"
 #include "ui/Form.h"
@@ -45,7 +49,6 @@ class qvz5 : public ui::Form {
   ui::Label bq37{&fm2, "bq37"};  // note of the general ledger
   ui::CommandButton an3{&fm2, "an3"};  // 退   出
   ui::CommandButton dy2{&fm2, "dy2"};  // 打印全部
-  ui::Label dy2Notice{&fm2, "dy2Notice"};
 
   // --- fm1: the ledger view ----------------------------------------------
   ui::Frame fm1{this, "fm1"};
@@ -106,7 +109,6 @@ class qvz5 : public ui::Form {
   ui::Label bu6{&fm1, "bu6"};
   ui::CommandButton dy1{&fm1, "dy1"};  // 打 印
   ui::CommandButton an2{&fm1, "an2"};  // 退 出
-  ui::Label dy1Notice{&fm1, "dy1Notice"};
 
   // --- event procedures ----------------------------------------------------
   void Form_Activate() override;
@@ -143,9 +145,14 @@ class qvz5 : public ui::Form {
   void showLedger();
   void showFooter(bool totals);
   QString cellText(int row, int column) const;
+  // qvz5_print.cpp
+  PrintedAccount printedAccount(const PickEntry& e, double opening) const;
+  LedgerPrintHead printHead() const;
 
   Session& s_;
   PickList list_;
+  std::vector<store::AccountRecord> accounts_;  // the month's chart, for the printed heads
+  PickEntry picked_;                             // the entry on view
   LedgerTable table_;
   ui::GridWindow grid_{gd, kViewRows};
 };

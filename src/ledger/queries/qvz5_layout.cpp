@@ -82,8 +82,6 @@ void qvz5::buildLayout() {
   dy2.setCaption(QStringLiteral("打印全部"));
   dy2.setFont(style::ButtonFont);
   dy2.setVisible(false);
-  style::PlaceNotBuiltNotice(dy2Notice, 696, 470, 270, 60);
-  dy2Notice.setVisible(false);
 
   // ---- fm1: the ledger view ----------------------------------------------
   bq14.move(8, 12, 76, 24);
@@ -189,8 +187,6 @@ void qvz5::buildLayout() {
   an2.move(840, unitTop + 8, 120, 36);
   an2.setCaption(QStringLiteral("退 出"));
   an2.setFont(style::ButtonFont);
-  style::PlaceNotBuiltNotice(dy1Notice, 540, unitTop + 50, 420, 28);
-  dy1Notice.setVisible(false);
 
   // Every label of the view stands on the face (or a band) without a back
   // colour of its own.

@@ -51,6 +51,7 @@ void qvz5::buildLedger(const PickEntry& e) {
   st.pickedCode = e.code;
   st.pickedName = e.name;
   st.pickedFullName = e.fullName;
+  picked_ = e;
   bu1.setCaption({}); bu2.setCaption({}); bu3.setCaption({});
   bu4.setCaption({}); bu5.setCaption({}); bu6.setCaption({});
   bq24.setCaption(common::PlainNumberText(st.acctMonth));
@@ -126,7 +127,6 @@ void qvz5::buildLedger(const PickEntry& e) {
   st.pickedOpening = table_.opening;
   fm2.setVisible(false);
   fm1.setVisible(true);
-  dy1Notice.setVisible(false);
   showFooter(totals);
   showLedger();
 }

@@ -152,6 +152,43 @@ TEST_F(LedgerWindow, GeneralLedgerAndScrollingAPageOfRows) {
   EXPECT_TRUE(v.bq8(2).caption().isEmpty());
 }
 
+TEST_F(LedgerWindow, PrintTheLedgerOnViewAndEveryListedLedger) {
+  open(store::MenuSubsidiaryLedger);
+  ui::user::select(w->bk, 0);
+  b.dialogs().no();
+  ui::user::click(w->dy1);
+  EXPECT_TRUE(b.printer().jobs().empty());
+  b.dialogs().yes();
+  ui::user::click(w->dy1);
+  ASSERT_EQ(b.printer().jobs().size(), 1u);
+  const QStringList& lines = b.printer().jobs()[0].lines;
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 4900 570 s16 bold \"银行存款明细账\"")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 8800 2340 s9 \"          500.00(贷)\"")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 8800 3215 s9 \"          350.00(贷)\"")));  // 本月合计
+  ui::user::click(w->an2);
+
+  // Every listed subsidiary ledger (1002 and 113101): one output, each
+  // account on a fresh sheet, no empty sheet.
+  b.printer().clear();
+  b.dialogs().yes();
+  ui::user::click(w->dy2);
+  ASSERT_EQ(b.printer().jobs().size(), 1u);
+  EXPECT_EQ(b.printer().jobs()[0].pageCount, 2);
+  EXPECT_EQ(b.printer().jobs()[0].lines.filter(QStringLiteral("明细账\"")).size(), 2);
+  EXPECT_TRUE(b.printer().jobs()[0].lines.contains(
+      QStringLiteral("text 7900 1270 s9 \"总账账户：1131应收账款\"")));
+  ui::user::click(w->an3);
+
+  // Every general ledger (1001, 1002, 1131): three sheets of one output.
+  b.printer().clear();
+  open(store::MenuGeneralLedger);
+  b.dialogs().yes();
+  ui::user::click(w->dy2);
+  ASSERT_EQ(b.printer().jobs().size(), 1u);
+  EXPECT_EQ(b.printer().jobs()[0].pageCount, 3);
+  ASSERT_EQ(b.dialogs().log().back().title, QStringLiteral("打印总分类账"));
+}
+
 // A person looks at build/screenshots/ledger-*.png.
 TEST_F(LedgerWindow, Screenshots) {
   test::gui::EnsureApp();

@@ -1,0 +1,288 @@
+// The ledger printouts against the recording canvas.
+
+#include "ledger/printing/LedgerPrint.h"
+
+#include "common/RecordingCanvas.h"
+
+#include "ui/qt/QtPrintTarget.h"
+#include "ui/qt/QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace vz::ledger {
+namespace {
+
+const LedgerPrintHead kHead{QStringLiteral("华建公司"), 2010, 3, 4};
+
+LedgerRow Voucher(int day, double debit, double credit, double& balance, int month = 3) {
+  LedgerRow r;
+  r.year = 2010;
+  r.fileMonth = r.shownMonth = month;
+  r.day = day;
+  r.category = QStringLiteral("记");
+  r.voucherNumber = day;
+  r.summary = QStringLiteral("摘要");
+  r.debit = debit;
+  r.credit = credit;
+  balance += debit - credit;
+  r.balance = balance;
+  return r;
+}
+
+// n voucher rows of 1.00 debit, then the month's two total rows.
+LedgerTable Subsidiary(int voucherRows, double opening = 0) {
+  LedgerTable t;
+  t.opening = opening;
+  double b = opening;
+  for (int i = 0; i < voucherRows; ++i) t.rows.push_back(Voucher(1 + i % 28, 1, 0, b));
+  LedgerRow total;
+  total.kind = RowKind::MonthTotal;
+  total.summary = kMonthTotalLabel;
+  total.debit = voucherRows;
+  total.balance = b;
+  LedgerRow ytd = total;
+  ytd.kind = RowKind::YearToDate;
+  ytd.summary = kYearToDateLabel;
+  t.rows.push_back(total);
+  t.rows.push_back(ytd);
+  return t;
+}
+
+PrintedAccount Account(const QString& code, const QString& name, const QString& parentCode = {},
+                       const QString& parentName = {}) {
+  PrintedAccount a;
+  a.code = code;
+  a.name = name;
+  a.parentCode = parentCode;
+  a.parentName = parentName;
+  return a;
+}
+
+PrintedAux Unit(const QString& code, const QString& name) {
+  PrintedAux a;
+  a.code = code;
+  a.name = name;
+  return a;
+}
+
+QStringList Print(const std::function<void(common::PageCanvas&)>& print, int* pages = nullptr) {
+  common::RecordingCanvas c;
+  c.beginDocument();
+  print(c);
+  c.newPage();
+  c.endDocument();
+  if (pages) *pages = c.pageCount();
+  return c.lines();
+}
+
+TEST(LedgerTexts, SidesAndZeroInWholeCents) {
+  EXPECT_EQ(LedgerBalanceText(-1e-12), QStringLiteral("            0.00(借)"));
+  EXPECT_EQ(LedgerBalanceText(-0.006), QStringLiteral("            0.01(贷)"));
+  EXPECT_EQ(LedgerBalanceText(1234.5), QStringLiteral("        1,234.50(借)"));
+  EXPECT_EQ(LedgerAmountText(-5), QStringLiteral("           -5.00"));
+}
+
+TEST(SubsidiaryPrint, PagesCarryLinesAndTotals) {
+  const PrintedAccount a = Account("100201", QStringLiteral("工商银行"), "1002", QStringLiteral("银行存款"));
+  struct Case {
+    int voucherRows, pages;
+  } cases[] = {{39, 1}, {40, 1}, {41, 1}, {42, 2}, {43, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.voucherRows);
+    int pages = 0;
+    const QStringList lines = Print([&](auto& canvas) { PrintSubsidiaryLedger(canvas, Subsidiary(c.voucherRows), a, kHead); }, &pages);
+    EXPECT_EQ(pages, c.pages);
+    EXPECT_EQ(lines.filter(QStringLiteral("\"过次页\"")).size(), c.pages - 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("\"工商银行明细账\"")).size(), c.pages);
+    EXPECT_TRUE(lines.contains(QStringLiteral("text 7900 1270 s9 \"总账账户：1002银行存款\"")));
+  }
+  // 42 voucher rows and the two totals: 42 rows on page 1, the month total
+  // and "累    计" on page 2; the carried figures are 42.00 and a balance of
+  // 42.00 (41 rows: the last row never stands alone on a page).
+  const QStringList lines = Print([&](auto& canvas) { PrintSubsidiaryLedger(canvas, Subsidiary(42), a, kHead); });
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 5540 14695 s9 \"           42.00\""))) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 8800 2340 s9 \"           42.00(借)\"")));
+}
+
+TEST(SubsidiaryPrint, NoBreakBeforeTheYearToDateRow) {
+  // Two months: 41 rows and the totals of March (rows 42, 43), 5 rows and
+  // the totals of April. "累    计" stays on page 1 as its 43rd line.
+  LedgerTable t = Subsidiary(41);
+  const LedgerTable april = Subsidiary(5, t.rows.back().balance);
+  t.rows.insert(t.rows.end(), april.rows.begin(), april.rows.end());
+  int pages = 0;
+  const QStringList lines = Print(
+      [&](auto& c) { PrintSubsidiaryLedger(c, t, Account("1001", QStringLiteral("现金")), kHead); }, &pages);
+  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(lines.filter(QStringLiteral("text 3400 14980 s9 \"过次页\"")).size(), 1);
+}
+
+TEST(GeneralLedgerPrint, ZeroOpeningAndAFebruary) {
+  LedgerTable t;
+  LedgerRow m;
+  m.kind = RowKind::GeneralMonth;
+  m.shownMonth = 2;
+  m.day = 29;
+  m.summary = kGeneralMonthLabel;
+  m.debit = 10;
+  m.balance = 10;
+  LedgerRow y = m;
+  y.kind = RowKind::GeneralYearToDate;
+  y.shownMonth = y.day = 0;
+  y.summary = kYearToDateLabel;
+  y.balance = 0;
+  t.rows = {m, y};
+  const QStringList lines = Print([&](auto& c) { PrintGeneralLedger(c, t, Account("1002", QStringLiteral("银行存款")), kHead); });
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 8800 2340 s9 \"            0.00(借)\"")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 1240 2645 s9 \"29\"")));
+  EXPECT_EQ(lines.filter(QStringLiteral("text 8800")).size(), 2);  // the opening and February's balance
+}
+
+TEST(JournalPrint, DayTotalsMonthTotalsAndTheDayWindow) {
+  LedgerTable t;
+  t.journal = true;
+  t.opening = 100;
+  double b = 100;
+  t.rows = {Voucher(3, 10, 0, b), Voucher(3, 0, 4, b), Voucher(8, 1, 0, b)};
+  t.rows[0].balance = 0;
+  t.monthDebit = 11;
+  t.monthCredit = 4;
+  t.cumulativeDebit = 500;
+  t.shown = {0, 1, 2};
+  const PrintedAccount a = Account("1001", QStringLiteral("现金"));
+  const QStringList all = Print([&](auto& c) { PrintJournal(c, t, a, kHead, true); });
+  EXPECT_EQ(all.filter(QStringLiteral("\"本日合计\"")).size(), 2);
+  EXPECT_EQ(all.filter(QStringLiteral("\"本月合计\"")).size(), 1);
+  EXPECT_TRUE(all.contains(QStringLiteral("text 5540 %1 s9 \"          511.00\"").arg(7 * 285 + 8 * 285 + 80)))
+      << all.join('\n').toStdString();
+  // An end day before day 8: the window stops after day 3, no month total.
+  t.shown = {0, 1};
+  const QStringList window = Print([&](auto& c) { PrintJournal(c, t, a, kHead, true); });
+  EXPECT_EQ(window.filter(QStringLiteral("\"本日合计\"")).size(), 1);
+  EXPECT_EQ(window.filter(QStringLiteral("\"本月合计\"")).size(), 0);
+  // A continued journal over two months whose days share a number: each
+  // month closes with its own totals.
+  LedgerTable two;
+  two.journal = true;
+  double c = 0;
+  two.rows = {Voucher(31, 1, 0, c, 3), Voucher(31, 2, 0, c, 4)};
+  two.rows[1].shownMonth = 4;
+  two.shown = {0, 1};
+  const QStringList months = Print([&](auto& cv) { PrintJournal(cv, two, a, kHead, false); });
+  EXPECT_EQ(months.filter(QStringLiteral("\"本日合计\"")).size(), 2);
+  EXPECT_EQ(months.filter(QStringLiteral("\"本月合计\"")).size(), 2);
+  EXPECT_EQ(months.filter(QStringLiteral("\"            1.00(借)\"")).size(), 2);  // day and month of March
+}
+
+TEST(AuxiliaryPrint, RulesPagesAndTotals) {
+  struct Case {
+    int rows, pages, rules;
+  } cases[] = {{5, 1, 3 + 1}, {6, 1, 3 + 2}, {51, 1, 3 + 11}, {52, 2, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.rows);
+    LedgerTable t;
+    double b = 0;
+    for (int i = 0; i < k.rows; ++i) t.rows.push_back(Voucher(1 + i % 28, 1, 0, b));
+    int pages = 0;
+    const QStringList lines = Print(
+        [&](auto& c) { PrintAuxiliaryLedger(c, t, Unit("A1  ", QStringLiteral("甲公司")), kHead); }, &pages);
+    EXPECT_EQ(pages, k.pages);
+    if (k.rules > 0) {
+      EXPECT_EQ(lines.filter(QStringLiteral("\"─\"")).size(), 55 * k.rules);
+    }
+    EXPECT_EQ(lines.filter(QStringLiteral("\"合  计\"")).size(), 1);
+  }
+}
+
+// One page of each kind as PDF and PNG in build/screenshots/, for a person
+// to look at.
+void Render(const QString& name, const std::function<void(common::PageCanvas&)>& print) {
+  test::gui::EnsureApp();
+  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
+  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  {
+    auto canvas = printer.startJob(name);
+    canvas->beginDocument();
+    print(*canvas);
+    canvas->newPage();
+    canvas->endDocument();
+  }
+  ASSERT_EQ(printer.outcomes().size(), 1u);
+  const QString pdf = out + u'/' + name + QStringLiteral(".pdf");
+  QFile::remove(pdf);
+  ASSERT_TRUE(QFile::rename(printer.outcomes()[0].pdfPath, pdf));
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (!pdftoppm.isEmpty())
+    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                                 QStringLiteral("-l"), QStringLiteral("1"), pdf, out + u'/' + name});
+}
+
+TEST(LedgerPrintPages, Rendered) {
+  const char* summaries[] = {"收到工程款", "支付材料款", "报销差旅费", "提取备用金", "支付工资"};
+  LedgerTable t;
+  t.opening = -3000;
+  double b = -3000;
+  for (int i = 0; i < 12; ++i) {
+    LedgerRow r = Voucher(1 + i * 2, i % 3 ? 1234.5 * i : 0, i % 3 ? 0 : 880.25 * (i + 1), b);
+    r.summary = QString::fromUtf8(summaries[i % 5]);
+    r.category = i % 2 ? QStringLiteral("收款") : QStringLiteral("付款");
+    r.counterpart = QStringLiteral("应收账款");
+    t.rows.push_back(r);
+  }
+  LedgerTable sub = t;
+  LedgerRow total;
+  total.kind = RowKind::MonthTotal;
+  total.summary = kMonthTotalLabel;
+  for (const LedgerRow& r : t.rows) total.debit += r.debit, total.credit += r.credit;
+  total.balance = b;
+  LedgerRow ytd = total;
+  ytd.kind = RowKind::YearToDate;
+  ytd.summary = kYearToDateLabel;
+  ytd.debit += 50000;
+  sub.rows.push_back(total);
+  sub.rows.push_back(ytd);
+  const PrintedAccount a = Account("100201", QStringLiteral("工商银行"), "1002", QStringLiteral("银行存款"));
+  Render(QStringLiteral("ledger-print-subsidiary"), [&](auto& c) { PrintSubsidiaryLedger(c, sub, a, kHead); });
+  LedgerTable journal = t;
+  journal.journal = true;
+  for (size_t i = 0; i < journal.rows.size(); ++i) journal.shown.push_back(static_cast<int>(i));
+  journal.monthDebit = total.debit;
+  journal.monthCredit = total.credit;
+  Render(QStringLiteral("ledger-print-journal"), [&](auto& c) {
+    PrintJournal(c, journal, Account("1001", QStringLiteral("现金")), kHead, true);
+  });
+  PrintedAux unit = Unit("A01 ", QStringLiteral("华东建材有限公司"));
+  unit.opening = -3000;
+  Render(QStringLiteral("ledger-print-unit"), [&](auto& c) { PrintAuxiliaryLedger(c, t, unit, kHead); });
+  LedgerTable general;
+  general.opening = 150000;
+  double g = 150000;
+  for (int m = 3; m <= 6; ++m) {
+    LedgerRow r;
+    r.kind = RowKind::GeneralMonth;
+    r.shownMonth = m;
+    r.day = m == 4 || m == 6 ? 30 : 31;
+    r.summary = kGeneralMonthLabel;
+    r.debit = 12000 * m;
+    r.credit = 9000 * m;
+    g += r.debit - r.credit;
+    r.balance = g;
+    LedgerRow y = r;
+    y.kind = RowKind::GeneralYearToDate;
+    y.shownMonth = y.day = 0;
+    y.summary = kYearToDateLabel;
+    y.balance = 0;
+    general.rows.push_back(r);
+    general.rows.push_back(y);
+  }
+  Render(QStringLiteral("ledger-print-general"), [&](auto& c) {
+    PrintGeneralLedger(c, general, Account("1002", QStringLiteral("银行存款")), kHead);
+  });
+}
+
+}  // namespace
+}  // namespace vz::ledger
