@@ -58,7 +58,7 @@ const char* const kHelp[] = {
 
 }  // namespace
 
-qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s) {
+qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGridRows) {
   setCaption(QStringLiteral("会计账务管理"));
   move(0, 0, kFormWidth, kFormHeight);
   setBackColor(style::Face);
@@ -99,9 +99,11 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s) {
     x += widths[c] + (c == 3 ? 8 : 0);
   }
   gd.move(x + 2, kGridTop, 18, kGridRows * kPitch);
-  gd.setMin(kGridRows);
-  gd.setMax(kBalanceArrayRows);
-  gd.setValue(kGridRows);
+  for (auto* col : cols) grid_.addColumn(*col);
+  grid_.setColumnLocked(2, true);  // row numbers are never typed
+  grid_.setColumnLocked(6, true);
+  grid_.setCellText([this](int row, int column) { return cellText(row + 1, column); });
+  grid_.setRowCount(kBalanceArrayRows);
   gd.setSmallChange(1);
   gd.setLargeChange(kGridRows / 2);
   for (auto* col : {&wb1, &wb5}) col->forEach([](ui::TextBox& b) { b.setMaxLength(14); });
@@ -111,10 +113,8 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s) {
     b.setAlignment(ui::Alignment::Right);
   });
   for (auto* col : {&wb2, &wb6}) col->forEach([](ui::TextBox& b) {
-    b.setLocked(true);
     b.setTabStop(false);
     b.setAlignment(ui::Alignment::Center);
-    b.setBackColor(style::Tint);
   });
 
   const int below = kGridTop + kGridRows * kPitch + 10;
@@ -208,8 +208,7 @@ void qvz12::Form_Activate() {
   wb12.setText(rows_.signatories[1]);
   wb13.setText(rows_.signatories[2]);
   wb14.setText(rows_.signatories[3]);
-  if (gd.value() != kGridRows) gd.setValue(kGridRows);  // refills through gd_Change
-  else showRows();
+  backToTop();
 }
 
 void qvz12::Form_QueryUnload(int& cancel, int) {
@@ -219,60 +218,47 @@ void qvz12::Form_QueryUnload(int& cancel, int) {
 
 // ------------------------------------------------------------ the grid
 
-void qvz12::blankCells() {
-  for (auto* col : {&wb1, &wb2, &wb3, &wb4, &wb5, &wb6, &wb7, &wb8})
-    col->forEach([](ui::TextBox& b) { b.setText(QString()); });
-}
-
 void qvz12::setCellForms() {
-  for (auto* col : {&wb1, &wb3, &wb4, &wb5, &wb7, &wb8})
-    col->forEach([&](ui::TextBox& b) {
-      b.setLocked(evaluated_);
-      b.setBackColor(evaluated_ ? style::Panel : ui::Colors::White);
-    });
+  grid_.setReadOnly(evaluated_);
   for (auto* col : {&wb4, &wb8})
     col->forEach([&](ui::TextBox& b) {
       b.setAlignment(evaluated_ ? ui::Alignment::Right : ui::Alignment::Left);
     });
 }
 
-void qvz12::showRows() {
-  blankCells();
-  for (int d = 1; d <= kGridRows; ++d) {
-    if (evaluated_) showPreviewRow(d, dataRow(d));
-    else showEditingRow(d, dataRow(d));
+QString qvz12::cellText(int r, int column) const {
+  if (!evaluated_) {
+    switch (column) {
+      case 1: return rows_.leftCaptions[r];
+      case 2: return LeftRowNumber(r);
+      case 3: return EditingAmount(rows_.leftYearStart[r]);
+      case 4: return rows_.leftFormulas[r];
+      case 5: return rows_.rightCaptions[r];
+      case 6: return RightRowNumber(r);
+      case 7: return EditingAmount(rows_.rightYearStart[r]);
+      case 8: return rows_.rightFormulas[r];
+    }
+    return {};
   }
+  auto amount = [](double x) { return common::IsZeroCents(x) ? QString() : PreviewAmount(x); };
+  switch (column) {
+    case 1: return rows_.leftCaptions[r];
+    case 2: return LeftRowNumber(r);
+    case 3: return amount(cols_.leftYearStart[r]);
+    case 4: return amount(cols_.leftClosing[r]);
+    case 5: return rows_.rightCaptions[r];
+    case 6: return RightRowNumber(r);
+    case 7: return amount(cols_.rightYearStart[r]);
+    case 8: return amount(cols_.rightClosing[r]);
+  }
+  return {};
 }
 
-void qvz12::showEditingRow(int d, int r) {
-  wb1(d).setText(rows_.leftCaptions[r]);
-  wb2(d).setText(LeftRowNumber(r));
-  wb3(d).setText(EditingAmount(rows_.leftYearStart[r]));
-  wb4(d).setText(rows_.leftFormulas[r]);
-  wb5(d).setText(rows_.rightCaptions[r]);
-  wb6(d).setText(RightRowNumber(r));
-  wb7(d).setText(EditingAmount(rows_.rightYearStart[r]));
-  wb8(d).setText(rows_.rightFormulas[r]);
-}
-
-void qvz12::showPreviewRow(int d, int r) {
-  wb1(d).setText(rows_.leftCaptions[r]);
-  wb2(d).setText(LeftRowNumber(r));
-  wb5(d).setText(rows_.rightCaptions[r]);
-  wb6(d).setText(RightRowNumber(r));
-  const std::pair<ui::TextBox*, double> cells[] = {{&wb3(d), cols_.leftYearStart[r]},
-                                                   {&wb4(d), cols_.leftClosing[r]},
-                                                   {&wb7(d), cols_.rightYearStart[r]},
-                                                   {&wb8(d), cols_.rightClosing[r]}};
-  for (const auto& [box, value] : cells)
-    if (!common::IsZeroCents(value)) box->setText(PreviewAmount(value));
-}
-
-void qvz12::gd_Change() { showRows(); }
+void qvz12::gd_Change() { grid_.show(); }
 
 void qvz12::backToTop() {
-  if (gd.value() != kGridRows) gd.setValue(kGridRows);
-  showRows();
+  grid_.scrollToTop();  // a new value redraws through gd_Change
+  grid_.show();
 }
 
 // ------------------------------------------------------------ editing
@@ -405,7 +391,7 @@ void qvz12::an1_Click() {
   rows_ = {};
   cols_ = {};
   leaves_ = {};
-  blankCells();
+  grid_.clearCells();
   ui::ReturnToMainForm(*this);
 }
 

@@ -15,6 +15,7 @@
 #include "ledger/statements/BalanceSheet.h"
 #include "ledger/statements/StatementRows.h"
 #include "ui/Form.h"
+#include "ui/GridWindow.h"
 
 namespace vz {
 struct Session;
@@ -97,18 +98,17 @@ class qvz12 : public ui::Form {
 
  private:
   void evaluate();             // aa8: once per activation
-  void showRows();             // the 26 rows for the scroll value
-  void showEditingRow(int d, int r);
-  void showPreviewRow(int d, int r);  // ha1
-  void blankCells();
+  // Text of a cell of data row r (1..40): editing form, or preview form (ha1).
+  QString cellText(int r, int column) const;
   void setCellForms();         // locks and alignment of the mode
   void storeCaptions(bool left);     // aa1
   void storeYearStarts(bool left);   // aa2 / aa5
   void storeFormulas(bool left);     // aa3 / aa6
   void backToTop();
-  int dataRow(int d) const { return gd.value() - kGridRows + d; }
+  int dataRow(int d) const { return grid_.rowOf(d) + 1; }
 
   Session& s_;
+  ui::GridWindow grid_;
   BalanceSheetRows rows_;
   BalanceColumns cols_;
   LeafTable leaves_;
