@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace vz::ledger {
 namespace {
 
@@ -374,6 +376,8 @@ TEST(LedgerWalk, AFailureAtAnyCallLeavesTheBookOnItsMonth) {
     }
   }
   EXPECT_GT(stops, 0);
+  RecordProperty("stop_points", stops);
+  std::printf("walk stop points checked: %d\n", stops);
   // No file was created or deleted: the walked months' files are as written.
   EXPECT_TRUE(b.files().fileExists(store::MonthFilePath(store::StemVouchers, 2023, 11)));
 }

@@ -121,6 +121,28 @@ TEST(SubsidiaryPrint, NoBreakBeforeTheYearToDateRow) {
   EXPECT_EQ(lines.filter(QStringLiteral("text 3400 14980 s9 \"过次页\"")).size(), 1);
 }
 
+TEST(SubsidiaryPrint, TitleAndParentLines) {
+  struct Case {
+    const char* name;
+    int x;
+  } cases[] = {{"银行存款", 4900}, {"其他应收款", 4600}, {"应付职工薪酬", 4600}, {"其他业务成本费", 4300}};
+  for (const Case& c : cases) {
+    const QStringList lines = Print([&](auto& cv) {
+      PrintSubsidiaryLedger(cv, {}, Account("1002", QString::fromUtf8(c.name)), kHead);
+    });
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("text %1 570 s16 bold \"%2明细账\"").arg(c.x).arg(QString::fromUtf8(c.name))))
+        << c.name;
+    EXPECT_TRUE(lines.filter(QStringLiteral("总账账户")).isEmpty());  // a level-1 account
+  }
+  PrintedAccount a = Account("10020101", QStringLiteral("基本户"), "1002", QStringLiteral("银行存款"));
+  a.subParentCode = "100201";
+  a.subParentName = QStringLiteral("工商银行");
+  const QStringList lines = Print([&](auto& cv) { PrintSubsidiaryLedger(cv, {}, a, kHead); });
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 7900 1035 s9 \"总账账户：1002  银行存款\"")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 7900 1270 s9 \"明细账户：100201工商银行\"")));
+}
+
 TEST(GeneralLedgerPrint, ZeroOpeningAndAFebruary) {
   LedgerTable t;
   LedgerRow m;
@@ -196,6 +218,28 @@ TEST(AuxiliaryPrint, RulesPagesAndTotals) {
     }
     EXPECT_EQ(lines.filter(QStringLiteral("\"合  计\"")).size(), 1);
   }
+}
+
+TEST(AuxiliaryPrint, ItemLedgerMonthTotalsAndYearToDate) {
+  LedgerTable t;
+  double b = 6;
+  t.opening = 6;
+  t.rows = {Voucher(5, 10, 0, b, 11), Voucher(9, 0, 3, b, 11), Voucher(2, 4, 0, b, 12)};
+  PrintedAux item;
+  item.unit = false;
+  item.code = "Z1  ";
+  item.name = QStringLiteral("管理费用-办公费");
+  item.opening = 6;
+  item.priorDebit = 10;
+  item.priorCredit = 4;
+  const QStringList lines = Print([&](auto& c) { PrintAuxiliaryLedger(c, t, item, kHead); });
+  EXPECT_EQ(lines.filter(QStringLiteral("\"本月合计\"")).size(), 2);
+  EXPECT_EQ(lines.filter(QStringLiteral("\"费用损益辅助账\"")).size(), 1);
+  EXPECT_EQ(lines.filter(QStringLiteral("\"项目：管理费用-办公费\"")).size(), 1);
+  // 累    计: prior + printed amounts, balance = opening + printed.
+  EXPECT_EQ(lines.filter(QStringLiteral("\"           24.00\"")).size(), 1);
+  EXPECT_EQ(lines.filter(QStringLiteral("\"            7.00\"")).size(), 1);
+  EXPECT_EQ(lines.filter(QStringLiteral("\"           17.00(借)\"")).size(), 2);  // December's total and 累计
 }
 
 // One page of each kind as PDF and PNG in build/screenshots/, for a person
