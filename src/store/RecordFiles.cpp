@@ -491,13 +491,9 @@ void WriteBatch::commit() {
 
 int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
                             std::span<const int> order) {
-  FileLayer& layer = files.layer();
-  const QString path = files.path(file);
-  if (path.isEmpty()) throw StoreError("write", QStringLiteral("file number %1").arg(int(file)), 0, "the file is not open");
+  if (files.path(file).isEmpty())
+    throw StoreError("write", QStringLiteral("file number %1").arg(int(file)), 0, "the file is not open");
   const int length = files.recordLength(file);
-  for (int n = 1; n <= kFileNumberCount; ++n)
-    if (n != file && QDir::cleanPath(files.path(static_cast<FileNo>(n))) == QDir::cleanPath(path))
-      throw StoreError("write", path, 0, "the file is also open under another number");
   if (order.size() > static_cast<size_t>(kMaxRecordNumber))
     throw StoreError("write", tempPath, 0, "more records than a file can hold");
 
@@ -505,6 +501,23 @@ int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& temp
   std::vector<char> image(order.size() * static_cast<size_t>(length));
   for (size_t i = 0; i < order.size(); ++i)
     files.readRaw(file, order[i], image.data() + i * static_cast<size_t>(length), length, 1);
+  return RewriteImageThroughTemporary(files, file, tempPath, image, length);
+}
+
+int RewriteImageThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
+                                 std::span<const char> image, int recordLength) {
+  FileLayer& layer = files.layer();
+  const QString path = files.path(file);
+  if (path.isEmpty()) throw StoreError("write", QStringLiteral("file number %1").arg(int(file)), 0, "the file is not open");
+  const int length = files.recordLength(file);
+  if (recordLength != length || image.size() % static_cast<size_t>(length) != 0)
+    throw StoreError("write", tempPath, 0, "records of another length than the file's");
+  const size_t count = image.size() / static_cast<size_t>(length);
+  for (int n = 1; n <= kFileNumberCount; ++n)
+    if (n != file && QDir::cleanPath(files.path(static_cast<FileNo>(n))) == QDir::cleanPath(path))
+      throw StoreError("write", path, 0, "the file is also open under another number");
+  if (count > static_cast<size_t>(kMaxRecordNumber))
+    throw StoreError("write", tempPath, 0, "more records than a file can hold");
 
   // Records still waiting in a batch go to the old file first, so nothing is
   // left to go into it once it has been replaced.
@@ -554,7 +567,7 @@ int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& temp
   if (closeError != 0) throw StoreError("close", path, closeError);
   // 6. Open the file again under its number.
   files.open(file, path, length);
-  return static_cast<int>(order.size()) + 1;
+  return static_cast<int>(count) + 1;
 }
 
 }  // namespace vz::store

@@ -231,4 +231,17 @@ class WriteBatch {
 int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
                             std::span<const int> order);
 
+// The same with the new file's records given (a compaction that changes
+// fields of the records it keeps): records[0], records[1], ... become
+// records 1, 2, 3 ... of the file, with the same guarantees.
+int RewriteImageThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
+                                 std::span<const char> image, int recordLength);
+template <class R>
+int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
+                            std::span<const R> records) {
+  std::vector<char> image(records.size() * R::kLength);
+  for (size_t i = 0; i < records.size(); ++i) EncodeRecord(records[i], image.data() + i * R::kLength);
+  return RewriteImageThroughTemporary(files, file, tempPath, image, R::kLength);
+}
+
 }  // namespace vz::store

@@ -1,0 +1,96 @@
+#pragma once
+// Posting a month: the voucher lines of PZ turned into the balances of the
+// chart in ZH, rolled up the chart, and the voucher order stored in the lines.
+//
+// Contract (every caller: leaving the voucher screen after a change, the
+// month-end twice, the pre-processing; the ledgers and statements read the
+// result):
+//
+// - Leaf account: an account whose trimmed code is not empty and is not the
+//   beginning of the trimmed code of the account that follows it in ZH.
+//   Only leaves are posted to. A line adds its debit and credit to the first
+//   leaf whose trimmed code equals the line's trimmed code exactly; a line
+//   that matches no leaf (a blanked line, a code no longer in the chart)
+//   adds nothing. Every line counts, whatever its voucher month.
+// - Every account: monthDebit, monthCredit, closingDebit, closingCredit
+//   recomputed. A leaf's month amounts are its lines' sums; its closing
+//   balance is net = openingDebit - openingCredit + monthDebit - monthCredit,
+//   in closingDebit when net > 0, else -net in closingCredit (the other side
+//   0; a zero net gives two zero sides).
+// - Level-2 parents (an account whose code equals the first L + 2 characters
+//   of the next account's code, L = level-1 code length) take the sums of
+//   the run of accounts that follow and share those L + 2 characters; then
+//   level-1 parents (the same with L characters) take the sums of the run
+//   that shares their L characters, leaving out the accounts already summed
+//   into a level-2 parent. A parent's opening and closing pairs are netted
+//   onto one side; its month amounts are the plain sums. A parent's own
+//   opening balance is replaced at every posting. Accounts that are neither
+//   leaves nor parents get zero month and closing amounts.
+// - Nothing is rounded: sums and balances are stored as computed.
+// - Codes, names, year-to-date amounts, journal and management flags are
+//   never changed. (The roll-up's marks of summed accounts live in memory
+//   only; each account record is written once, with its own flags.)
+// - Voucher order: the lines sorted stably by (voucher month, a stored 0
+//   read as the file's month; day; voucher number), lines equal in all three
+//   in file order. VoucherLine.orderLink of PZ record i := the record number
+//   of the i-th line in that order. No other field of PZ is touched.
+// - It recomputes everything from the files: running it twice gives the same
+//   bytes.
+//
+// Cost: linear in accounts plus n log n in lines (one hash look-up per line,
+// one stable sort).
+//
+//   // The pure work, for records held in memory (the month-end applies it to
+//   // next month's records before it writes them):
+//   std::vector<AccountRecord> posted = PostAccounts(accounts, lines, L);
+//   std::vector<int> order = VoucherOrder(lines, fileMonth);  // record numbers
+//   // On the open month files (ZH under FileAccounts, PZ under FileVouchers,
+//   // counters and month from the shared state): two writes, one per file.
+//   PostMonth(files, st);
+
+#include "store/Records.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vz::store {
+class RecordFiles;
+struct SharedState;
+}  // namespace vz::store
+
+namespace vz::ledger {
+
+// What the posting reads of a voucher line.
+struct PostingLine {
+  int day = 0;
+  int voucherMonth = 0;   // as stored; 0 = the file's month
+  int voucherNumber = 0;
+  uint64_t code = 0;      // account code: its GBK bytes, blanks trimmed, packed (CodeKey)
+  double debit = 0;
+  double credit = 0;
+};
+
+// An account code of at most 8 bytes packed into a number: the bytes of the
+// field up to its first zero byte, blanks trimmed, zero-filled. 0 = blank.
+uint64_t CodeKey(const char* field, int width);
+
+PostingLine PostingLineOf(const store::VoucherLine& line);
+// The same from a PZ record's 129 bytes.
+PostingLine PostingLineOfBytes(const char* record);
+
+// The accounts as they are to be written (same count and order).
+std::vector<store::AccountRecord> PostAccounts(std::vector<store::AccountRecord> accounts,
+                                               std::span<const PostingLine> lines,
+                                               int level1Length);
+
+// Record numbers (from 1) of the lines in voucher order.
+std::vector<int> VoucherOrder(std::span<const PostingLine> lines, int fileMonth);
+
+// The posting on the open ledger month: ZH records 1 .. accountNextRec - 1,
+// PZ records 1 .. voucherLineNextRec - 1, month acctMonth, L
+// level1CodeLength. ZH goes out in one write; the PZ records whose link
+// changes go out in one write. Throws StoreError when a write fails.
+void PostMonth(store::RecordFiles& files, const store::SharedState& st);
+
+}  // namespace vz::ledger
