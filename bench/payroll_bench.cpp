@@ -193,3 +193,97 @@ void BM_PayrollCarryForward(benchmark::State& state) {
 BENCHMARK(BM_PayrollCarryForward)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// ---- the pay tables (qvz10) ----------------------------------------------
+
+#include "common/RecordingCanvas.h"
+#include "payroll/reports/PayTablePrint.h"
+#include "payroll/reports/qvz10.h"
+
+namespace {
+
+// Building and showing the level-1 table and a department's table of teams
+// over 1,800 entries.
+void BM_PayrollTablesBuildAndShow(benchmark::State& state) {
+  PayrollSession ps;
+  CalculateAndSave(ps.s.files, ps.s.st);
+  auto& t = ps.s.forms.make<qvz10>(ps.s);
+  for (auto _ : state) {
+    ps.s.st.menuCode = store::MenuPayrollTable1;
+    t.Show();
+    t.an2_Click();
+    ps.s.st.menuCode = store::MenuPayrollTable2;
+    t.Show();
+    ui::user::select(t.Li7, 3);
+    t.an2_Click();
+    t.an7_Click();
+  }
+}
+BENCHMARK(BM_PayrollTablesBuildAndShow)->Unit(benchmark::kMillisecond);
+
+// 1,800 persons in one-line rows, printed as a table and as slips, and a
+// print-all run over every team, on the recording canvas.
+PayTable Persons1800() {
+  PayTable t;
+  t.title = QStringLiteral("工资表");
+  t.nameColumnTitle = QStringLiteral("姓 名");
+  for (int r = 1; r <= kMaxEntries; ++r) {
+    PayTableRow row;
+    row.code = QStringLiteral("%1  ").arg(r, 6, 10, QChar(u'0'));
+    row.name = ShortNameText(QStringLiteral("员工%1").arg(r));
+    for (int j = 1; j <= 5; ++j) row.itemPay[j] = 100 * j + r;
+    row.grossPay = row.netPay = 1500 + r;
+    row.deduction[1] = 10;
+    row.attendance[1] = 21;
+    t.rows.push_back(row);
+  }
+  return t;
+}
+
+PrintContext Context() {
+  PrintContext c;
+  c.companyName = QStringLiteral("宏达建筑工程有限公司");
+  c.year = 2010;
+  c.month = 3;
+  c.day = 28;
+  for (int k = 1; k <= 5; ++k) c.itemNames[k] = QStringLiteral("工资%1").arg(k);
+  c.itemNames[16] = QStringLiteral("扣除1");
+  return c;
+}
+
+void BM_PayrollPrintTable1800(benchmark::State& state) {
+  const PayTable t = Persons1800();
+  const PrintContext c = Context();
+  for (auto _ : state) {
+    common::RecordingCanvas canvas;
+    PrintPayTable(canvas, c, t);
+    canvas.endDocument();
+  }
+}
+BENCHMARK(BM_PayrollPrintTable1800)->Unit(benchmark::kMillisecond);
+
+void BM_PayrollPrintSlips1800(benchmark::State& state) {
+  const PayTable t = Persons1800();
+  const PrintContext c = Context();
+  for (auto _ : state) {
+    common::RecordingCanvas canvas;
+    PrintPaySlips(canvas, c, t);
+    canvas.endDocument();
+  }
+}
+BENCHMARK(BM_PayrollPrintSlips1800)->Unit(benchmark::kMillisecond);
+
+void BM_PayrollPrintAllTeams(benchmark::State& state) {
+  PayrollSession ps;
+  CalculateAndSave(ps.s.files, ps.s.st);
+  auto& t = ps.s.forms.make<qvz10>(ps.s);
+  ps.s.st.menuCode = store::MenuPayrollTable3;
+  t.Show();
+  for (auto _ : state) {
+    ps.dialogs.yes();
+    t.dy3_Click();
+  }
+}
+BENCHMARK(BM_PayrollPrintAllTeams)->Unit(benchmark::kMillisecond);
+
+}  // namespace

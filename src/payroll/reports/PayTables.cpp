@@ -33,7 +33,7 @@ namespace {
 
 // Entry r is a unit of `width` digits directly followed by a member.
 bool UnitWithMembers(const std::vector<PayTableRow>& e, size_t r, int width) {
-  return r + 1 < e.size() && e[r].code.size() == width && e[r + 1].code.left(width) == e[r].code;
+  return r + 1 < e.size() && e[r].code.size() == width && e[r + 1].code.startsWith(e[r].code);
 }
 
 PayTable Start() {
@@ -119,7 +119,7 @@ PayTable UnitTable(const std::vector<PayTableRow>& e, const Attendance& attendan
   t.pickedName = unit.name.trimmed();
   if (level == 2) {
     for (size_t r = 0; r + 1 < e.size(); ++r)
-      if (e[r].code.left(2) == t.pickedCode && UnitWithMembers(e, r, 4)) {
+      if (e[r].code.startsWith(t.pickedCode) && UnitWithMembers(e, r, 4)) {
         AsUnits(t, "工资汇总表");
         break;
       }
@@ -128,9 +128,10 @@ PayTable UnitTable(const std::vector<PayTableRow>& e, const Attendance& attendan
       if (e[r].code.size() == 4 && e[r].code.startsWith(t.pickedCode))
         AddRow(t, e[r], AttendanceOf(attendance, r), 4);
   } else {
+    const QString parent = t.pickedCode.left(2);
     for (size_t r = 0; r < e.size(); ++r) {
-      if (e[r].code == t.pickedCode.left(2)) t.parentUnitName = e[r].name.left(6).trimmed();
-      if (e[r].code.size() == 6 && e[r].code.left(4) == t.pickedCode)
+      if (e[r].code == parent) t.parentUnitName = e[r].name.left(6).trimmed();
+      if (e[r].code.size() == 6 && e[r].code.startsWith(t.pickedCode))
         AddRow(t, e[r], AttendanceOf(attendance, r), 2);
     }
     t.heading = t.parentUnitName + u'_' + t.pickedName + u':';

@@ -14,6 +14,7 @@
 // unit tables, title and name shaping, amount cells), PayTablePrint (the
 // printed table and the slips on PageCanvas).
 
+#include "payroll/reports/PayTablePrint.h"
 #include "payroll/reports/PayTables.h"
 #include "ui/Form.h"
 #include "ui/GridWindow.h"
@@ -115,6 +116,8 @@ class qvz10 : public ui::Form {
   void saveDay();
   void saveName(ui::TextBox& box, int record);
   void returnToMainForm();
+  PrintContext printContext() const;
+  void printAll(bool slips);
 
   Session& s_;
   std::vector<std::unique_ptr<ui::ControlArray<ui::Label>>> wageCells_, deductionCells_;
