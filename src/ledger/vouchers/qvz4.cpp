@@ -1021,6 +1021,17 @@ void qvz4::an3_Click() {
   an4.SetFocus();
 }
 
+// The title-bar close box leaves the panel on show as its 退 出 does.
+void qvz4::Form_QueryUnload(int& cancel, int) {
+  cancel = 1;
+  if (fm1.visible())
+    an3_Click();
+  else if (hm1.visible())
+    an4_Click();
+  else
+    an6_Click();
+}
+
 void qvz4::an4_Click() {
   ui::ReturnToMainForm(*this, &hm1, [this] { hm3.clear(); });
 }

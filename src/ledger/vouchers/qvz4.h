@@ -121,6 +121,7 @@ class qvz4 : public ui::Form {
   ui::CommandButton an4{&hm1, "an4"};
 
   void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
   // Header.
   void bq3_KeyDown(int& keyCode, int shift);

@@ -118,7 +118,7 @@ TEST_F(ShellScreens, PanelsNoticesAndAPlaceholderWindow) {
   ui::Form& voucher = s.forms.get(QStringLiteral("qvz4"));
   ASSERT_TRUE(front->window(voucher)->isVisible());
   gui::SaveShot(front->grab(voucher), "shell-placeholder");
-  ui::user::click(*voucher.controlAt(QStringLiteral("an1")));
+  ui::user::click(*voucher.controlAt(QStringLiteral("an3")));
   gui::Settle();
   EXPECT_TRUE(mainWindow()->isVisible());
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
