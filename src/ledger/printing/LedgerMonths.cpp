@@ -79,17 +79,6 @@ QString ManagementCode(const char* rec) { return store::DecodeGbkField(rec + kMg
 
 QByteArray CodeBytes(const QString& code) { return store::EncodeGbk(code.trimmed()); }
 
-int AccountMonth::find(const QString& code) const {
-  const QByteArray want = CodeBytes(code);
-  for (int r = 1; r <= accountCount; ++r) {
-    const char* rec = file.record(r);
-    if (!rec) break;
-    auto [p, n] = TrimmedField(rec, 8);  // AccountRecord.accountCode at 0
-    if (n == want.size() && std::memcmp(p, want.constData(), static_cast<size_t>(n)) == 0) return r;
-  }
-  return 0;
-}
-
 LedgerMonths::LedgerMonths(store::RecordFiles& files, const store::SharedState& st)
     : files_(files), st_(st) {
   lastStep_ = st.monthsToLatest > 0 ? st.monthsToLatest : 0;

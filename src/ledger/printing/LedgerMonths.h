@@ -59,8 +59,6 @@ struct AccountMonth {
   Period period;
   store::FileImage file;
   int accountCount = 0;  // accounts 1 .. accountCount
-  // Record of the first account whose trimmed code is `code`, 0 when none.
-  int find(const QString& code) const;
 };
 
 class LedgerMonths {

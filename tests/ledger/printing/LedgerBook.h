@@ -18,6 +18,7 @@
 #include "store/Records.h"
 #include "store/SharedState.h"
 #include "support/TestSession.h"
+#include "ui/Form.h"
 
 #include <QString>
 #include <memory>
@@ -59,6 +60,12 @@ inline store::VoucherLine DatedIn(store::VoucherLine l, int voucherMonth) {
   l.voucherMonth = static_cast<int16_t>(voucherMonth);
   return l;
 }
+
+// Stands for a window the ledger windows show (the main window, qvz9).
+class StandInForm : public ui::Form {
+ public:
+  explicit StandInForm(const QString& name) : Form(name) {}
+};
 
 class LedgerBook {
  public:

@@ -4,14 +4,9 @@
 
 #include "common/RecordingCanvas.h"
 
-#include "ui/qt/QtPrintTarget.h"
-#include "ui/qt/QtTestSupport.h"
+#include "RenderPdf.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace vz::ledger {
 namespace {
@@ -245,24 +240,12 @@ TEST(AuxiliaryPrint, ItemLedgerMonthTotalsAndYearToDate) {
 // One page of each kind as PDF and PNG in build/screenshots/, for a person
 // to look at.
 void Render(const QString& name, const std::function<void(common::PageCanvas&)>& print) {
-  test::gui::EnsureApp();
-  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
-  {
-    auto canvas = printer.startJob(name);
-    canvas->beginDocument();
-    print(*canvas);
-    canvas->newPage();
-    canvas->endDocument();
-  }
-  ASSERT_EQ(printer.outcomes().size(), 1u);
-  const QString pdf = out + u'/' + name + QStringLiteral(".pdf");
-  QFile::remove(pdf);
-  ASSERT_TRUE(QFile::rename(printer.outcomes()[0].pdfPath, pdf));
-  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  if (!pdftoppm.isEmpty())
-    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
-                                 QStringLiteral("-l"), QStringLiteral("1"), pdf, out + u'/' + name});
+  testing::RenderPdf(name, [&](common::PageCanvas& c) {
+    c.beginDocument();
+    print(c);
+    c.newPage();
+    c.endDocument();
+  });
 }
 
 TEST(LedgerPrintPages, Rendered) {

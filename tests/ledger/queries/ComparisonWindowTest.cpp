@@ -11,14 +11,11 @@
 #include "store/MenuCodes.h"
 #include "ui/UserInput.h"
 #include "ui/qt/QtFrontEnd.h"
-#include "ui/qt/QtPrintTarget.h"
+#include "ledger/printing/RenderPdf.h"
 #include "ui/qt/QtTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace vz::ledger {
 namespace {
@@ -27,11 +24,6 @@ using testing::Acct;
 using testing::Charged;
 using testing::LedgerBook;
 using testing::Line;
-
-class Stub : public ui::Form {
- public:
-  explicit Stub(const QString& name) : Form(name) {}
-};
 
 store::AccountRecord WithMonth(store::AccountRecord a, double md, double mc, double cd, double cc) {
   a.monthDebit = md;
@@ -66,7 +58,7 @@ class TablesWindow : public ::testing::Test {
     b.management(2023, 10, {m1, m2});
     b.open(1);
     b.st().companyName = QStringLiteral("华建第三工程有限公司");
-    b.s().forms.make<Stub>(QStringLiteral("qvz2"));
+    b.s().forms.make<testing::StandInForm>(QStringLiteral("qvz2"));
     ledger = &b.s().forms.make<qvz5>(b.s());
     w = &b.s().forms.make<qvz9>(b.s());
   }
@@ -225,23 +217,7 @@ TEST_F(TablesWindow, Screenshots) {
 }
 
 // The printouts as PDF and PNG in build/screenshots/, for a person to look at.
-void Render(const QString& name, const std::function<void(common::PageCanvas&)>& print) {
-  test::gui::EnsureApp();
-  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
-  {
-    auto canvas = printer.startJob(name);
-    print(*canvas);
-  }
-  ASSERT_EQ(printer.outcomes().size(), 1u);
-  const QString pdf = out + u'/' + name + QStringLiteral(".pdf");
-  QFile::remove(pdf);
-  ASSERT_TRUE(QFile::rename(printer.outcomes()[0].pdfPath, pdf));
-  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  if (!pdftoppm.isEmpty())
-    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf,
-                                 out + u'/' + name});
-}
+using testing::RenderPdf;
 
 TEST(ComparisonPrint, RenderedPages) {
   const char* names[] = {"银行存款", "应收账款", "预付账款", "其他应收款", "原材料", "库存商品", "固定资产",
@@ -256,7 +232,7 @@ TEST(ComparisonPrint, RenderedPages) {
     for (int k = 0; k < 6; ++k) t.total[k] += r.amount[k];
     t.rows.push_back(r);
   }
-  Render(QStringLiteral("tables-print-level1"), [&](common::PageCanvas& c) {
+  RenderPdf(QStringLiteral("tables-print-level1"), [&](common::PageCanvas& c) {
     PrintComparisonTable(c, t, false, store::MenuLevel1Comparison, {},
                          {QStringLiteral("华建第三工程有限公司"), 2010, 3});
   });
@@ -270,7 +246,7 @@ TEST(ComparisonPrint, RenderedPages) {
     s.totalCumulative += d - c + 300;
   }
   s.totalNet = s.totalDebit - s.totalCredit;
-  Render(QStringLiteral("tables-print-items"), [&](common::PageCanvas& c) {
+  RenderPdf(QStringLiteral("tables-print-items"), [&](common::PageCanvas& c) {
     PrintItemSummary(c, s, {QStringLiteral("华建第三工程有限公司"), 2010, 3});
   });
 }

@@ -22,12 +22,6 @@ using testing::DatedIn;
 using testing::LedgerBook;
 using testing::Line;
 
-// Stands for the windows qvz5 shows: the main window and the comparison tables.
-class Stub : public ui::Form {
- public:
-  explicit Stub(const QString& name) : Form(name) {}
-};
-
 class LedgerWindow : public ::testing::Test {
  protected:
   LedgerBook b;
@@ -46,8 +40,8 @@ class LedgerWindow : public ::testing::Test {
     b.month(2023, 10, {cash, bank, Acct("1131", "应收账款"), Acct("113101", "甲公司")}, lines);
     b.open(1);
     b.st().companyName = QStringLiteral("华建第三工程有限公司");
-    b.s().forms.make<Stub>(QStringLiteral("qvz2"));
-    b.s().forms.make<Stub>(QStringLiteral("qvz9"));
+    b.s().forms.make<testing::StandInForm>(QStringLiteral("qvz2"));
+    b.s().forms.make<testing::StandInForm>(QStringLiteral("qvz9"));
     w = &b.s().forms.make<qvz5>(b.s());
   }
   void open(int code) {
@@ -129,8 +123,8 @@ TEST_F(LedgerWindow, GeneralLedgerAndScrollingAPageOfRows) {
   bank.monthDebit = 465;
   c.month(2023, 10, {bank}, lines);
   c.open(1);
-  c.s().forms.make<Stub>(QStringLiteral("qvz2"));
-  c.s().forms.make<Stub>(QStringLiteral("qvz9"));
+  c.s().forms.make<testing::StandInForm>(QStringLiteral("qvz2"));
+  c.s().forms.make<testing::StandInForm>(QStringLiteral("qvz9"));
   qvz5& v = c.s().forms.make<qvz5>(c.s());
   c.st().menuCode = store::MenuSubsidiaryLedger;
   v.Show();
@@ -204,8 +198,8 @@ TEST_F(LedgerWindow, Screenshots) {
   c.month(2023, 10, {Acct("1002", "银行存款"), Acct("100201", "工商银行", 0, 3000)}, lines);
   c.open(1);
   c.st().companyName = QStringLiteral("华建第三工程有限公司");
-  c.s().forms.make<Stub>(QStringLiteral("qvz2"));
-  c.s().forms.make<Stub>(QStringLiteral("qvz9"));
+  c.s().forms.make<testing::StandInForm>(QStringLiteral("qvz2"));
+  c.s().forms.make<testing::StandInForm>(QStringLiteral("qvz9"));
   qvz5& v = c.s().forms.make<qvz5>(c.s());
   ui::qt::QtFrontEnd front(c.s().forms);
   front.run([&] {
