@@ -30,6 +30,7 @@ void PlaceLabel(ui::Label& l, int x, int y, int w, int h, const QString& caption
   l.setFont(f);
   l.setAlignment(a);
   l.setForeColor(ui::style::Strong);
+  l.setTransparent(true);
 }
 
 void PlaceBox(ui::TextBox& b, int x, int y, int w, int h, const ui::Font& f = ui::style::PanelFont) {
@@ -47,10 +48,10 @@ void PlaceDrop(ui::CommandButton& b, int x, int y, int h) {
 
 void qvz4::buildLayout() {
   setCaption(QStringLiteral("记账凭证"));
-  move(0, 0, 1180, 700);
+  move(0, 0, 1180, 580);
   setBackColor(ui::style::Face);
 
-  fm1.move(0, 0, 1180, 700);
+  fm1.move(0, 0, 1180, 580);
   fm1.setBackColor(ui::style::Face);
   fm1.setVisible(false);
 
@@ -59,6 +60,7 @@ void qvz4::buildLayout() {
   lbTitle.setFont(ui::Font{QStringLiteral("宋体"), 20, true});
   lbTitle.setForeColor(ui::style::Heading);
   lbTitle.setAlignment(ui::Alignment::Center);
+  lbTitle.setTransparent(true);
   lnTitle.setPoints(kGridLeft + 330, 52, kGridRight - 330, 52);
   lnTitle.setBorderColor(ui::style::Heading);
 
