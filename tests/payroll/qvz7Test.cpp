@@ -219,3 +219,21 @@ TEST_F(PayrollWindow, PersonalDataCalculationAndCarryForward) {
 }
 
 }  // namespace
+
+namespace {
+
+// The title-bar close box leaves through the exit of the panel on show: the
+// item panel stores its table as 退 出 does.
+TEST_F(PayrollWindow, CloseBoxRunsThePanelsExit) {
+  unlock();
+  pick("cd722");
+  typeEnter(w().kf0, QStringLiteral("3500"));
+  ui::user::closeWindow(w());
+  EXPECT_TRUE(mainShown());
+  EXPECT_EQ(rec(81).itemValue, 3500);
+  pick("cd721");
+  ui::user::closeWindow(w());
+  EXPECT_TRUE(mainShown());
+}
+
+}  // namespace

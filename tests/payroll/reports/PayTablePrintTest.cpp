@@ -204,3 +204,27 @@ TEST_F(PayTablesWindow, PrintTheTableOnShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged month: codes of wrong lengths, names of blanks only, amounts
+// wider than their fields. The tables and prints show what is there.
+TEST(PayTablePrint, DamagedEntriesShowAndPrintWithoutHarm) {
+  std::vector<store::PayrollRecord> recs(5);
+  const char* codes[] = {"01", "0", "010", "01x1", "0101010"};
+  for (int k = 0; k < 5; ++k) {
+    recs[k].entryCode = QString::fromLatin1(codes[k]);
+    recs[k].entryName = QStringLiteral("      ");
+    recs[k].amounts[kNetPay] = 1234567890123.5;
+  }
+  const auto entries = EntryRows(recs);
+  const PayTable level1 = Level1Table(entries, Attendances(recs));
+  ASSERT_EQ(level1.rows.size(), 1u);
+  EXPECT_EQ(level1.rows[0].name, QStringLiteral("            "));
+  EXPECT_EQ(AmountCell(level1.rows[0].netPay, 11), QStringLiteral("1234567890123.50"));
+  EXPECT_TRUE(UnitList(entries, 3).empty());
+  const QStringList lines = Printed(level1, Context());
+  EXPECT_TRUE(lines.contains(QStringLiteral("text 9150 1480 s9 \"1234567890123.50\"")));
+}
+
+}  // namespace
