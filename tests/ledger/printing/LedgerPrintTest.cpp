@@ -195,6 +195,26 @@ TEST(JournalPrint, DayTotalsMonthTotalsAndTheDayWindow) {
   EXPECT_EQ(months.filter(QStringLiteral("\"            1.00(借)\"")).size(), 2);  // day and month of March
 }
 
+TEST(JournalPrint, TwentyFiveOneRowDaysBreakThePage) {
+  // 25 days of one row each: a row and its day total per day, 50 lines, so
+  // the page changes after the 21st day (line 43); the carry lines show no
+  // day amounts (a day has just closed) and the running balance.
+  LedgerTable t;
+  t.journal = true;
+  double b = 0;
+  for (int d = 1; d <= 25; ++d) t.rows.push_back(Voucher(d, 2, 0, b));
+  for (int i = 0; i < 25; ++i) t.shown.push_back(i);
+  t.monthDebit = 50;
+  int pages = 0;
+  const QStringList lines =
+      Print([&](auto& c) { PrintJournal(c, t, Account("1001", QStringLiteral("现金")), kHead, true); }, &pages);
+  EXPECT_EQ(pages, 2);
+  const QStringList carried = lines.filter(QStringLiteral("\"           42.00(借)\""));
+  EXPECT_GE(carried.size(), 3);  // day total, 过次页 and 承前页
+  EXPECT_EQ(lines.filter(QStringLiteral("\"过次页\"")).size(), 1);
+  EXPECT_EQ(lines.filter(QStringLiteral("\"本月合计\"")).size(), 1);
+}
+
 TEST(AuxiliaryPrint, RulesPagesAndTotals) {
   struct Case {
     int rows, pages, rules;

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace vz::ledger {
 namespace {
 
@@ -127,6 +129,27 @@ TEST(ItemSummary, ItemsOfTheAccountAndItemsChargedOnIt) {
   EXPECT_EQ(s.rows[2].code, QStringLiteral("Z3  "));
   EXPECT_DOUBLE_EQ(s.totalNet, 50);
   EXPECT_DOUBLE_EQ(s.totalCumulative, 56);
+}
+
+TEST(ComparisonTable, DamagedRecordsGiveBlanksNotCrashes) {
+  LedgerBook b;
+  b.month(2023, 10, {Acct("1131", "应收账款")},
+          {Charged(Line(1, "1131", 5, 0), "x", "    "), Charged(Line(2, "1131", 7, 0), "x", "A   ")});
+  b.open(1);
+  store::ManagementRecord blank, a1, a2;
+  blank.unitCode = "    ";
+  a1.unitCode = a2.unitCode = "A   ";  // repeated: the first takes the lines
+  a2.unitOpening = std::numeric_limits<double>::quiet_NaN();
+  LedgerMonths months(b.files(), b.st());
+  const ComparisonTable t = BuildUnitSummary({blank, a1, a2}, months);
+  ASSERT_EQ(t.rows.size(), 3u);
+  EXPECT_DOUBLE_EQ(t.rows[0].amount[PeriodDebit], 5);
+  EXPECT_DOUBLE_EQ(t.rows[1].amount[PeriodDebit], 7);
+  EXPECT_DOUBLE_EQ(t.rows[2].amount[PeriodDebit], 0);
+  store::AccountRecord odd = A("10", "短码", {std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0});
+  const ComparisonTable all = BuildAccountTable(store::MenuAllAccountsComparison, {odd}, {}, {}, 4);
+  ASSERT_EQ(all.rows.size(), 1u);
+  EXPECT_EQ(all.total, (std::array<double, 6>{}));  // not a level-1 row
 }
 
 }  // namespace
