@@ -251,6 +251,7 @@ class StopAtEveryCall : public ::testing::Test {
         ASSERT_LT(n, 400);
       }
       EXPECT_GE(stops, 3);
+      RecordProperty("stops_mode_" + std::to_string(int(mode)), stops);
     }
   }
 };
