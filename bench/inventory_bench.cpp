@@ -7,6 +7,7 @@
 //   build/bench/vz_bench --benchmark_filter=Catalogue
 
 #include "common/PrintTarget.h"
+#include "inventory/DocumentRules.h"
 #include "inventory/StockFiles.h"
 #include "inventory/qvz14.h"
 #include "session/Session.h"
@@ -146,5 +147,114 @@ void CatalogueCompaction(benchmark::State& state) {
   }
 }
 BENCHMARK(CatalogueCompaction)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+namespace {
+
+// The documents panel on a month of 20,000 items and 20,000 document lines
+// (documents of four lines, numbered in no order).
+struct FullMonth : FullCatalogue {
+  FullMonth() {
+    RecordFiles& files = s->files;
+    std::vector<InventoryDocumentLine> lines(kItems);
+    std::mt19937 rng(11);
+    std::vector<int> numbers(kItems / 4);
+    for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<int>(i) + 1;
+    std::shuffle(numbers.begin(), numbers.end(), rng);
+    for (int i = 0; i < kItems; ++i) {
+      InventoryDocumentLine& l = lines[i];
+      l.documentKind = static_cast<int16_t>(1 + i % 9);
+      l.documentMonth = 3;
+      l.documentDay = static_cast<int16_t>(1 + i % 28);
+      l.documentNumber = DocumentNumberField(QString::number(numbers[static_cast<size_t>(i / 4)]));
+      l.handler = QStringLiteral("张三");
+      l.itemCode = ItemCodeField(QString::number(100000 + (i * 7) % kItems));
+      l.unitPrice = 12.5;
+      l.quantity = 3;
+      l.lineRecordNumber = static_cast<int16_t>(i + 1);
+    }
+    files.writeRange(FileInventoryDocuments, 1, lines);
+    StockBook(files, s->st).storeDocumentCounter(kItems + 1);
+  }
+};
+
+void DocumentsOpen(benchmark::State& state) {
+  FullMonth m;
+  auto& w = m.s->forms.make<qvz14>(*m.s);
+  m.s->st.menuCode = MenuInventoryDocuments;
+  for (auto _ : state) {
+    w.Form_Activate();
+    state.PauseTiming();
+    w.fm5.setVisible(false);
+    w.Fm6.setVisible(false);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(DocumentsOpen)->Unit(benchmark::kMillisecond);
+
+// Choosing a document in the list: its four lines gathered and shown.
+void DocumentOpenStored(benchmark::State& state) {
+  FullMonth m;
+  auto& w = m.s->forms.make<qvz14>(*m.s);
+  m.s->st.menuCode = MenuInventoryDocuments;
+  w.Show();
+  int i = 0;
+  for (auto _ : state) {
+    w.Li7.setListIndex(i);
+    i = (i + 997) % w.Li7.listCount();
+  }
+}
+BENCHMARK(DocumentOpenStored)->Unit(benchmark::kMicrosecond);
+
+// Confirming an item code on the line being entered.
+void DocumentCodeLookup(benchmark::State& state) {
+  FullMonth m;
+  auto& w = m.s->forms.make<qvz14>(*m.s);
+  m.s->st.menuCode = MenuInventoryDocuments;
+  w.Show();
+  int i = 0;
+  for (auto _ : state) {
+    w.wa21.setText(QString::number(100000 + (i++ * 13) % kItems));
+    int key = ui::Key::Return;
+    w.codeCell_KeyDown(1, key, 0);
+  }
+}
+BENCHMARK(DocumentCodeLookup)->Unit(benchmark::kMicrosecond);
+
+// Saving a document of ten lines at the end of a full month's file (the
+// syncs included).
+void DocumentSave(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    FullMonth m;
+    StockBook(m.s->files, m.s->st).storeDocumentCounter(kItems - 9);
+    std::vector<InventoryDocumentLine> lines(10);
+    for (auto& l : lines) {
+      l.documentKind = 1;
+      l.documentNumber = DocumentNumberField(QStringLiteral("N1"));
+      l.itemCode = ItemCodeField(QStringLiteral("100001"));
+      l.quantity = 1;
+    }
+    StockBook book(m.s->files, m.s->st);
+    state.ResumeTiming();
+    book.appendLines(lines);
+  }
+}
+BENCHMARK(DocumentSave)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Leaving after a deletion: the compaction of 20,000 lines (its syncs
+// included).
+void DocumentCompaction(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    FullMonth m;
+    StockBook book(m.s->files, m.s->st);
+    book.deleteLines({1, 2, 3, 4});
+    state.ResumeTiming();
+    book.compactDocuments();
+  }
+}
+BENCHMARK(DocumentCompaction)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

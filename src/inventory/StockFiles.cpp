@@ -300,6 +300,99 @@ void StockBook::compactDocuments() {
   storeDocumentCounter(newNext);
 }
 
+std::vector<StockBook::ListedDocument> StockBook::documentList() const {
+  constexpr int kNumberAt = 6, kNumberBytes = 6, kLineLength = InventoryDocumentLine::kLength;
+  static_assert(kLineLength == 90);
+  const int n = lineCount();
+  std::vector<char> raw(static_cast<size_t>(n) * kLineLength);
+  if (n > 0) files_.readRaw(FileInventoryDocuments, 1, raw.data(), kLineLength, n);
+  std::vector<ListedDocument> list;
+  QByteArray previous;
+  QString number;
+  for (int r = 1; r <= n; ++r) {
+    const char* field = raw.data() + static_cast<size_t>(r - 1) * kLineLength + kNumberAt;
+    // Compared trimmed, in bytes: blanks (and the zero bytes of a field
+    // never written) on either side are no part of the number.
+    QByteArray t(field, kNumberBytes);
+    t.replace('\0', ' ');
+    t = t.trimmed();
+    if (t != previous) {
+      DecodeGbkField(field, kNumberBytes, number);
+      list.push_back({number, r});
+      previous = t;
+    }
+  }
+  std::stable_sort(list.begin(), list.end(), [](const ListedDocument& a, const ListedDocument& b) {
+    return QString::compare(a.number, b.number, Qt::CaseSensitive) < 0;
+  });
+  return list;
+}
+
+bool StockBook::documentRoomFor(int count) const {
+  return lineCount() + count <= kMaxDocumentLines;
+}
+
+int StockBook::appendLines(std::vector<InventoryDocumentLine> lines) {
+  const int first = std::max(1, st_.invDocLineNextRec);
+  if (lines.empty()) return first;
+  if (!documentRoomFor(static_cast<int>(lines.size())))
+    throw StoreError("write", st_.invDocFilePath, 0, "the month's document lines are full");
+  raiseProcessingDue();
+  // Beyond the counter: unseen until the counter takes them in.
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int r = first + static_cast<int>(i);
+    const InventoryDocumentLine held = line(r);
+    lines[i].unitCost = held.unitCost;
+    lines[i].dateOrderRecord = held.dateOrderRecord;
+    lines[i].lineRecordNumber = static_cast<int16_t>(r);
+  }
+  files_.writeRange(FileInventoryDocuments, first, lines);
+  files_.syncAll();
+  storeDocumentCounter(first + static_cast<int>(lines.size()));
+  return first;
+}
+
+bool StockBook::rewriteLines(const std::vector<int>& records,
+                             const std::vector<InventoryDocumentLine>& lines) {
+  raiseProcessingDue();
+  bool blanked = false;
+  WriteBatch batch(files_, FileInventoryDocuments);
+  for (size_t k = 0; k < records.size(); ++k) {
+    const int r = records[k];
+    if (r < 1) continue;
+    InventoryDocumentLine rec = line(r);
+    if (k < lines.size()) {
+      const InventoryDocumentLine& l = lines[k];
+      rec.documentKind = l.documentKind;
+      rec.documentMonth = l.documentMonth;
+      rec.documentDay = l.documentDay;
+      rec.documentNumber = l.documentNumber;
+      rec.handler = l.handler;
+      rec.departmentNumber = l.departmentNumber;
+      rec.remark = l.remark;
+      rec.itemCode = l.itemCode;
+      rec.quantity = l.quantity;
+      rec.vatOrDifference = l.vatOrDifference;
+      rec.unitPrice = l.unitPrice;
+      rec.extraAmount = l.extraAmount;
+    } else {
+      BlankLine(rec);
+      blanked = true;
+    }
+    files_.write(FileInventoryDocuments, r, rec);
+  }
+  batch.commit();
+  return blanked;
+}
+
+void StockBook::deleteLines(const std::vector<int>& records) {
+  raiseProcessingDue();
+  WriteBatch batch(files_, FileInventoryDocuments);
+  for (int r : records)
+    if (r >= 1) blankLine(r);
+  batch.commit();
+}
+
 void StockBook::storeItemCounter(int next) {
   auto m = files_.read<InventoryMonthRecord>(FileInventoryMonths, st_.invMonthIndex);
   m.itemNextRecord = static_cast<int16_t>(next);
@@ -312,6 +405,15 @@ void StockBook::storeDocumentCounter(int next) {
   m.documentNextRecord = static_cast<int16_t>(next);
   files_.write(FileInventoryMonths, st_.invMonthIndex, m);
   st_.invDocLineNextRec = next;
+}
+
+void StockBook::raiseProcessingDue() {
+  if (files_.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue == -1) {
+    st_.invProcessingPending = -1;
+    return;
+  }
+  setProcessingDue(true);
+  files_.sync(FileInventoryMonths);
 }
 
 void StockBook::setProcessingDue(bool due) {

@@ -108,6 +108,32 @@ class StockBook {
   bool itemInUse(const store::InventoryItemRecord& rec,
                  const std::unordered_set<QString>& documentCodes) const;
 
+  // A document of the month's list: its number as stored (6 characters)
+  // and the record of its first line.
+  struct ListedDocument {
+    QString number;
+    int firstRecord = 0;
+  };
+  // Every run of consecutive lines with the same trimmed number, stably
+  // sorted by the stored numbers (so 2, 9, 10 for right-aligned digits).
+  std::vector<ListedDocument> documentList() const;
+
+  // Whether `count` more lines fit the month (at most 20,000).
+  bool documentRoomFor(int count) const;
+  // Appends lines at the counter (each holding its own record number in the
+  // code-order link) and stores the new counter; returns the first record.
+  // Processing is made due first; the lines go out in one write and reach
+  // the disk before the counter takes them in.
+  int appendLines(std::vector<store::InventoryDocumentLine> lines);
+  // Rewrites a stored document: record records[i] takes the header and the
+  // values of lines[i] (its links and unit cost stay); the records beyond
+  // the lines are blanked. Processing is made due first; the run of records
+  // goes out in one write. Returns whether a record was blanked.
+  bool rewriteLines(const std::vector<int>& records,
+                    const std::vector<store::InventoryDocumentLine>& lines);
+  // Blanks the records of a document (one write); processing made due first.
+  void deleteLines(const std::vector<int>& records);
+
   // Deletes a document line in place (the fields of a deleted line blank).
   static void BlankLine(store::InventoryDocumentLine& rec);
   void blankLine(int recNo);
@@ -120,6 +146,9 @@ class StockBook {
   void storeDocumentCounter(int next);
   // lpfs record 2 controlValue and invProcessingPending together.
   void setProcessingDue(bool due);
+  // Processing due, on disk before the change that calls for it is written
+  // (nothing is written when the flag is already raised).
+  void raiseProcessingDue();
 
  private:
   store::RecordFiles& files_;

@@ -29,7 +29,7 @@ const ui::ModeTable<Mode>& Modes() {
       {MenuInventoryPasswordChange, Panel::Password, u"设置或修改进销存管理密码", u"输入原密码"},
       {MenuInventoryPasswordNew, Panel::Password, u"设置或修改进销存管理密码", u"输入新密码"},
       {MenuInventoryCatalogue, Panel::Catalogue, u"存货目录"},
-      {MenuInventoryDocuments, Panel::Later, u"单据增删或修改"},
+      {MenuInventoryDocuments, Panel::Documents, u"单据增删或修改"},
       {MenuInventoryProcessing, Panel::Later, u"数据处理"},
       {MenuInventoryMonthEnd, Panel::Later, u"结转至下月"},
       {MenuInventoryDetailTable, Panel::Later, u"进销存明细表"},
@@ -96,6 +96,71 @@ qvz14::qvz14(Session& s)
   on(an5.Click, &qvz14::an5_Click);
   on(bq7.Click, &qvz14::bq7_Click);
   on(fm9Exit.Click, &qvz14::fm9Exit_Click);
+
+  // Documents.
+  for (ui::GridWindow* grid : {&newGrid_, &storedGrid_}) {
+    for (ui::ControlArrayBase* column : std::initializer_list<ui::ControlArrayBase*>{
+             &wa3, &wa4, &wa5, &wa6, &wa7, &wa9, &wa2, &wa8})
+      grid->addColumn(*column);
+    grid->setCellText([this](int row, int column) { return lineCellText(row, column); });
+  }
+  newGrid_.setRowCount(0);
+  ui::TextBox* codeCells[] = {&wa21, &wa22, &wa23, &wa24, &wa25};
+  ui::TextBox* pickButtons[] = {&wa31, &wa32, &wa33, &wa34, &wa35};
+  pickPress_.reserve(kLineRows);
+  for (int r = 1; r <= kLineRows; ++r) {
+    ui::TextBox& code = *codeCells[r - 1];
+    code.KeyDown = [this, r](int& keyCode, int shift) { codeCell_KeyDown(r, keyCode, shift); };
+    code.LostFocus = [this, r] { codeCell_LostFocus(r); };
+    ui::TextBox& pick = *pickButtons[r - 1];
+    pick.Click = [this, r] { pickButton_Click(r); };
+    pickPress_.emplace_back(pick, ui::QBColor(7), ui::QBColor(3));
+    pickPress_.back().bind(pick);
+  }
+  on(wh1.Click, &qvz14::wh1_Click);
+  on(wh1.KeyDown, &qvz14::wh1_KeyDown);
+  on(ww1.Click, &qvz14::ww1_Click);
+  on(Li2.Click, &qvz14::Li2_Click);
+  on(Li2.KeyDown, &qvz14::Li2_KeyDown);
+  on(Li2.LostFocus, &qvz14::Li2_LostFocus);
+  on(wh10.KeyDown, &qvz14::wh10_KeyDown);
+  on(wh10.LostFocus, &qvz14::wh10_LostFocus);
+  on(wh3.KeyDown, &qvz14::wh3_KeyDown);
+  on(wh3.LostFocus, &qvz14::wh3_LostFocus);
+  on(wh4.KeyDown, &qvz14::wh4_KeyDown);
+  on(wh4.LostFocus, &qvz14::wh4_LostFocus);
+  on(wh5.KeyDown, &qvz14::wh5_KeyDown);
+  on(wh5.LostFocus, &qvz14::wh5_LostFocus);
+  on(wh6.Click, &qvz14::wh6_Click);
+  on(wh6.KeyDown, &qvz14::wh6_KeyDown);
+  on(ww2.Click, &qvz14::ww2_Click);
+  on(Li3.Click, &qvz14::Li3_Click);
+  on(Li3.KeyDown, &qvz14::Li3_KeyDown);
+  on(Li3.LostFocus, &qvz14::Li3_LostFocus);
+  on(Li4.Click, &qvz14::Li4_Click);
+  on(Li4.KeyDown, &qvz14::Li4_KeyDown);
+  on(Li4.LostFocus, &qvz14::Li4_LostFocus);
+  on(wh7.KeyDown, &qvz14::wh7_KeyDown);
+  on(wh7.LostFocus, &qvz14::wh7_LostFocus);
+  on(gd5.Change, &qvz14::gd5_Change);
+  on(wa6.KeyDown, &qvz14::wa6_KeyDown);
+  on(wa7.KeyDown, &qvz14::wa7_KeyDown);
+  on(wa9.KeyDown, &qvz14::wa9_KeyDown);
+  on(wa2.KeyDown, &qvz14::wa2_KeyDown);
+  on(wa6.LostFocus, &qvz14::wa6_LostFocus);
+  on(wa7.LostFocus, &qvz14::wa7_LostFocus);
+  on(wa9.LostFocus, &qvz14::wa9_LostFocus);
+  on(wa2.LostFocus, &qvz14::wa2_LostFocus);
+  on(wa72.Click, &qvz14::wa72_Click);
+  on(Li8.DblClick, &qvz14::Li8_DblClick);
+  on(Li8.KeyDown, &qvz14::Li8_KeyDown);
+  on(Li8.LostFocus, &qvz14::Li8_LostFocus);
+  on(Li7.Click, &qvz14::Li7_Click);
+  on(Li7.KeyDown, &qvz14::Li7_KeyDown);
+  on(ah1.Click, &qvz14::ah1_Click);
+  on(ah2.Click, &qvz14::ah2_Click);
+  on(ah3.Click, &qvz14::ah3_Click);
+  on(ah4.Click, &qvz14::ah4_Click);
 }
 
 void qvz14::Form_Activate() {
@@ -124,6 +189,9 @@ void qvz14::Form_Activate() {
     case Panel::Catalogue:
       openCatalogue();
       break;
+    case Panel::Documents:
+      openDocuments();
+      break;
     case Panel::Later:
       fm9Title.setCaption(Text(m.title));
       fm9.setVisible(true);
@@ -142,6 +210,7 @@ void qvz14::Form_QueryUnload(int& cancel, int) {
   if (fm1.visible()) an3_Click();
   else if (fm2.visible()) am1_Click();
   else if (fm4.visible()) bq7_Click();
+  else if (fm5.visible()) ah4_Click();
   else if (fm9.visible()) fm9Exit_Click();
   else ui::ReturnToMainForm(*this);
 }

@@ -4,16 +4,20 @@
 //   611, 612, 613  fm2  stock categories, issuing or sales departments
 //   614, 615       fm4  module password (615 old, then 1615 new)
 //   62             fm1  stock catalogue, with the printed catalogue
-//   631, 616, 632, 641   fm9  not built yet (documents, month-end,
-//                        processing, detail table)
+//   631            fm5, Fm6  stock documents (header, five-row line grid,
+//                  the month's document list)
+//   616, 632, 641  fm9  not built yet (month-end, processing, detail table)
 // Every way out hides the window and shows qvz2.
 //
 // Files: qvz14.cpp (construction, activation by mode, exits), qvz14_layout.cpp
 // (geometry, fonts, captions, tab order), qvz14_password.cpp,
-// qvz14_lists.cpp, qvz14_catalogue.cpp; pure logic in StockFiles.h (the
-// rules of CHM, CHD and lpfs), GroupLists.h (CHB), CataloguePrint.h.
+// qvz14_lists.cpp, qvz14_catalogue.cpp, qvz14_documents.cpp (set-up,
+// header, buttons, list), qvz14_lines.cpp (line grid, cells, item codes,
+// pick list, totals); pure logic in StockFiles.h (the rules of CHM, CHD and
+// lpfs), GroupLists.h (CHB), CataloguePrint.h, DocumentRules.h.
 
 #include "inventory/CataloguePrint.h"
+#include "inventory/DocumentRules.h"
 #include "inventory/GroupLists.h"
 #include "inventory/StockFiles.h"
 #include "ui/Controls.h"
@@ -23,6 +27,7 @@
 
 #include <QString>
 
+#include <unordered_map>
 #include <vector>
 
 namespace vz {
@@ -93,6 +98,70 @@ class qvz14 : public ui::Form {
   ui::Shape Sh1{&fm4, "Sh1"};
   ui::Label bq7{&fm4, "bq7"};  // "  退 出"
 
+  // ---- fm5, Fm6: stock documents ----------------------------------------
+  static constexpr int kLineRows = 5;  // line rows on screen
+  ui::Frame fm5{this, "fm5"};
+  ui::Shape fm5Outline{&fm5, "fm5Outline"};
+  ui::Shape fm5Band{&fm5, "fm5Band"};
+  ui::Label fm5Title{&fm5, "fm5Title"};
+  ui::Label wa15{&fm5, "wa15"};  // company name
+  ui::Label wa36{&fm5, "wa36"};  // document title
+  ui::Label wa37{&fm5, "wa37"}, wa38{&fm5, "wa38"};  // the double rule under it
+  ui::Label lbKind{&fm5, "lbKind"};  // "单据类别"
+  ui::TextBox wh1{&fm5, "wh1"};      // kind
+  ui::TextBox ww1{&fm5, "ww1"};      // "…": the kind picker
+  ui::Label wh9{&fm5, "wh9"}, Label7{&fm5, "Label7"};  // year, "年"
+  ui::TextBox wh10{&fm5, "wh10"};
+  ui::Label Label9{&fm5, "Label9"};  // "月"
+  ui::TextBox wh3{&fm5, "wh3"};
+  ui::Label Label10{&fm5, "Label10"};  // "日"
+  ui::Label Label11{&fm5, "Label11"};  // "单据号"
+  ui::TextBox wh4{&fm5, "wh4"};
+  ui::Label Label12{&fm5, "Label12"};  // "经手人"
+  ui::TextBox wh5{&fm5, "wh5"};
+  ui::Label wa12{&fm5, "wa12"};  // department caption
+  ui::TextBox wh6{&fm5, "wh6"};  // department name
+  ui::TextBox ww2{&fm5, "ww2"};  // "┅": the department picker
+  ui::Label Label21{&fm5, "Label21"};  // "备注"
+  ui::TextBox wh7{&fm5, "wh7"};
+  ui::Label wa16{&fm5, "wa16"};  // status line and the kind's hint
+  ui::Label hdLine{&fm5, "hdLine"}, hdCode{&fm5, "hdCode"}, hdName{&fm5, "hdName"};
+  ui::Label hdSpec{&fm5, "hdSpec"}, hdUnit{&fm5, "hdUnit"};
+  ui::Label WA18{&fm5, "WA18"}, wa11{&fm5, "wa11"}, wa14{&fm5, "wa14"}, wa19{&fm5, "wa19"};
+  ui::Label hdTotal{&fm5, "hdTotal"};  // "总价款"
+  ui::ControlArray<ui::Label> wa1{&fm5, "wa1", 1, kLineRows};    // line number
+  ui::TextBox wa21{&fm5, "wa21"}, wa22{&fm5, "wa22"}, wa23{&fm5, "wa23"}, wa24{&fm5, "wa24"},
+      wa25{&fm5, "wa25"};  // item codes of rows 1 .. 5
+  ui::ControlArray<ui::Label> wa3{&fm5, "wa3", 1, kLineRows};    // name
+  ui::ControlArray<ui::Label> wa4{&fm5, "wa4", 1, kLineRows};    // spec
+  ui::ControlArray<ui::Label> wa5{&fm5, "wa5", 1, kLineRows};    // unit
+  ui::ControlArray<ui::TextBox> wa6{&fm5, "wa6", 1, kLineRows};  // quantity
+  ui::ControlArray<ui::TextBox> wa7{&fm5, "wa7", 1, kLineRows};  // unit price
+  ui::ControlArray<ui::TextBox> wa9{&fm5, "wa9", 1, kLineRows};  // extra amount
+  ui::ControlArray<ui::TextBox> wa2{&fm5, "wa2", 1, kLineRows};  // VAT
+  ui::ControlArray<ui::Label> wa8{&fm5, "wa8", 1, kLineRows};    // line total
+  ui::TextBox wa31{&fm5, "wa31"}, wa32{&fm5, "wa32"}, wa33{&fm5, "wa33"}, wa34{&fm5, "wa34"},
+      wa35{&fm5, "wa35"};  // "---": the pick list for rows 1 .. 5
+  ui::VScrollBar gd5{&fm5, "gd5"};
+  ui::Label lbTotal{&fm5, "lbTotal"};  // "合  计"
+  ui::Label wa17{&fm5, "wa17"}, wa29{&fm5, "wa29"}, wa10{&fm5, "wa10"};  // extra, VAT, total
+  ui::Label wa30{&fm5, "wa30"};  // note
+  ui::CommandButton ah1{&fm5, "ah1"};  // 保 存
+  ui::CommandButton ah2{&fm5, "ah2"};  // 刷 新
+  ui::CommandButton ah3{&fm5, "ah3"};  // 删 除
+  ui::CommandButton ah4{&fm5, "ah4"};  // 退 出
+  ui::TextBox wa72{&fm5, "wa72"};  // the planned-price offer
+  ui::ListBox Li2{&fm5, "Li2"};    // kinds
+  ui::ListBox Li3{&fm5, "Li3"};    // sales departments
+  ui::ListBox Li4{&fm5, "Li4"};    // issuing departments
+  ui::ListBox Li8{&fm5, "Li8"};    // the catalogue
+  ui::Frame Fm6{this, "Fm6"};
+  ui::Shape Fm6Outline{&Fm6, "Fm6Outline"};
+  ui::Shape Fm6Band{&Fm6, "Fm6Band"};
+  ui::Label Fm6Title{&Fm6, "Fm6Title"};  // "单据号"
+  ui::Label lbCorrect{&Fm6, "lbCorrect"}, lbDelete{&Fm6, "lbDelete"};
+  ui::ListBox Li7{&Fm6, "Li7"};
+
   // ---- fm9: functions not built yet --------------------------------------
   ui::Frame fm9{this, "fm9"};
   ui::Shape fm9Outline{&fm9, "fm9Outline"};
@@ -149,6 +218,70 @@ class qvz14 : public ui::Form {
 
   void fm9Exit_Click();
 
+  // Documents: header.
+  void wh1_Click();
+  void wh1_KeyDown(int& keyCode, int shift);
+  void ww1_Click();
+  void Li2_Click();
+  void Li2_KeyDown(int& keyCode, int shift);
+  void Li2_LostFocus();
+  void wh10_KeyDown(int& keyCode, int shift);
+  void wh10_LostFocus();
+  void wh3_KeyDown(int& keyCode, int shift);
+  void wh3_LostFocus();
+  void wh4_KeyDown(int& keyCode, int shift);
+  void wh4_LostFocus();
+  void wh5_KeyDown(int& keyCode, int shift);
+  void wh5_LostFocus();
+  void wh6_Click();
+  void wh6_KeyDown(int& keyCode, int shift);
+  void ww2_Click();
+  void Li3_Click();
+  void Li3_KeyDown(int& keyCode, int shift);
+  void Li3_LostFocus();
+  void Li4_Click();
+  void Li4_KeyDown(int& keyCode, int shift);
+  void Li4_LostFocus();
+  void wh7_KeyDown(int& keyCode, int shift);
+  void wh7_LostFocus();
+  // Documents: lines.
+  void gd5_Change();
+  void wa6_KeyDown(int row, int& keyCode, int shift);
+  void wa7_KeyDown(int row, int& keyCode, int shift);
+  void wa9_KeyDown(int row, int& keyCode, int shift);
+  void wa2_KeyDown(int row, int& keyCode, int shift);
+  void wa6_LostFocus(int row);
+  void wa7_LostFocus(int row);
+  void wa9_LostFocus(int row);
+  void wa2_LostFocus(int row);
+  void wa72_Click();
+  void codeCell_KeyDown(int row, int& keyCode, int shift);  // wa21 .. wa25
+  void codeCell_LostFocus(int row);
+  void pickButton_Click(int row);                            // wa31 .. wa35
+  void Li8_DblClick();
+  void Li8_KeyDown(int& keyCode, int shift);
+  void Li8_LostFocus();
+  // Documents: list and buttons.
+  void Li7_Click();
+  void Li7_KeyDown(int& keyCode, int shift);
+  void ah1_Click();
+  void ah2_Click();
+  void ah3_Click();
+  void ah4_Click();
+
+  // One line of the document on the panel.
+  struct DocLine {
+    QString code, name, spec, unit;  // code: 8 characters as stored
+    double quantity = 0, price = 0, extra = 0, vat = 0, total = 0;
+  };
+  // Document state the tests look at.
+  int docKind() const { return docKind_; }
+  int docEntryStep() const { return docEntryStep_; }
+  int lineNextIndex() const { return lineNextIndex_; }
+  bool docCorrecting() const { return docCorrecting_; }
+  DocLine docLine(int line) const;
+  double docTotal() const { return docTotal_; }
+
   // Window state the tests look at.
   const std::vector<CatalogueRow>& catalogue() const { return catalogue_; }
   bool catalogueEditing() const { return catalogueEditing_; }
@@ -156,7 +289,7 @@ class qvz14 : public ui::Form {
   const std::vector<GroupEntry>& groupList() const { return groupList_; }
 
   // A row of the window's mode table (menu code -> panel, captions).
-  enum class Panel { None, Lists, Password, Catalogue, Later };
+  enum class Panel { None, Lists, Password, Catalogue, Documents, Later };
   struct Mode;
 
  private:
@@ -205,6 +338,68 @@ class qvz14 : public ui::Form {
   QString listEntryName_, listEntryFirstCode_, listEntryLastCode_;
 
   bool oldPasswordAccepted_ = false;
+
+  // Documents.
+  enum Step { kStepHeader = 0, kStepCode = 1, kStepQuantity = 33, kStepPrice = 22,
+              kStepExtra = 11, kStepVat = 12 };
+  enum class NumberOutcome { NoKind, NoDay, Refused, Taken };
+  void openDocuments();
+  void closeDocuments();
+  bool kindChoosable() const;
+  void chooseKind();                       // lka
+  void applyKindCaptions(int kind, bool opened);
+  void hideDepartment();
+  NumberOutcome takeNumber();
+  void handOverFromHandler();
+  void showDepartmentPicker();
+  void takeDepartment(ui::ListBox& list, const std::vector<GroupEntry>& depts);
+  void clearHeader();
+  void clearLines();
+  void openStoredDocument();               // lkc
+  std::vector<store::InventoryDocumentLine> linesToStore() const;
+  void refillDocumentList();
+  // Lines.
+  int docLines() const { return lineNextIndex_ > 0 ? lineNextIndex_ - 1 : 0; }
+  DocLine& lineAt(int line);
+  int lineOfRow(int row) const;
+  int rowOfLine(int line) const;
+  ui::TextBox& codeCell(int row);
+  ui::TextBox& valueCell(Column c, int row);
+  QString lineCellText(int row, int column) const;
+  void drawLines();
+  void valueCellKeyDown(Column c, int row, int& keyCode);
+  void commitColumn(Column c, bool byEnter);
+  void currentLineStep(Column c);
+  void completeLine();
+  void focusDueCell();                     // xw1
+  void showTotals();                       // xw2
+  int catalogueIndexOf(const QString& code) const;
+  void putItem(int line, int index);
+  void beginLine(int index);
+  void pickItem();
+
+  int docKind_ = 0, docMonth_ = 0, docDay_ = 0, docDepartment_ = 0;
+  QString docNumber_, docOriginalNumber_, docHandler_, docRemark_;
+  bool docCorrecting_ = false, docCompactionDue_ = false;
+  int docEntryStep_ = kStepHeader, lineNextIndex_ = 0;
+  int docFirstRecord_ = 0, docListIndex_ = 0;
+  std::vector<DocLine> lines_;    // lines_[L - 1] is line L; grows as needed
+  std::vector<int> lineRecords_;  // CHD records of the opened document's lines
+  std::vector<StockBook::ListedDocument> docList_;
+  std::vector<CatalogueRow> pickRows_;              // the catalogue in code order
+  std::unordered_map<QString, int> pickIndex_;      // trimmed code -> pickRows_ index
+  std::vector<GroupEntry> issueDepts_, salesDepts_;
+  double offeredPlannedPrice_ = 0;
+  int codeCellLine_ = 0;
+  double docTotal_ = 0, docVatTotal_ = 0, docExtraTotal_ = 0;
+  // The grid of a new document keeps the row after its last line open for
+  // the next line; an opened document has no such row.
+  ui::GridWindow newGrid_{gd5, kLineRows, ui::GridWindow::OpenRow::Yes};
+  ui::GridWindow storedGrid_{gd5, kLineRows, ui::GridWindow::OpenRow::No};
+  ui::GridWindow& lineGrid() { return docCorrecting_ ? storedGrid_ : newGrid_; }
+  const ui::GridWindow& lineGrid() const { return docCorrecting_ ? storedGrid_ : newGrid_; }
+  ui::StatusLine docStatus_{wa16};
+  std::vector<ui::PressFeedback> pickPress_;  // wa31 .. wa35
 };
 
 struct qvz14::Mode {

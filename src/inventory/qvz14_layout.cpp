@@ -12,7 +12,9 @@ namespace style = ui::style;
 
 namespace {
 
-constexpr int kPanelLeft = 12, kPanelTop = 12, kPanelWidth = 816, kPanelHeight = 600;
+constexpr int kWindowWidth = 1060, kWindowHeight = 640;
+constexpr int kPanelWidth = 816, kPanelHeight = 600;
+constexpr int kPanelLeft = (kWindowWidth - kPanelWidth) / 2, kPanelTop = 16;
 constexpr int kRowTop = 108, kRowPitch = 25;
 // Left edges of the catalogue columns (code, name, spec, unit, price) and of
 // the scroll bar.
@@ -51,10 +53,10 @@ void LabelButton(ui::Shape& back, ui::Label& l, int left, int top, const QString
 
 void qvz14::buildLayout() {
   setCaption(QStringLiteral("进销存管理"));
-  move(0, 0, 840, 624);
+  move(0, 0, kWindowWidth, kWindowHeight);
   setBackColor(style::Face);
 
-  xs1.move(260, 280, 320, 40);
+  xs1.move((kWindowWidth - 320) / 2, 280, 320, 40);
   xs1.setFont(style::HeadingFont);
   xs1.setForeColor(style::Heading);
   xs1.setAlignment(ui::Alignment::Center);
@@ -145,7 +147,8 @@ void qvz14::buildLayout() {
   style::PlaceButton(am1, 580, 546, QStringLiteral("退  出"));
 
   // ---- fm4: password ----
-  style::PlaceOutlinedPanel(fm4, fm4Outline, fm4Band, bq2, 220, 150, 400, 260, style::BandTitleFont);
+  style::PlaceOutlinedPanel(fm4, fm4Outline, fm4Band, bq2, (kWindowWidth - 400) / 2, 150, 400, 260,
+                            style::BandTitleFont);
   Caption(bq6, 40, 76, 320, QString());
   bq6.setForeColor(style::Heading);
   wb29.move(40, 102, 200, 28);
@@ -157,13 +160,179 @@ void qvz14::buildLayout() {
   LabelButton(Shape1, an5, 80, 196, QStringLiteral("  确 定"));
   LabelButton(Sh1, bq7, 216, 196, QStringLiteral("  退 出"));
 
+  // ---- fm5, Fm6: documents ----
+  style::PlaceOutlinedPanel(fm5, fm5Outline, fm5Band, fm5Title, 12, 12, 860, 616, style::BandTitleFont);
+  fm5Title.setCaption(QStringLiteral("存货单据"));
+  style::PlacePanelLabel(wa15, 340, 10, 500, 26, style::CompanyFont);
+  wa15.setForeColor(style::BannerText);
+  wa15.setAlignment(ui::Alignment::Right);
+  for (ui::Label* l : {&wa36, &wa37, &wa38}) {
+    style::PlacePanelLabel(*l, 330, 52, 200, 28, style::HeadingFont);
+    l->setForeColor(style::Heading);
+  }
+  wa37.setTop(72);
+  wa38.setTop(76);
+  wa37.setFont(style::TextFont);
+  wa38.setFont(style::TextFont);
+  const int row1 = 108, row2 = 142, row3 = 176;
+  Caption(lbKind, 16, row1 + 3, 70, QStringLiteral("单据类别"));
+  wh1.move(86, row1, 150, 26);
+  wh1.setLocked(true);
+  ww1.move(236, row1, 22, 26);
+  ww1.setText(QStringLiteral("…"));
+  ww1.setLocked(true);
+  Caption(wh9, 300, row1 + 3, 44, QString());
+  wh9.setAlignment(ui::Alignment::Right);
+  Caption(Label7, 346, row1 + 3, 18, QStringLiteral("年"));
+  wh10.move(366, row1, 34, 26);
+  wh10.setAlignment(ui::Alignment::Right);
+  Caption(Label9, 402, row1 + 3, 18, QStringLiteral("月"));
+  wh3.move(422, row1, 34, 26);
+  wh3.setMaxLength(2);
+  wh3.setAlignment(ui::Alignment::Right);
+  Caption(Label10, 458, row1 + 3, 18, QStringLiteral("日"));
+  Caption(Label11, 16, row2 + 3, 70, QStringLiteral("单据号"));
+  wh4.move(86, row2, 100, 26);
+  wh4.setMaxLength(6);
+  Caption(Label12, 204, row2 + 3, 56, QStringLiteral("经手人"));
+  wh5.move(262, row2, 120, 26);
+  wh5.setMaxLength(8);
+  Caption(wa12, 404, row2 + 3, 70, QString());
+  wh6.move(476, row2, 170, 26);
+  wh6.setLocked(true);
+  ww2.move(646, row2, 22, 26);
+  ww2.setText(QStringLiteral("┅"));
+  ww2.setLocked(true);
+  Caption(Label21, 16, row3 + 3, 70, QStringLiteral("备注"));
+  wh7.move(86, row3, 296, 26);
+  wh7.setMaxLength(16);
+  for (ui::TextBox* b : {&wh1, &ww1, &wh10, &wh3, &wh4, &wh5, &wh6, &ww2, &wh7}) b->setFont(style::TextFont);
+  StatusLabel(wa16, 404, row3 + 3, 440);
+
+  // The line grid: column lefts (line, code, name, spec, unit, quantity,
+  // price, extra, VAT, total) and the scroll bar.
+  constexpr int gx[] = {12, 40, 114, 232, 334, 376, 460, 538, 628, 710, 826};
+  const int headY = 214, lineTop = 240, pitch = 30;
+  ui::Label* gridHeads[] = {&hdLine, &hdCode, &hdName, &hdSpec, &hdUnit, &WA18, &wa11, &wa14, &wa19, &hdTotal};
+  const char16_t* fixedHeads[] = {u"行", u"存货编码", u"品名", u"规格型号", u"单位"};
+  for (int c = 0; c < 10; ++c) {
+    ui::Label& h = *gridHeads[c];
+    h.move(gx[c], headY, gx[c + 1] - gx[c] - 2, 24);
+    h.setFont({style::TextFont.name, 10, true});
+    h.setForeColor(style::BannerText);
+    h.setBackColor(style::Banner);
+    h.setAlignment(ui::Alignment::Center);
+    if (c < 5) h.setCaption(QString::fromUtf16(fixedHeads[c]));
+  }
+  hdTotal.setCaption(QStringLiteral("总价款"));
+  ui::TextBox* codes[] = {&wa21, &wa22, &wa23, &wa24, &wa25};
+  ui::TextBox* picks[] = {&wa31, &wa32, &wa33, &wa34, &wa35};
+  const ui::Font cellFont{style::MonoFont.name, 10, false};
+  for (int r = 1; r <= kLineRows; ++r) {
+    const int y = lineTop + (r - 1) * pitch;
+    wa1(r).move(gx[0], y + 4, gx[1] - gx[0] - 4, 22);
+    wa1(r).setAlignment(ui::Alignment::Right);
+    ui::TextBox& code = *codes[r - 1];
+    code.move(gx[1], y, gx[2] - gx[1] - 2, 28);
+    code.setMaxLength(8);
+    code.setFont(cellFont);
+    ui::TextBox& pick = *picks[r - 1];
+    pick.move(gx[2] - 22, y + 16, 18, 11);
+    pick.setText(QStringLiteral("---"));
+    pick.setLocked(true);
+    pick.setBorder(false);
+    pick.setFont({style::SmallFont.name, 6, false});
+    pick.setForeColor(ui::Rgb(96, 96, 96));
+    ui::Label* labels[] = {&wa3(r), &wa4(r), &wa5(r), &wa8(r)};
+    const int labelCol[] = {2, 3, 4, 9};
+    for (int i = 0; i < 4; ++i) {
+      const int c = labelCol[i];
+      labels[i]->move(gx[c], y + 1, gx[c + 1] - gx[c] - 2, 26);
+      labels[i]->setFont(cellFont);
+      labels[i]->setForeColor(style::Strong);
+      labels[i]->setBackColor(ui::Rgb(236, 236, 236));
+    }
+    wa8(r).setAlignment(ui::Alignment::Right);
+    ui::TextBox* values[] = {&wa6(r), &wa7(r), &wa9(r), &wa2(r)};
+    for (int i = 0; i < 4; ++i) {
+      const int c = 5 + i;
+      values[i]->move(gx[c], y, gx[c + 1] - gx[c] - 2, 28);
+      values[i]->setFont(cellFont);
+      values[i]->setAlignment(ui::Alignment::Right);
+    }
+    wa1(r).setFont(cellFont);
+    wa1(r).setTransparent(true);
+  }
+  gd5.move(gx[10], lineTop, 18, kLineRows * pitch - 2);
+  gd5.setSmallChange(1);
+  gd5.setLargeChange(3);
+  const int totalY = lineTop + kLineRows * pitch + 4;
+  style::PlacePanelLabel(lbTotal, gx[1], totalY + 2, 120, 24, {style::TextFont.name, 10.5, true});
+  lbTotal.setCaption(QStringLiteral("合  计"));
+  struct { ui::Label* l; int c; } totals[] = {{&wa17, 7}, {&wa29, 8}, {&wa10, 9}};
+  for (auto& t : totals) {
+    t.l->move(gx[t.c], totalY, gx[t.c + 1] - gx[t.c] - 2, 26);
+    t.l->setFont(cellFont);
+    t.l->setForeColor(style::Strong);
+    t.l->setAlignment(ui::Alignment::Right);
+    t.l->setTransparent(true);
+  }
+  style::PlaceHint(wa30, 16, totalY + 34, 820, QString());
+  wa72.move(gx[6], lineTop + pitch, 150, 30);
+  wa72.setFont(style::TextFont);
+  wa72.setLocked(true);
+  wa72.setBackColor(style::NoticeBack);
+  wa72.setVisible(false);
+  Li2.move(86, row1 + 26, 172, 240);
+  Li2.setFont(style::TextFont);
+  for (int k = 1; k <= kDocumentKinds; ++k) Li2.addItem(QString::fromUtf16(Kind(k).name));
+  Li2.setClickOnArrowKeys(false);
+  Li2.setToolTip(QStringLiteral("双击确认"));
+  for (ui::ListBox* l : {&Li3, &Li4}) {
+    l->move(476, row2 + 26, 192, 180);
+    l->setFont(style::TextFont);
+    l->setClickOnArrowKeys(false);
+    l->setToolTip(QStringLiteral("双击确认"));
+  }
+  Li8.move(gx[2], lineTop, 420, 240);
+  Li8.setFont({style::MonoFont.name, 10, false});
+  Li8.setToolTip(QStringLiteral("双击确认"));
+  for (ui::ListBox* l : {&Li2, &Li3, &Li4, &Li8}) l->setVisible(false);
+  style::PlaceButton(ah1, 16, 560, QStringLiteral("保 存"));
+  style::PlaceButton(ah2, 132, 560, QStringLiteral("刷 新"));
+  style::PlaceButton(ah3, 248, 560, QStringLiteral("删 除"));
+  style::PlaceButton(ah4, 740, 560, QStringLiteral("退 出"));
+
+  style::PlaceOutlinedPanel(Fm6, Fm6Outline, Fm6Band, Fm6Title, 880, 12, 168, 616, style::BandTitleFont);
+  Fm6Title.setCaption(QStringLiteral("单据号"));
+  style::PlaceHint(lbCorrect, 12, 52, 150, QStringLiteral(" 点击可以更正"));
+  style::PlaceHint(lbDelete, 12, 72, 150, QStringLiteral(" 点击可以删除"));
+  Li7.move(12, 100, 144, 500);
+  Li7.setFont(style::MonoFont);
+  Li7.setClickOnArrowKeys(false);
+  Li7.setToolTip(QStringLiteral("双击确认"));
+
   // ---- fm9: functions not built yet ----
-  style::PlaceOutlinedPanel(fm9, fm9Outline, fm9Band, fm9Title, 120, 120, 600, 320, style::BandTitleFont);
+  style::PlaceOutlinedPanel(fm9, fm9Outline, fm9Band, fm9Title, (kWindowWidth - 600) / 2, 120, 600, 320,
+                            style::BandTitleFont);
   style::PlaceNotBuiltNotice(fm9Notice, 32, 96, 536, 80);
   style::PlaceButton(fm9Exit, 464, 256, QStringLiteral("退 出"));
 
-  setTabOrder({&Tx1, &Tx2, &Tx3, &Tx4, &Tx5, &an1, &an2, &an4, &dy1, &an3, &Tx41, &Li6, &gd1,
-               &Te1, &Te2, &Te3, &Te4, &Li1, &am1, &wb29, &fm9Exit});
+  std::vector<ui::Control*> order = {&Tx1, &Tx2, &Tx3, &Tx4, &Tx5, &an1, &an2, &an4, &dy1, &an3,
+                                     &Tx41, &Li6, &gd1, &Te1, &Te2, &Te3, &Te4, &Li1, &am1, &wb29,
+                                     &wh1, &ww1, &Li2, &wh10, &wh3, &wh4, &wh5, &wh6, &ww2, &Li3,
+                                     &Li4, &wh7};
+  for (int r = 1; r <= kLineRows; ++r) {
+    order.push_back(codes[r - 1]);
+    for (ui::Control* c : {static_cast<ui::Control*>(&wa6(r)), static_cast<ui::Control*>(&wa7(r)),
+                           static_cast<ui::Control*>(&wa9(r)), static_cast<ui::Control*>(&wa2(r))})
+      order.push_back(c);
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&wa31, &wa32, &wa33, &wa34, &wa35, &wa72,
+                                                            &Li8, &gd5, &ah1, &ah2, &ah3, &ah4, &Li7,
+                                                            &fm9Exit})
+    order.push_back(c);
+  setTabOrder(order);
 }
 
 }  // namespace vz::inventory

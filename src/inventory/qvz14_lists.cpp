@@ -143,7 +143,7 @@ void qvz14::addCategory() {
   e.lastCode = last;
   groupList_.push_back(e);
   SortCategories(groupList_);
-  book_.setProcessingDue(true);
+  book_.raiseProcessingDue();
   groups_.save(GroupKind::Categories, groupList_);
   groupList_ = groups_.load(GroupKind::Categories);
   showList();
@@ -156,7 +156,7 @@ void qvz14::Li1_Click() {
   if (i < 0 || i >= static_cast<int>(groupList_.size())) return;
   if (!s_.dialogs.confirm(QStringLiteral("要删除吗？"), QString(), ui::MsgButtons::YesNo, 2)) return;
   const GroupKind kind = listKind();
-  if (kind == GroupKind::Categories) book_.setProcessingDue(true);
+  if (kind == GroupKind::Categories) book_.raiseProcessingDue();
   groupList_.erase(groupList_.begin() + i);
   groups_.save(kind, groupList_);
   showList();

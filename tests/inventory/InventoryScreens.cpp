@@ -106,4 +106,75 @@ TEST(InventoryScreens, PasswordListsAndCatalogue) {
   front.run([&] { user::click(w.an3); });
 }
 
+// The documents panel: a purchase being entered, a sale with its shop and
+// the planned-price offer, and a stored document opened from the list.
+TEST(InventoryScreens, Documents) {
+  gui::EnsureApp();
+  test::WorkFolder folder;
+  ui::ScriptedDialogs dialogs;
+  common::RecordingPrintTarget printer;
+  Session s{dialogs, printer};
+  CreateFirstStockMonth(s, QStringLiteral("宏达建筑工程有限公司"));
+  Fill(s);
+  GroupFile chb(s.files, s.st);
+  GroupEntry shop, site;
+  shop.number = 5;
+  shop.name = QStringLiteral("门市部");
+  site.number = 3;
+  site.name = QStringLiteral("第一项目部");
+  chb.save(GroupKind::SalesDepartments, {shop});
+  chb.save(GroupKind::IssueDepartments, {site});
+  auto& w = s.forms.make<qvz14>(s);
+  ui::qt::QtFrontEnd front(s.forms);
+  front.setStop([&] { s.quit(); });
+  auto enter = [&](ui::TextBox& box, const QString& text) {
+    front.run([&] {
+      user::clear(box);
+      if (!text.isEmpty()) user::type(box, text);
+      user::pressKey(box, ui::Key::Return);
+    });
+  };
+  auto due = [&] { return dynamic_cast<ui::TextBox*>(w.activeControl()); };
+  auto line = [&](const QString& code, const QStringList& values) {
+    enter(*due(), code);
+    for (const QString& v : values) enter(*due(), v);
+  };
+
+  front.run([&] {
+    s.st.menuCode = store::MenuInventoryDocuments;
+    w.Show();
+  });
+  front.run([&] { user::click(w.wh1); });
+  front.run([&] { user::select(w.Li2, 0); });
+  enter(w.wh3, QStringLiteral("5"));
+  enter(w.wh4, QStringLiteral("101"));
+  enter(w.wh5, QStringLiteral("张三"));
+  line(QStringLiteral("1001"), {"12.5", "4100", "180", "8712.5"});
+  line(QStringLiteral("1002"), {"8", "3950", "", "5372"});
+  line(QStringLiteral("1009"), {"40", "312.5", "200", "2125"});
+  front.run([&] { user::type(w.wa21, QString()); });
+  gui::Settle();
+  gui::SaveShot(front.grab(w), QStringLiteral("inventory-documents-purchase"));
+  front.run([&] { user::click(w.ah1); });
+
+  front.run([&] { user::click(w.ah2); });
+  front.run([&] { user::click(w.wh1); });
+  front.run([&] { user::select(w.Li2, 3); });
+  enter(w.wh3, QStringLiteral("9"));
+  enter(w.wh4, QStringLiteral("S7"));
+  enter(w.wh5, QStringLiteral("王芳"));
+  front.run([&] { user::select(w.Li3, 0); });
+  line(QStringLiteral("1009"), {"30"});
+  gui::Settle();
+  EXPECT_TRUE(w.wa72.visible());
+  gui::SaveShot(front.grab(w), QStringLiteral("inventory-documents-sale"));
+  front.run([&] { user::click(w.ah1); });
+
+  front.run([&] { user::select(w.Li7, 0); });
+  gui::Settle();
+  EXPECT_TRUE(w.docCorrecting());
+  gui::SaveShot(front.grab(w), QStringLiteral("inventory-documents-opened"));
+  front.run([&] { user::click(w.ah4); });
+}
+
 }  // namespace

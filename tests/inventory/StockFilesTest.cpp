@@ -169,15 +169,24 @@ TEST_F(StockBookTest, TheProcessingFlagChangesOnlyItsFieldOfRecordTwo) {
 
 // --- Whole after a stop at any system call ---------------------------------
 
+// What a new start finds: the live items, the month totals, the live
+// document lines (code, quantity, number), and whether processing is due
+// (not part of the comparison: a raised flag over unchanged data only asks
+// for a needless run).
 struct BookState {
   QStringList codes;
   double totalsOpening = 0;
   int documentLines = 0;
-  bool operator==(const BookState&) const = default;
+  QStringList lines;
+  bool pending = false;
+  bool operator==(const BookState& o) const {
+    return codes == o.codes && totalsOpening == o.totalsOpening && documentLines == o.documentLines &&
+           lines == o.lines;
+  }
 };
 void PrintTo(const BookState& b, std::ostream* os) {
   *os << b.codes.join(',').toStdString() << " totals " << b.totalsOpening << " lines "
-      << b.documentLines;
+      << b.lines.join(',').toStdString() << (b.pending ? " pending" : "");
 }
 
 class StopAtEveryCall : public ::testing::Test {
@@ -193,8 +202,13 @@ class StopAtEveryCall : public ::testing::Test {
     BookState b;
     b.codes = LiveCodes(s);
     b.totalsOpening = book.item(s.st.invItemNextRec).openingAmount;
-    for (int j = 1; j <= book.lineCount(); ++j)
-      if (!book.line(j).itemCode.trimmed().isEmpty()) ++b.documentLines;
+    for (int j = 1; j <= book.lineCount(); ++j) {
+      const auto l = book.line(j);
+      if (l.itemCode.trimmed().isEmpty()) continue;
+      ++b.documentLines;
+      b.lines << QStringLiteral("%1:%2:%3").arg(l.itemCode.trimmed()).arg(l.quantity).arg(l.documentNumber.trimmed());
+    }
+    b.pending = s.files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue == -1;
     return b;
   }
 
@@ -246,6 +260,9 @@ class StopAtEveryCall : public ::testing::Test {
         }
         const BookState found = Read();
         EXPECT_TRUE(found == before || found == after) << ::testing::PrintToString(found);
+        if (after.pending && !(found == before)) {
+          EXPECT_TRUE(found.pending) << "changed but not due";
+        }
         if (completed) break;
         ++stops;
         ASSERT_LT(n, 400);
@@ -301,6 +318,50 @@ TEST_F(StopAtEveryCall, CompactingTheDocuments) {
         b.blankLine(3);
         b.compactDocuments();
       });
+}
+
+InventoryDocumentLine DocumentLine(const QString& code, double qty, const QString& number) {
+  InventoryDocumentLine l;
+  l.documentKind = 1;
+  l.documentMonth = 3;
+  l.documentDay = 4;
+  l.documentNumber = number;
+  l.itemCode = ItemCodeField(code);
+  l.quantity = qty;
+  return l;
+}
+
+TEST_F(StopAtEveryCall, SavingADocument) {
+  check([](Session& s) { AppendLine(s, 1, "A", 1, 1, QStringLiteral("     1")); },
+        [](Session& s) {
+          StockBook(s.files, s.st)
+              .appendLines({DocumentLine("B", 2, "     2"), DocumentLine("C", 3, "     2"),
+                            DocumentLine("D", 4, "     2")});
+        });
+}
+
+TEST_F(StopAtEveryCall, CorrectingADocument) {
+  check(
+      [](Session& s) {
+        AppendLine(s, 1, "A", 1, 1, QStringLiteral("     1"));
+        AppendLine(s, 1, "B", 2, 1, QStringLiteral("     1"));
+        AppendLine(s, 1, "C", 3, 1, QStringLiteral("     1"));
+      },
+      [](Session& s) {
+        // Shortened to two lines with new quantities.
+        StockBook(s.files, s.st)
+            .rewriteLines({1, 2, 3}, {DocumentLine("A", 10, "     5"), DocumentLine("C", 30, "     5")});
+      });
+}
+
+TEST_F(StopAtEveryCall, DeletingADocument) {
+  check(
+      [](Session& s) {
+        AppendLine(s, 1, "A", 1, 1, QStringLiteral("     1"));
+        AppendLine(s, 1, "B", 2, 1, QStringLiteral("     2"));
+        AppendLine(s, 1, "C", 3, 1, QStringLiteral("     2"));
+      },
+      [](Session& s) { StockBook(s.files, s.st).deleteLines({2, 3}); });
 }
 
 }  // namespace
