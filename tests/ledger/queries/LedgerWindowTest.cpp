@@ -193,9 +193,19 @@ TEST_F(LedgerWindow, Screenshots) {
     store::VoucherLine l = Line(1 + i, "100201", i % 3 ? 1234.5 * i : 0, i % 3 ? 0 : 880.25 * i, i,
                                 QString::fromUtf8(summaries[i % 5]));
     l.category = i % 2 ? QStringLiteral("收款") : QStringLiteral("付款");
+    if (i % 4 == 0) l = testing::Charged(l, "x", "A01 ");
     lines.push_back(i == 1 ? DatedIn(l, 9) : l);
   }
   c.month(2023, 10, {Acct("1002", "银行存款"), Acct("100201", "工商银行", 0, 3000)}, lines);
+  store::ManagementRecord unit;
+  unit.unitCode = "A01 ";
+  unit.unitName = QStringLiteral("华东建材有限公司");
+  unit.unitOpening = -12500;
+  unit.unitAddress = QStringLiteral("建设路10号");
+  unit.unitBank = QStringLiteral("工商银行城东支行");
+  unit.unitBankAccount = QStringLiteral("622202001001");
+  unit.unitNextRecord = 2;
+  c.management(2023, 10, {unit});
   c.open(1);
   c.st().companyName = QStringLiteral("华建第三工程有限公司");
   c.s().forms.make<testing::StandInForm>(QStringLiteral("qvz2"));
@@ -214,6 +224,18 @@ TEST_F(LedgerWindow, Screenshots) {
   test::gui::Settle();
   test::gui::SaveShot(front.grab(v), QStringLiteral("ledger-subsidiary"));
   EXPECT_FALSE(v.bq5(19).caption().isEmpty());
+  front.run([&] { ui::user::click(v.an2); });
+  front.run([&] { ui::user::click(v.an3); });
+  front.run([&] {
+    c.st().menuCode = store::MenuUnitLedger;
+    v.Show();
+  });
+  front.run([&] { ui::user::select(v.bk, 0); });
+  front.flush();
+  test::gui::Settle();
+  test::gui::SaveShot(front.grab(v), QStringLiteral("ledger-unit"));
+  EXPECT_EQ(v.wb9(1).caption(), QStringLiteral("工商银行"));
+  EXPECT_EQ(v.bu1.caption(), QStringLiteral("地  址:"));
 }
 
 }  // namespace
