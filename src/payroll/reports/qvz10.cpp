@@ -113,8 +113,20 @@ qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
     b->setFont(kHeadFont);
   }
   an7.setFont({QStringLiteral("宋体"), 10.5, true});
+  fmListFace.move(T(360), T(720), T(6360), T(3000));
+  fmListFace.setBackColor(style::Face);
+  style::PlaceBand(fmListBand, 0, 0, T(6360), 44);
+  style::PlaceOnBand(lbListTitle, 16, 8, T(6360) - 32, 30, style::BandTitleFont, style::BannerText);
+  Text(lbListMonth, 16, 60, T(6360) - 32, 24, QString(), style::TextFont);
+  Text(lbListHint, 16, 92, T(6360) - 32, 80,
+       QStringLiteral("点击右侧列表中的单位，显示该单位的工资表；"
+                      "列表下方的按钮打印上列全部单位的工资表或人员工资条。"),
+       style::HintFont);
+  lbListHint.setWordWrap(true);
+  lbListHint.setForeColor(style::Text);
   Fm6.setVisible(false);
   fm7.setVisible(false);
+  fmListFace.setVisible(false);
 
   on(an2.Click, &qvz10::an2_Click);
   on(an7.Click, &qvz10::an7_Click);
@@ -240,7 +252,15 @@ void qvz10::Form_Activate() {
   Li7.clear();
   Li7.setVisible(true);
   for (const auto& u : units) Li7.addItem(u.item);
-  fm7.setVisible(true);
+  lbListTitle.setCaption(code == MenuPayrollTable2 ? QStringLiteral("工资表 · 二级表（部门）")
+                                                   : QStringLiteral("工资表 · 三级表（班组）"));
+  lbListMonth.setCaption(QStringLiteral("%1年%2月  %3").arg(st.payYear).arg(st.payMonth).arg(st.companyName.trimmed()));
+  showList(true);
+}
+
+void qvz10::showList(bool shown) {
+  fm7.setVisible(shown);
+  fmListFace.setVisible(shown);
 }
 
 void qvz10::showTable() {
@@ -249,7 +269,7 @@ void qvz10::showTable() {
   lc16.setCaption(table.nameColumnTitle);
   dy1.setVisible(table.slips);
   clearGrid();
-  fm7.setVisible(false);
+  showList(false);
   Fm6.setVisible(true);
   grid_->setRowCount(static_cast<int>(table.rows.size()));
   grid_->scrollToTop();
@@ -278,7 +298,7 @@ void qvz10::an2_Click() {
   clearGrid();
   table.rows.clear();
   if (s_.st.menuCode == MenuPayrollTable2 || s_.st.menuCode == MenuPayrollTable3) {
-    fm7.setVisible(true);
+    showList(true);
     return;
   }
   returnToMainForm();
@@ -295,7 +315,7 @@ void qvz10::an7_Click() {
 void qvz10::returnToMainForm() {
   ui::ReturnToMainForm(*this, nullptr, [this] {
     Fm6.setVisible(false);
-    fm7.setVisible(false);
+    showList(false);
     entryRows.clear();
     attendance.clear();
     table = PayTable{};

@@ -64,6 +64,13 @@ class qvz10 : public ui::Form {
   ui::CommandButton dy2{&Fm6, "dy2"};  // 打印工资表
   ui::CommandButton an2{&Fm6, "an2"};  // 退  出
 
+  // --- beside the unit list: what the list is for (decoration) -----------
+  ui::Frame fmListFace{this, "fmListFace"};
+  ui::Shape fmListBand{&fmListFace, "fmListBand"};
+  ui::Label lbListTitle{&fmListFace, "lbListTitle"};
+  ui::Label lbListMonth{&fmListFace, "lbListMonth"};
+  ui::Label lbListHint{&fmListFace, "lbListHint"};
+
   // --- fm7: the unit list -------------------------------------------------
   ui::Frame fm7{this, "fm7"};
   ui::Label Label6{&fm7, "Label6"};
@@ -111,6 +118,7 @@ class qvz10 : public ui::Form {
  private:
   void layoutGrid();
   void showTable();
+  void showList(bool shown);
   void clearGrid();
   QString cellText(int row, int column) const;
   void saveDay();
