@@ -1,0 +1,105 @@
+#pragma once
+// An asset book on a temporary folder: gzfy with its first month and that
+// month's GZC open, as the main window leaves them at start-up.
+//
+//   AssetBookTest: book(2010, 3); AddAsset(files, st, Card("A1", 12000));
+//   Restart(files2, st2);      // what the next start of the program finds
+
+#include "assets/AssetFile.h"
+#include "common/Dates.h"
+#include "store/BookFiles.h"
+#include "store/Paths.h"
+#include "store/RecordFiles.h"
+#include "store/SharedState.h"
+#include "support/TestSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <map>
+
+namespace vz::assets::test {
+
+// An asset card: straight line over 5 years at 5 %, in use from the start date.
+inline store::AssetRecord Card(const QString& code, double value, int startYear = 2010, int startMonth = 1,
+                               int method = 1, int life = 5) {
+    store::AssetRecord c;
+    c.assetCode = code;
+    c.assetName = QStringLiteral("设备") + code;
+    c.model = QStringLiteral("M-") + code;
+    c.unit = QStringLiteral("台");
+    c.quantity = 1;
+    c.startDate = common::DateSerial(startYear, startMonth, 15);
+    c.originalValue = value;
+    c.depreciationMethod = static_cast<int16_t>(method);
+    c.usefulLifeYears = static_cast<int16_t>(life);
+    c.residualRate = 0.05;
+    c.usageStatus = 1;
+    c.notes = QStringLiteral("");
+    return c;
+}
+
+// Opens the book of the month that gzfy record 1 names, as a start does.
+inline void OpenCurrentMonth(store::RecordFiles& files, store::SharedState& st) {
+    files.open<store::AssetMonthRecord>(store::FileAssetMonths, store::DataPath(store::AssetMonthsFileName));
+    st.assetMonthIndex = st.assetLatestMonthIndex =
+        files.read<store::AssetMonthRecord>(store::FileAssetMonths, 1).currentMonthRecord;
+    store::OpenAssetFiles(st, files);
+}
+
+class AssetBookTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(store::DataFolder())); }
+
+    // A new book whose first month is year/month.
+    void NewBook(int year, int month) {
+        store::RecordFiles f;
+        f.open<store::AssetMonthRecord>(store::FileAssetMonths, store::DataPath(store::AssetMonthsFileName));
+        store::AssetMonthRecord first;
+        first.periodYear = static_cast<int16_t>(year);
+        first.periodMonth = static_cast<int16_t>(month);
+        first.currentMonthRecord = 1;
+        first.adminPassword = QStringLiteral("      ");
+        f.write(store::FileAssetMonths, 1, first);
+        f.close(store::FileAssetMonths);
+        OpenCurrentMonth(files, st);
+    }
+
+    store::AssetMonthRecord MonthRecord(int n) const {
+        return files.read<store::AssetMonthRecord>(store::FileAssetMonths, n);
+    }
+    store::AssetRecord Record(int n) const { return files.read<store::AssetRecord>(store::FileAssets, n); }
+
+    static QByteArray Bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void Put(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray Image() const {
+        const std::vector<char>& v = files.image(store::FileAssets);
+        return QByteArray(v.data(), static_cast<qsizetype>(v.size()));
+    }
+    // Every file of the data folder by name, and back.
+    static std::map<QString, QByteArray> Snapshot() {
+        std::map<QString, QByteArray> all;
+        for (const QString& name : QDir(store::DataFolder()).entryList(QDir::Files, QDir::Name))
+            all[name] = Bytes(store::DataPath(name));
+        return all;
+    }
+    static void Restore(const std::map<QString, QByteArray>& files) {
+        QDir(store::DataFolder()).removeRecursively();
+        QDir().mkpath(store::DataFolder());
+        for (const auto& [name, bytes] : files) Put(store::DataPath(name), bytes);
+    }
+
+    vz::test::WorkFolder folder;
+    store::RecordFiles files;
+    store::SharedState st;
+};
+
+}  // namespace vz::assets::test
