@@ -1,11 +1,10 @@
 #include "assets/AssetForms.h"
 
+#include "assets/qvz11.h"
 #include "session/Session.h"
 
 namespace vz::assets {
 
-// Until a window of this module is built, the shell's placeholder stands in
-// for it (the shell registers a placeholder for every name still free).
-void RegisterForms(Session&) {}
+void RegisterForms(Session& s) { s.forms.make<qvz11>(s); }
 
 }  // namespace vz::assets

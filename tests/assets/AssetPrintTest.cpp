@@ -75,8 +75,12 @@ TEST(AssetPrint, LongDepreciationTableContinuesOnANewSheet) {
     EXPECT_EQ(Matching(lines, QStringLiteral("固定资产折旧表")).size(), 2);  // the head again
     for (const QString& l : lines) {
         const QStringList f = l.split(' ');
-        if (f[0] == QLatin1String("text")) EXPECT_LE(f[2].toDouble() + 180, common::kPrintableBottom) << l.toStdString();
-        if (f[0] == QLatin1String("line")) EXPECT_LE(f[4].toDouble(), common::kPrintableBottom) << l.toStdString();
+        if (f[0] == QLatin1String("text")) {
+            EXPECT_LE(f[2].toDouble() + 180, common::kPrintableBottom) << l.toStdString();
+        }
+        if (f[0] == QLatin1String("line")) {
+            EXPECT_LE(f[4].toDouble(), common::kPrintableBottom) << l.toStdString();
+        }
     }
     // Every group, the appendix and the total are printed once.
     for (int i = 1; i <= 40; ++i) EXPECT_EQ(Matching(lines, QStringLiteral("\"部门%1\"").arg(i)).size(), 1) << i;

@@ -1,0 +1,209 @@
+// qvz11's layout: geometry, fonts, captions and tab order of its four panels.
+
+#include "assets/qvz11.h"
+
+#include "ui/PasswordStep.h"
+#include "ui/StyledParts.h"
+
+namespace vz::assets {
+
+namespace style = ui::style;
+
+namespace {
+constexpr int kWidth = 1060;
+constexpr int kHeight = 600;
+const ui::Font kCellFont{ui::FixedFontName, 9};
+
+// Columns of the report grid: left and width in pixels (the code cells first).
+struct Column {
+  int left, width;
+};
+constexpr Column kColumns[12] = {{0, 84},   {84, 126},  {210, 126}, {336, 90},  {426, 48},  {474, 72},
+                                 {546, 72}, {618, 36},  {654, 90},  {744, 84},  {828, 84},  {912, 96}};
+constexpr int kRowTop = 24;
+constexpr int kRowHeight = 22;
+
+void PlaceCell(ui::Label& cell, const Column& c, int top, bool right) {
+  cell.move(c.left, top, c.width, kRowHeight);
+  cell.setFont(kCellFont);
+  cell.setAlignment(right ? ui::Alignment::Right : ui::Alignment::Left);
+  cell.setTransparent(true);
+}
+}  // namespace
+
+void qvz11::buildLayout() {
+  setCaption(QStringLiteral("固定资产管理"));
+  move(0, 0, kWidth, kHeight);
+  setBackColor(style::Face);
+  layoutCard();
+  layoutTables();
+  layoutPassword();
+  layoutReport();
+}
+
+void qvz11::layoutCard() {
+  style::PlacePanel(fm1, 0, 0, kWidth, kHeight);
+  fm1.setBorder(false);
+  style::PlacePanelBand(fm1Band, fm1Title, kWidth);
+  fm1Title.setCaption(QStringLiteral("固定资产卡片"));
+  style::PlacePanelLabel(bq1, 60, 56, 400, 24, style::CompanyFont);
+  style::PlacePanelLabel(La16, 700, 56, 50, 24);
+  La16.setAlignment(ui::Alignment::Right);
+  style::PlacePanelLabel(lbYear1, 752, 56, 20, 24);
+  lbYear1.setCaption(QStringLiteral("年"));
+  style::PlacePanelLabel(La17, 772, 56, 30, 24);
+  La17.setAlignment(ui::Alignment::Right);
+  style::PlacePanelLabel(lbMonth1, 804, 56, 20, 24);
+  lbMonth1.setCaption(QStringLiteral("月"));
+
+  static const char16_t* kCaptions[15] = {u"固定资产编码", u"固定资产名称", u"型号 规格", u"类    别",
+                                          u"计量单位",     u"数    量",     u"购建日期",  u"起用日期",
+                                          u"固定资产原值", u"折旧方法",     u"使用年限",  u"净残值率",
+                                          u"使用部门",     u"使用及折旧状态", u"备    注"};
+  ui::TextBox* boxes[15] = {&Tx1, &Tx2, &Tx4, &Tx5, &Tx6, &Tx7, &Tx8, &Tx9, &Tx10, &Tx11, &Tx12, &Tx13, &Tx14, &Tx15, &Tx16};
+  for (int i = 0; i < 15; ++i) {
+    const bool right = i >= 7 && i < 14;
+    const int row = i == 14 ? 7 : (right ? i - 7 : i);
+    const int x = right ? 540 : 60;
+    const int y = 100 + row * 40;
+    style::PlacePanelLabel(lbCard(i + 1), x, y + 3, 130, 24);
+    lbCard(i + 1).setCaption(QString::fromUtf16(kCaptions[i]));
+    boxes[i]->move(x + 136, y, i == 14 ? 716 : 240, 26);
+    boxes[i]->setFont(style::PanelFont);
+  }
+  Tx1.setToolTip(QStringLiteral("最多 12 个字节（6 个汉字）"));
+  Tx8.setToolTip(QStringLiteral("按日期格式输入:####-##-##"));
+  Tx9.setToolTip(QStringLiteral("按日期格式输入:####-##-##"));
+  Tx16.setMaxLength(50);
+  // Drop buttons at the right end of their boxes, pick lists under them.
+  auto drop = [](ui::CommandButton& b, const ui::TextBox& box, ui::ListBox& list, int rows) {
+    b.move(box.left() + box.width() + 2, box.top(), 26, 26);
+    b.setCaption(QStringLiteral("▼"));
+    b.setTabStop(false);
+    list.move(box.left(), box.top() + 26, box.width(), 8 + 22 * rows);
+    list.setFont(style::PanelFont);
+    list.setVisible(false);
+  };
+  drop(Tx41, Tx5, Li2, 8);
+  drop(Tx61, Tx6, Li6, 4);
+  drop(Tx111, Tx11, Li3, 3);
+  drop(tx141, Tx14, Li4, 8);
+  drop(Tx151, Tx15, Li5, 3);
+  for (const char16_t* m : {u"年限平均法", u"年数总和法", u"双倍余额递减法"}) Li3.addItem(QString::fromUtf16(m));
+  for (const char16_t* m : {u"在用、计提折旧", u"未使用、计提折旧", u"未使用不需用不提折旧"})
+    Li5.addItem(QString::fromUtf16(m));
+  for (const char16_t* m : {u"台", u"辆", u"平米", u"套"}) Li6.addItem(QString::fromUtf16(m));
+
+  style::PlacePanelLabel(bq2, 60, 432, 900, 24);
+  bq2.setForeColor(style::StatusRed);
+  style::PlaceButton(an1, 440, 480, QStringLiteral("保 存"));
+  style::PlaceButton(an2, 560, 480, QStringLiteral("删 除"));
+  style::PlaceButton(an4, 680, 480, QStringLiteral("刷 新"));
+  style::PlaceButton(an3, 800, 480, QStringLiteral("退 出"));
+  an2.setVisible(false);
+  an4.setVisible(false);
+}
+
+void qvz11::layoutTables() {
+  style::PlacePanel(fm2, 0, 0, kWidth, kHeight);
+  fm2.setBorder(false);
+  style::PlacePanelBand(fm2Band, bq5, kWidth);
+  style::PlacePanelLabel(bq4, 60, 56, 400, 24, style::CompanyFont);
+  style::PlacePanelLabel(bq11, 60, 104, 150, 24);
+  Te1.move(220, 100, 80, 26);
+  Te1.setFont(style::PanelFont);
+  style::PlacePanelLabel(bq12, 60, 144, 150, 24);
+  Te2.move(220, 140, 240, 26);
+  Te2.setFont(style::PanelFont);
+  style::PlaceHint(bq9, 540, 76, 300, QStringLiteral("(点击列表项可以删除)"));
+  Li1.move(540, 100, 300, 380);
+  Li1.setFont(style::MonoFont);
+  style::PlacePanelLabel(bq3, 60, 200, 420, 24);
+  bq3.setForeColor(style::StatusRed);
+  style::PlaceButton(am1, 880, 480, QStringLiteral("退  出"));
+}
+
+void qvz11::layoutPassword() {
+  style::PlacePanel(fm4, 330, 150, 400, 240);
+  style::PlacePanelBand(fm4Band, bq8, 400);
+  style::PlacePanelLabel(bq6, 40, 70, 320, 24);
+  wb29.move(40, 100, 200, 26);
+  wb29.setFont(style::PanelFont);
+  ui::SetUpPasswordBox(wb29);
+  style::PlacePanelLabel(lbPwNote, 40, 132, 340, 40);
+  lbPwNote.setForeColor(style::StatusRed);
+  lbPwNote.setWordWrap(true);
+  an6Back.move(60, 180, 110, 34);
+  an6Back.setTransparent(false);
+  an6.move(60, 186, 110, 22);
+  an6.setCaption(QStringLiteral("   确 定"));
+  an6.setFont(style::ButtonFont);
+  an6.setTransparent(true);
+  bq7Back.move(230, 180, 110, 34);
+  bq7Back.setTransparent(false);
+  bq7.move(230, 186, 110, 22);
+  bq7.setCaption(QStringLiteral("   退 出"));
+  bq7.setFont(style::ButtonFont);
+  bq7.setTransparent(true);
+}
+
+void qvz11::layoutReport() {
+  style::PlacePanel(Fm33, 0, 0, kWidth, kHeight);
+  Fm33.setBorder(false);
+  style::PlacePanelBand(Fm33Band, ww16, kWidth);
+  style::PlacePanelLabel(ww17, 12, 52, 360, 24, style::CompanyFont);
+  style::PlacePanelLabel(ww18, 470, 52, 50, 24);
+  ww18.setAlignment(ui::Alignment::Right);
+  style::PlacePanelLabel(lbYear3, 522, 52, 20, 24);
+  lbYear3.setCaption(QStringLiteral("年"));
+  style::PlacePanelLabel(ww19, 542, 52, 30, 24);
+  ww19.setAlignment(ui::Alignment::Right);
+  style::PlacePanelLabel(lbMonth3, 574, 52, 20, 24);
+  lbMonth3.setCaption(QStringLiteral("月"));
+  style::PlacePanelLabel(lbUnit, 940, 52, 100, 24);
+  lbUnit.setCaption(QStringLiteral("单位：元 "));
+  style::PlaceHint(bb19, 12, 76, 300, QStringLiteral(" "));
+  style::PlacePanelLabel(ww20, 640, 76, 90, 22);
+  style::PlacePanelLabel(ww21, 730, 76, 200, 22);
+
+  fm3.move(8, 100, 1044, 492);
+  fm3.setBorder(false);
+  fm3.setBackColor(style::Panel);
+  ui::ControlArray<ui::Label>* columns[12] = {&wg, &wb2, &wb3, &wb4, &wb5, &wb6, &wb7, &wb8, &wb9, &wb10, &wb11, &wb12};
+  for (int c = 0; c < 12; ++c) {
+    ww(c + 1).move(kColumns[c].left, 0, kColumns[c].width, kRowHeight);
+    ww(c + 1).setFont(kCellFont);
+    ww(c + 1).setForeColor(style::Heading);
+    ww(c + 1).setBackColor(style::Tint);
+    const bool amount = c == 4 || c == 5 || c == 7 || c == 9 || c == 10 || (c == 11);
+    for (int i = 1; i <= kGridRows; ++i) PlaceCell((*columns[c])(i), kColumns[c], kRowTop + (i - 1) * kRowHeight, amount);
+  }
+  for (int i = 1; i <= kGridRows; ++i) {
+    wg(i).setTransparent(false);
+    wg(i).setForeColor(style::Heading);
+    wb12(i).setAlignment(ui::Alignment::Left);
+  }
+  const int totalTop = kRowTop + kGridRows * kRowHeight + 4;
+  style::PlacePanelLabel(bb1, 0, totalTop, 200, kRowHeight, kCellFont);
+  bb1.setCaption(QStringLiteral("              合  计"));
+  auto total = [&](ui::Label& l, int rightEdge, int chars) {
+    l.move(rightEdge - chars * 6 - 4, totalTop, chars * 6 + 4, kRowHeight);
+    l.setFont(kCellFont);
+    l.setAlignment(ui::Alignment::Right);
+    l.setTransparent(true);
+  };
+  total(bb6, kColumns[5].left + kColumns[5].width, 19);
+  total(bb10, kColumns[9].left + kColumns[9].width, 22);
+  total(bb11, kColumns[10].left + kColumns[10].width, 13);
+  total(bb12, kColumns[11].left + kColumns[11].width, 13);
+  gd.move(1012, kRowTop, 17, kGridRows * kRowHeight);
+  gd.setMin(kGridRows);
+  gd.setMax(kGridRows);
+  gd.setValue(kGridRows);
+  gd.setLargeChange(kGridRows);
+  style::PlaceButton(dy1, 780, 450, QStringLiteral("打 印"));
+  style::PlaceButton(an5, 900, 450, QStringLiteral("退 出"));
+  dy1.setVisible(false);
+}
+
+}  // namespace vz::assets
