@@ -143,6 +143,7 @@ void qvz11::takeBox(ui::TextBox& box) {
 
 void qvz11::openPick(ui::ListBox& list) {
   if (list.listCount() == 0) return;
+  list.setHeight(6 + 20 * std::min(list.listCount(), 8));
   list.setVisible(true);
   list.selectSilently(0);
   list.SetFocus();

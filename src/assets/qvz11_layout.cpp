@@ -10,7 +10,7 @@ namespace vz::assets {
 namespace style = ui::style;
 
 namespace {
-constexpr int kWidth = 1060;
+constexpr int kWidth = 1180;
 constexpr int kHeight = 600;
 const ui::Font kCellFont{ui::FixedFontName, 9};
 
@@ -18,8 +18,10 @@ const ui::Font kCellFont{ui::FixedFontName, 9};
 struct Column {
   int left, width;
 };
-constexpr Column kColumns[12] = {{0, 84},   {84, 126},  {210, 126}, {336, 90},  {426, 48},  {474, 72},
-                                 {546, 72}, {618, 36},  {654, 90},  {744, 84},  {828, 84},  {912, 96}};
+// About 7 pixels a half-width character of the cell font.
+constexpr Column kColumns[12] = {{0, 90},   {90, 140},  {230, 120}, {350, 120}, {470, 44},  {514, 80},
+                                 {594, 78}, {672, 58},  {730, 100}, {830, 94},  {924, 94},  {1018, 120}};
+constexpr int kCharWidth = 7;
 constexpr int kRowTop = 24;
 constexpr int kRowHeight = 22;
 
@@ -120,11 +122,11 @@ void qvz11::layoutTables() {
   Li1.setFont(style::MonoFont);
   style::PlacePanelLabel(bq3, 60, 200, 420, 24);
   bq3.setForeColor(style::StatusRed);
-  style::PlaceButton(am1, 880, 480, QStringLiteral("退  出"));
+  style::PlaceButton(am1, 1000, 480, QStringLiteral("退  出"));
 }
 
 void qvz11::layoutPassword() {
-  style::PlacePanel(fm4, 330, 150, 400, 240);
+  style::PlacePanel(fm4, (kWidth - 400) / 2, 150, 400, 240);
   style::PlacePanelBand(fm4Band, bq8, 400);
   style::PlacePanelLabel(bq6, 40, 70, 320, 24);
   wb29.move(40, 100, 200, 26);
@@ -160,13 +162,13 @@ void qvz11::layoutReport() {
   ww19.setAlignment(ui::Alignment::Right);
   style::PlacePanelLabel(lbMonth3, 574, 52, 20, 24);
   lbMonth3.setCaption(QStringLiteral("月"));
-  style::PlacePanelLabel(lbUnit, 940, 52, 100, 24);
+  style::PlacePanelLabel(lbUnit, 1060, 52, 100, 24);
   lbUnit.setCaption(QStringLiteral("单位：元 "));
   style::PlaceHint(bb19, 12, 76, 300, QStringLiteral(" "));
   style::PlacePanelLabel(ww20, 640, 76, 90, 22);
   style::PlacePanelLabel(ww21, 730, 76, 200, 22);
 
-  fm3.move(8, 100, 1044, 492);
+  fm3.move(8, 100, 1164, 492);
   fm3.setBorder(false);
   fm3.setBackColor(style::Panel);
   ui::ControlArray<ui::Label>* columns[12] = {&wg, &wb2, &wb3, &wb4, &wb5, &wb6, &wb7, &wb8, &wb9, &wb10, &wb11, &wb12};
@@ -181,13 +183,14 @@ void qvz11::layoutReport() {
   for (int i = 1; i <= kGridRows; ++i) {
     wg(i).setTransparent(false);
     wg(i).setForeColor(style::Heading);
-    wb12(i).setAlignment(ui::Alignment::Left);
+    // The method's text keeps a little room after the right-aligned life.
+    wb9(i).move(kColumns[8].left + 8, wb9(i).top(), kColumns[8].width - 8, kRowHeight);
   }
   const int totalTop = kRowTop + kGridRows * kRowHeight + 4;
   style::PlacePanelLabel(bb1, 0, totalTop, 200, kRowHeight, kCellFont);
   bb1.setCaption(QStringLiteral("              合  计"));
   auto total = [&](ui::Label& l, int rightEdge, int chars) {
-    l.move(rightEdge - chars * 6 - 4, totalTop, chars * 6 + 4, kRowHeight);
+    l.move(rightEdge - chars * kCharWidth - 4, totalTop, chars * kCharWidth + 4, kRowHeight);
     l.setFont(kCellFont);
     l.setAlignment(ui::Alignment::Right);
     l.setTransparent(true);
@@ -196,13 +199,13 @@ void qvz11::layoutReport() {
   total(bb10, kColumns[9].left + kColumns[9].width, 22);
   total(bb11, kColumns[10].left + kColumns[10].width, 13);
   total(bb12, kColumns[11].left + kColumns[11].width, 13);
-  gd.move(1012, kRowTop, 17, kGridRows * kRowHeight);
+  gd.move(1140, kRowTop, 17, kGridRows * kRowHeight);
   gd.setMin(kGridRows);
   gd.setMax(kGridRows);
   gd.setValue(kGridRows);
   gd.setLargeChange(kGridRows);
-  style::PlaceButton(dy1, 780, 450, QStringLiteral("打 印"));
-  style::PlaceButton(an5, 900, 450, QStringLiteral("退 出"));
+  style::PlaceButton(dy1, 920, 450, QStringLiteral("打 印"));
+  style::PlaceButton(an5, 1040, 450, QStringLiteral("退 出"));
   dy1.setVisible(false);
 }
 

@@ -53,6 +53,10 @@ void qvz11::buildReport() {
   const int code = st.menuCode;
   const MonthOf at{st.assetYear, st.assetMonth};
   SetHeads(ww, code);
+  // The last column holds the department's name in the asset reports and
+  // an amount in the depreciation tables and the ledgers.
+  for (int i = 1; i <= kGridRows; ++i)
+    wb12(i).setAlignment(KindOf(code) == Kind::List ? ui::Alignment::Left : ui::Alignment::Right);
   report_ = {};
   table_ = {};
   dy1.setVisible(false);
