@@ -223,7 +223,10 @@ void CompactAssets(RecordFiles& files, SharedState& st) {
     std::stable_sort(work.begin(), work.end(), [](const Work& a, const Work& b) { return a.code < b.code; });
 
     const int live = static_cast<int>(work.size());
-    const int records = std::max({live, TableCount(st, Table::Categories), TableCount(st, Table::Departments)});
+    // The new file is never shorter than the old counter says: until the new
+    // counter is written, the old one must still find its records.
+    const int records =
+        std::max({live, n, TableCount(st, Table::Categories), TableCount(st, Table::Departments)});
     std::vector<char> image(static_cast<size_t>(records) * kLength, 0);
     for (int r = 1; r <= records; ++r) {
         char* out = image.data() + static_cast<size_t>(r - 1) * kLength;

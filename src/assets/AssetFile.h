@@ -20,10 +20,11 @@
 //   record beyond the counter that nothing reads;
 // - the compaction builds the new file whole and puts it in place through
 //   GZCB (ReplaceThroughTemporary: a leftover GZCB is emptied first), then
-//   writes the new counter. A stop between leaves the old, larger counter
+//   writes the new counter. The new file keeps at least as many records as
+//   the old counter names, so a stop between leaves the old, larger counter
 //   over records whose asset columns past the live assets are blank: the
-//   same assets, and blank codes count as deleted assets that every reader
-//   skips;
+//   same assets (blank codes count as deleted assets, which every reader
+//   skips), and a start finds no file shorter than its counter;
 // - the carry-forward writes the next month's file and its month record,
 //   syncs every file, and then writes gzfy record 1's current-month number:
 //   that write is the single point at which the book moves on.

@@ -40,12 +40,13 @@ inline store::AssetRecord Card(const QString& code, double value, int startYear 
     return c;
 }
 
-// Opens the book of the month that gzfy record 1 names, as a start does.
+// Opens the book of the month that gzfy record 1 names, with the checks of
+// a start (a month file shorter than its counters stops it).
 inline void OpenCurrentMonth(store::RecordFiles& files, store::SharedState& st) {
     files.open<store::AssetMonthRecord>(store::FileAssetMonths, store::DataPath(store::AssetMonthsFileName));
     st.assetMonthIndex = st.assetLatestMonthIndex =
         files.read<store::AssetMonthRecord>(store::FileAssetMonths, 1).currentMonthRecord;
-    store::OpenAssetFiles(st, files);
+    store::OpenAssetFiles(st, files, store::MonthCheck::StartUp);
 }
 
 class AssetBookTest : public ::testing::Test {

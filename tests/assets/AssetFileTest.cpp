@@ -112,13 +112,13 @@ TEST_F(AssetFileRules, CompactionSortsByCodeAndDropsDeletedAssets) {
     EXPECT_EQ(Record(5).spareDouble, 7.5);
     EXPECT_EQ(Names(LoadTable(files, st, Table::Categories)), QStringList({"1类1", "2类2", "3类3", "4类4", "5类5"}));
     EXPECT_FALSE(QFile::exists(MonthFilePath(StemAssetsTemp, 2010, 3)));
-    EXPECT_EQ(files.recordCount(FileAssets), 6);
+    EXPECT_EQ(files.recordCount(FileAssets), 7);  // as many as the old counter named
 
     // Every asset deleted: the counter goes back to 1, the tables stay.
     for (int r = 1; r <= 6; ++r) DeleteAsset(files, r);
     CompactAssets(files, st);
     EXPECT_EQ(st.assetNextRec, 1);
-    EXPECT_EQ(files.recordCount(FileAssets), 5);
+    EXPECT_EQ(files.recordCount(FileAssets), 6);
     EXPECT_EQ(Names(LoadTable(files, st, Table::Categories)).size(), 5);
 }
 
