@@ -244,7 +244,7 @@ void CompactAssets(RecordFiles& files, SharedState& st) {
         }
     }
     const QString temp = store::MonthFilePath(store::StemAssetsTemp, st.assetYear, st.assetMonth);
-    store::ReplaceThroughTemporary(files, FileAssets, temp, image);
+    store::RewriteImageThroughTemporary(files, FileAssets, temp, image, kLength);
     st.assetNextRec = live + 1;
     WriteMonthCounter(files, st, &AssetMonthRecord::assetNextRecord, st.assetNextRec);
 }

@@ -19,7 +19,7 @@
 // - an addition writes the record, then the counter: a stop between leaves a
 //   record beyond the counter that nothing reads;
 // - the compaction builds the new file whole and puts it in place through
-//   GZCB (ReplaceThroughTemporary: a leftover GZCB is emptied first), then
+//   GZCB (RewriteImageThroughTemporary: a leftover GZCB is emptied first), then
 //   writes the new counter. The new file keeps at least as many records as
 //   the old counter names, so a stop between leaves the old, larger counter
 //   over records whose asset columns past the live assets are blank: the
