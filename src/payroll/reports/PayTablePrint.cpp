@@ -156,6 +156,9 @@ void PrintPayTable(PageCanvas& c, const PrintContext& ctx, const PayTable& t) {
   const auto extra = ExtraLines(ctx, t);
   const int rowLines = 1 + (extra[0] ? 1 : 0) + (extra[1] ? 1 : 0);
   int line = PrintHead(c, ctx, t, extra);
+  // The column rules run through all the rows of a page at once, drawn when
+  // the page's rows (or the totals row) are done.
+  int bodyTop = line;
   const int count = static_cast<int>(t.rows.size());
   for (int r = 1; r <= count; ++r) {
     const PayTableRow& row = t.rows[r - 1];
@@ -167,21 +170,21 @@ void PrintPayTable(PageCanvas& c, const PrintContext& ctx, const PayTable& t) {
     At(c, 9150, y, Amount(row.netPay, 10));
     c.moveTo(10550, y);
     c.printNumber(r);
-    const int top = line;
     line = ExtraLines(c, row, extra, line + 1);
-    Verticals(c, top, line - 1);  // the column rules through the row's lines
     HeavyRule(c, line);
     // A new page when at least two rows follow and the page is full, or when
     // the last row with the totals row and the footer would pass the foot.
     const bool twoMore = r + 1 < count;
     const bool lastFollows = r + 1 == count;
     if ((twoMore && line > 52) || (lastFollows && line + 2 * rowLines > kLastClosingLine)) {
+      Verticals(c, bodyTop, line - 1);
       c.moveTo(500, line * P + 180);
       c.printText(QStringLiteral("单位负责人："));
       c.moveTo(8200, line * P + 180);
       c.printLine(QStringLiteral(" 制表："));
       c.newPage();
       line = PrintHead(c, ctx, t, extra);
+      bodyTop = line;
     }
   }
   // Totals row.
@@ -193,9 +196,8 @@ void PrintPayTable(PageCanvas& c, const PrintContext& ctx, const PayTable& t) {
   At(c, 5560, y, Amount(tot.grossPay, 10));
   for (int k = 0; k < 3; ++k) At(c, kDeductionX[k], y, Amount(tot.deduction[1 + k], 9));
   At(c, 9150, y, Amount(tot.netPay, 10));
-  const int top = line;
   line = ExtraLines(c, tot, extra, line + 1);
-  Verticals(c, top, line - 1);
+  Verticals(c, bodyTop, line - 1);
   HeavyRule(c, line);
   const int footY = line * P + 180;
   c.moveTo(220, footY);
