@@ -185,3 +185,27 @@ TEST(Calculation, ItemPayRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// Codes of wrong lengths (a damaged file) calculate as employees without
+// crashing and no unit takes them as members; a blank code is no entry.
+TEST(Calculation, DamagedCodesAreEmployees) {
+  ItemTable t;
+  t.wageDivisors[1] = 1;
+  std::vector<PayrollRecord> e;
+  for (const char* c : {"1", "123", "", "12"}) {
+    PayrollRecord r = Rec(QString::fromLatin1(c));
+    r.amounts[WageBase(1)] = 10;
+    r.amounts[WageAttendance(1)] = 1;
+    r.amounts[WageCoefficient(1)] = 1;
+    e.push_back(r);
+  }
+  Calculate(t, e);
+  for (const auto& r : e) {
+    EXPECT_DOUBLE_EQ(r.amounts[kNetPay], r.entryCode.isEmpty() ? 0 : 10) << r.entryCode.toStdString();
+    EXPECT_EQ(r.rollupMark, QStringLiteral(" "));
+  }
+}
+
+}  // namespace
