@@ -2,7 +2,12 @@
 // PageCanvas: the printer interface behind every report.
 //
 // Positions are in twips (1/1440 inch) with the origin at the top-left corner
-// of an A4 portrait sheet; y is the top of a text line. The canvas keeps the
+// of the printable area of an A4 portrait sheet; y is the top of a text line.
+// A printer reports where its printable area begins; a PDF (and the sheet
+// the recording canvas stands for) takes a common printer's unprintable
+// margin, a quarter inch (kPrintMargin), on every side. So a layout that
+// starts at x 0 prints whole on any printer, and the usable height
+// (kUsableHeight) is the sheet's less that margin at the top and the foot. The canvas keeps the
 // print position and the font and applies the flow rules itself, so that the
 // recording canvas of the tests and the Qt canvas on paper place everything
 // at the same spot. Subclasses only draw (the protected hooks below).
@@ -51,9 +56,14 @@ namespace vz::common {
 // A4 portrait in twips.
 inline constexpr double kPageWidth = 11906;
 inline constexpr double kPageHeight = 16838;
-// A text line must end above this y, or flowing text goes to a new sheet
-// (a quarter-inch margin at the foot of the sheet).
-inline constexpr double kPrintableBottom = kPageHeight - 360;
+// The unprintable margin of a common printer: where the origin lies from
+// the sheet's corner on a PDF, and what the foot of the sheet loses.
+inline constexpr double kPrintMargin = 360;
+inline constexpr double kUsableWidth = kPageWidth - 2 * kPrintMargin;
+inline constexpr double kUsableHeight = kPageHeight - 2 * kPrintMargin;
+// A text line must end above this y, or flowing text goes to a new sheet:
+// the foot of the printable area.
+inline constexpr double kPrintableBottom = kUsableHeight;
 
 struct CanvasFont {
     QString name = QStringLiteral("宋体");

@@ -162,18 +162,19 @@ TEST(PageCanvas, FlowPastTheBottom)
     for (int i = 1; i <= 100; ++i) c.printLine(QString::number(i));
     c.newPage();
     c.endDocument();
-    // 9-point lines of 180 twips from y 0: 91 fit above the printable bottom.
-    const double lastTop = 90 * 180;
+    // 9-point lines of 180 twips from y 0: 89 fit above the foot of the
+    // printable area.
+    const double lastTop = 88 * 180;
     ASSERT_LE(lastTop + 180, kPrintableBottom);
     ASSERT_GT(lastTop + 2 * 180, kPrintableBottom);
     EXPECT_EQ(c.pageCount(), 2);
-    EXPECT_EQ(From(c.lines(), "text 0 16200").mid(0, 4),
-              (QStringList{"text 0 16200 s9 \"91\"", "page 2", "text 0 0 s9 \"92\"",
-                           "text 0 180 s9 \"93\""}));
+    EXPECT_EQ(From(c.lines(), "text 0 15840").mid(0, 4),
+              (QStringList{"text 0 15840 s9 \"89\"", "page 2", "text 0 0 s9 \"90\"",
+                           "text 0 180 s9 \"91\""}));
 
     // A trailing line end past the bottom starts no sheet.
     RecordingCanvas d;
-    for (int i = 1; i <= 91; ++i) d.printLine("x");
+    for (int i = 1; i <= 89; ++i) d.printLine("x");
     d.endLine();
     d.newPage();
     d.endDocument();
@@ -181,11 +182,11 @@ TEST(PageCanvas, FlowPastTheBottom)
 
     // tabTo onto the next line flows as well.
     RecordingCanvas t;
-    t.moveTo(0, 16200);
+    t.moveTo(0, 15840);
     t.printText("abcdef");
     t.tabTo(2);
     t.printText("z");
-    EXPECT_EQ(t.lines().mid(2), (QStringList{"text 0 16200 s9 \"abcdef\"", "page 2", "text 90 0 s9 \"z\""}));
+    EXPECT_EQ(t.lines().mid(2), (QStringList{"text 0 15840 s9 \"abcdef\"", "page 2", "text 90 0 s9 \"z\""}));
 
     // A text placed by an absolute y stays where it is put.
     RecordingCanvas a;
@@ -226,11 +227,11 @@ TEST(PageCanvas, TwoPageFlowingText)
               (QStringList{U(u"job \"使用说明\""), "page 1", "text 0 0 s9 \" \"",
                            U(u"text 0 180 s11 bold \"          使用说明：\""),
                            U(u"text 0 400 s10 \"  第1行说明文字\"")}));
-    // Lines of 200 twips from y 400: the last to fit starts at 16200 (line 80).
-    EXPECT_EQ(From(job.lines, U(u"text 0 16200")).mid(0, 4),
-              (QStringList{U(u"text 0 16200 s10 \"  第80行说明文字\""), "page 2",
-                           U(u"text 0 0 s10 \"  第81行说明文字\""),
-                           U(u"text 0 200 s10 \"  第82行说明文字\"")}));
+    // Lines of 200 twips from y 400: the last to fit starts at 15800 (line 78).
+    EXPECT_EQ(From(job.lines, U(u"text 0 15800")).mid(0, 4),
+              (QStringList{U(u"text 0 15800 s10 \"  第78行说明文字\""), "page 2",
+                           U(u"text 0 0 s10 \"  第79行说明文字\""),
+                           U(u"text 0 200 s10 \"  第80行说明文字\"")}));
     EXPECT_EQ(job.lines.last(), "end 2");
     EXPECT_EQ(target.printLog(), job.lines);
     target.clear();

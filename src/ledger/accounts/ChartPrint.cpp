@@ -39,7 +39,7 @@ class LineFlow {
 
   // Starts a line in the current font: a new sheet when it does not fit.
   void beginLine() {
-    if (y_ + canvas_.lineHeight() > common::kPageHeight - kChartFootMargin) {
+    if (y_ + canvas_.lineHeight() > common::kUsableHeight - kChartFootMargin) {
       canvas_.newPage();
       y_ = kChartTopMargin;
     }
@@ -65,7 +65,7 @@ class LineFlow {
 
  private:
   int LinesBetween(double top) const {
-    const double room = common::kPageHeight - kChartFootMargin - top;
+    const double room = common::kUsableHeight - kChartFootMargin - top;
     return std::max(0, static_cast<int>(std::floor(room / canvas_.lineHeight() + 1e-9)));
   }
 

@@ -41,6 +41,9 @@ struct QtPageCanvas::Impl {
     std::unique_ptr<QBuffer> buffer;
     std::unique_ptr<QPdfWriter> pdf;
     QPainter painter;
+    // The corner of the printable area on the sheet, in twips: the canvas's
+    // origin.
+    QPointF origin;
     bool failed = false;
     QString error;
 
@@ -99,6 +102,11 @@ void QtPageCanvas::onJobOpen()
         }
         const double scale = p.resolution() / kTwipsPerInch;
         d_->painter.scale(scale, scale);
+        // The printer's own unprintable margins (points: 20 twips each).
+        QPageLayout layout = p.pageLayout();
+        layout.setUnits(QPageLayout::Point);
+        const QMarginsF m = layout.minimumMargins();
+        d_->origin = QPointF(m.left() * 20, m.top() * 20);
     } else {
         d_->buffer = std::make_unique<QBuffer>();
         d_->buffer->open(QIODevice::WriteOnly);
@@ -113,6 +121,7 @@ void QtPageCanvas::onJobOpen()
             d_->fail(QStringLiteral("无法生成PDF文件"));
             return;
         }
+        d_->origin = QPointF(common::kPrintMargin, common::kPrintMargin);
     }
     d_->painter.setRenderHint(QPainter::Antialiasing, true);
     d_->painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -129,6 +138,8 @@ void QtPageCanvas::onText(double x, double y, const QString& text, const common:
 {
     if (d_->failed || !d_->painter.isActive()) return;
     QPainter& painter = d_->painter;
+    x += d_->origin.x();
+    y += d_->origin.y();
 
     const double em = font.lineHeight();  // the font's size in twips
     QFont f;
@@ -173,7 +184,7 @@ void QtPageCanvas::onLine(double x1, double y1, double x2, double y2, int width)
     pen.setWidthF(width * kPenTwips);
     pen.setCapStyle(Qt::SquareCap);
     d_->painter.setPen(pen);
-    d_->painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    d_->painter.drawLine(QPointF(x1, y1) + d_->origin, QPointF(x2, y2) + d_->origin);
 }
 
 void QtPageCanvas::onJobEnd(int sheets) { d_->finish(sheets); }

@@ -144,7 +144,7 @@ TEST(ChartPrintout, LongChartFlowsOntoFurtherSheets) {
   EXPECT_EQ(canvas.pageCount(), 3);
   int maxY = 0;
   for (const Text& t : texts) maxY = std::max(maxY, t.y);
-  EXPECT_LE(maxY + 180, 16838 - kChartFootMargin);
+  EXPECT_LE(maxY + 180, common::kUsableHeight - kChartFootMargin);
   for (int page = 2; page <= 3; ++page) {
     auto first = std::find_if(texts.begin(), texts.end(),
                               [&](const Text& t) { return t.page == page; });
@@ -153,7 +153,8 @@ TEST(ChartPrintout, LongChartFlowsOntoFurtherSheets) {
   }
   // Each sheet is filled column by column on its own: read sheet by sheet,
   // down the first column, then the second and the third, the codes come in
-  // order. Sheet 1 holds 78 lines below its head, sheet 2 a full 85.
+  // order. Sheet 1 holds 74 lines below its head, sheet 2 a full 81 (the
+  // printable area's height less the chart's own margins).
   std::vector<const Text*> codes;
   for (const Text& t : texts)
     if (t.text.size() == 4 && t.text[0].isDigit()) codes.push_back(&t);
@@ -162,15 +163,15 @@ TEST(ChartPrintout, LongChartFlowsOntoFurtherSheets) {
   });
   ASSERT_EQ(codes.size(), 600u);
   for (int i = 0; i < 600; ++i) EXPECT_EQ(codes[i]->text, QString::number(1000 + i)) << i;
-  EXPECT_EQ(codes[233]->page, 1);
-  EXPECT_EQ(codes[234]->page, 2);
-  EXPECT_EQ(codes[78]->x, 40 * 90);   // the second column of sheet 1
-  EXPECT_EQ(codes[234 + 85]->x, 40 * 90);  // the second column of sheet 2
-  EXPECT_EQ(codes[488]->page, 2);
-  EXPECT_EQ(codes[489]->page, 3);
-  // The rest, 111 entries, lies on sheet 3 as a list of its own: 37 lines.
-  EXPECT_EQ(codes[489 + 37]->x, 40 * 90);
-  EXPECT_EQ(codes[489 + 37]->y, kChartTopMargin);
+  EXPECT_EQ(codes[221]->page, 1);
+  EXPECT_EQ(codes[222]->page, 2);
+  EXPECT_EQ(codes[74]->x, 40 * 90);   // the second column of sheet 1
+  EXPECT_EQ(codes[222 + 81]->x, 40 * 90);  // the second column of sheet 2
+  EXPECT_EQ(codes[464]->page, 2);
+  EXPECT_EQ(codes[465]->page, 3);
+  // The rest, 135 entries, lies on sheet 3 as a list of its own: 45 lines.
+  EXPECT_EQ(codes[465 + 45]->x, 40 * 90);
+  EXPECT_EQ(codes[465 + 45]->y, kChartTopMargin);
   EXPECT_EQ(canvas.lines().last(), "end 3");
   // No empty sheet and both headings printed without lines.
   auto it = std::find_if(texts.begin(), texts.end(),

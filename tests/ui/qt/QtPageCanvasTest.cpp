@@ -214,7 +214,8 @@ TEST_F(QtPageCanvasTest, TwoPageReportAsPdfMatchesTheRecording)
     const QString fonts = RunTool(QStringLiteral("pdffonts"), {outcome.pdfPath});
     EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSerifCJK"))) << fonts.toStdString();
 
-    // Every text of the recording stands where the recording puts it: the
+    // Every text of the recording stands where the recording puts it, from
+    // the corner of the printable area (a quarter inch in on a PDF): the
     // first non-blank character's cell, and the line's top.
     const std::vector<Word> words = PdfWords(outcome.pdfPath);
     ASSERT_FALSE(words.empty());
@@ -224,8 +225,8 @@ TEST_F(QtPageCanvasTest, TwoPageReportAsPdfMatchesTheRecording)
         if (trimmed.isEmpty()) continue;
         const int lead = vz::store::GbkByteCount(t.text.left(t.text.indexOf(trimmed[0])));
         const double cell = t.size * 10;
-        const double x = (t.x + lead * cell) / 20;  // points
-        const double top = t.y / 20;
+        const double x = (kPrintMargin + t.x + lead * cell) / 20;  // points
+        const double top = (kPrintMargin + t.y) / 20;
         const QString first = trimmed.split(u' ').first();
         const Word* found = nullptr;
         for (const Word& w : words)
