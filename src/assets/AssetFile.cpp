@@ -64,33 +64,6 @@ void WriteMonthCounter(RecordFiles& files, const SharedState& st, int16_t AssetM
     files.write(FileAssetMonths, st.assetMonthIndex, rec);
 }
 
-// Writes the table's columns of records 1 .. entries.size() in one call.
-void WriteTable(RecordFiles& files, Table table, const std::vector<TableEntry>& entries) {
-    if (entries.empty()) return;
-    const Columns cols = ColumnsOf(table);
-    std::vector<char> image(entries.size() * kLength);
-    files.readRaw(FileAssets, 1, image.data(), kLength, static_cast<int>(entries.size()));
-    AssetRecord rec;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (table == Table::Categories) {
-            rec.categoryEntryNumber = static_cast<int16_t>(entries[i].number);
-            rec.categoryEntryName = entries[i].name;
-        } else {
-            rec.departmentEntryNumber = static_cast<int16_t>(entries[i].number);
-            rec.departmentEntryName = entries[i].name;
-        }
-        Raw raw;
-        std::memcpy(raw.data(), image.data() + i * kLength, kLength);
-        // The spare fields inside the table's columns stay as they were.
-        const Raw before = raw;
-        PutColumns(raw, rec, cols.begin, cols.end);
-        if (table == Table::Categories) std::memcpy(raw.data() + 216, before.data() + 216, 2);
-        else std::memcpy(raw.data() + 240, before.data() + 240, kLength - 240);
-        std::memcpy(image.data() + i * kLength, raw.data(), kLength);
-    }
-    files.writeRaw(FileAssets, 1, image.data(), kLength, static_cast<int>(entries.size()));
-}
-
 }  // namespace
 
 std::vector<LoadedAsset> LoadAssets(const RecordFiles& files, const SharedState& st) {
@@ -177,32 +150,86 @@ void ChangeAsset(RecordFiles& files, int recordNumber, const AssetRecord& card) 
 
 void DeleteAsset(RecordFiles& files, int recordNumber) { WriteCard(files, recordNumber, AssetRecord{}, true); }
 
-void AddTableEntry(RecordFiles& files, SharedState& st, Table table, int number, const QString& name) {
-    std::vector<TableEntry> entries = LoadTable(files, st, table);
-    const TableEntry added{number, name};
-    auto at = std::upper_bound(entries.begin(), entries.end(), number,
-                               [](int n, const TableEntry& e) { return n < e.number; });
-    entries.insert(at, added);
-    WriteTable(files, table, entries);
+namespace {
+
+void WriteTableCounter(RecordFiles& files, SharedState& st, Table table, int count) {
     int& counter = CounterOf(st, table);
-    counter = static_cast<int>(entries.size()) + 1;
+    counter = count + 1;
     WriteMonthCounter(files, st,
                       table == Table::Categories ? &AssetMonthRecord::categoryNextRecord
                                                  : &AssetMonthRecord::departmentNextRecord,
                       counter);
 }
 
+// Number order (a stop between the steps below can leave a table out of it).
+void SortByNumber(std::vector<TableEntry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const TableEntry& a, const TableEntry& b) { return a.number < b.number; });
+}
+
+// Writes entries as the table's records first, first + 1, ... in one call.
+void WriteTableAt(RecordFiles& files, Table table, int first, const std::vector<TableEntry>& entries) {
+    if (entries.empty()) return;
+    const Columns cols = ColumnsOf(table);
+    const int n = static_cast<int>(entries.size());
+    std::vector<char> image(static_cast<size_t>(n) * kLength);
+    files.readRaw(FileAssets, first, image.data(), kLength, n);
+    for (int i = 0; i < n; ++i) {
+        char* raw = image.data() + static_cast<size_t>(i) * kLength;
+        AssetRecord rec = store::DecodeRecord<AssetRecord>(raw);
+        if (table == Table::Categories) {
+            rec.categoryEntryNumber = static_cast<int16_t>(entries[static_cast<size_t>(i)].number);
+            rec.categoryEntryName = entries[static_cast<size_t>(i)].name;
+        } else {
+            rec.departmentEntryNumber = static_cast<int16_t>(entries[static_cast<size_t>(i)].number);
+            rec.departmentEntryName = entries[static_cast<size_t>(i)].name;
+        }
+        Raw encoded;
+        store::EncodeRecord(rec, encoded.data());
+        // Only the number and the name: the spare fields among the table's
+        // columns stay byte for byte.
+        const int numberAt = cols.begin, nameEnd = cols.begin + 22;
+        std::memcpy(raw + numberAt, encoded.data() + numberAt, static_cast<size_t>(nameEnd - numberAt));
+    }
+    files.writeRaw(FileAssets, first, image.data(), kLength, n);
+}
+
+}  // namespace
+
+// Three steps, each one system call, each leaving a whole table behind: the
+// new entry past the last one (nothing reads it yet); the counter, from
+// which on the entry counts, at the table's end; the table in number order.
+void AddTableEntry(RecordFiles& files, SharedState& st, Table table, int number, const QString& name) {
+    std::vector<TableEntry> entries = LoadTable(files, st, table);
+    const int count = static_cast<int>(entries.size());
+    const TableEntry added{number, name};
+    WriteTableAt(files, table, count + 1, {added});
+    files.sync(FileAssets);
+    WriteTableCounter(files, st, table, count + 1);
+    files.sync(FileAssetMonths);
+    entries.push_back(added);
+    SortByNumber(entries);
+    WriteTableAt(files, table, 1, entries);
+}
+
+// The same for a deletion: entry `index` and the last entry change places
+// (one write of the span between them: the same entries); the counter drops
+// the last record; the remaining entries in number order.
 void DeleteTableEntry(RecordFiles& files, SharedState& st, Table table, int index) {
     std::vector<TableEntry> entries = LoadTable(files, st, table);
-    if (index < 1 || index > static_cast<int>(entries.size())) return;
+    const int count = static_cast<int>(entries.size());
+    if (index < 1 || index > count) return;
+    if (index < count) {
+        std::vector<TableEntry> span(entries.begin() + (index - 1), entries.end());
+        std::swap(span.front(), span.back());
+        WriteTableAt(files, table, index, span);
+        files.sync(FileAssets);
+    }
+    WriteTableCounter(files, st, table, count - 1);
+    files.sync(FileAssetMonths);
     entries.erase(entries.begin() + (index - 1));
-    WriteTable(files, table, entries);
-    int& counter = CounterOf(st, table);
-    counter = static_cast<int>(entries.size()) + 1;
-    WriteMonthCounter(files, st,
-                      table == Table::Categories ? &AssetMonthRecord::categoryNextRecord
-                                                 : &AssetMonthRecord::departmentNextRecord,
-                      counter);
+    SortByNumber(entries);
+    WriteTableAt(files, table, 1, entries);
 }
 
 void CompactAssets(RecordFiles& files, SharedState& st) {

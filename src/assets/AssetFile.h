@@ -18,6 +18,10 @@
 // Crash safety:
 // - an addition writes the record, then the counter: a stop between leaves a
 //   record beyond the counter that nothing reads;
+// - a table entry is added or deleted in three single writes, each leaving a
+//   whole table: the entry past the last one (or entry and last entry
+//   swapped), the counter, then the table in number order (a stop before
+//   the last step leaves the table out of order until the next change);
 // - the compaction builds the new file whole and puts it in place through
 //   GZCB (RewriteImageThroughTemporary: a leftover GZCB is emptied first), then
 //   writes the new counter. The new file keeps at least as many records as

@@ -8,6 +8,8 @@
 #include "store/FaultyFileLayer.h"
 #include "store/StoreError.h"
 
+#include <functional>
+
 using namespace vz;
 using namespace vz::assets;
 using namespace vz::assets::test;
@@ -69,7 +71,6 @@ TEST_F(AssetFileRules, EachListKeepsToItsColumnsAndCounter) {
     EXPECT_EQ(Record(1).originalValue, 0);
     EXPECT_EQ(Record(2).originalValue, 2500);
     EXPECT_EQ(Names(LoadTable(files, st, Table::Categories)), QStringList({"2房屋", "8运输设备"}));
-    EXPECT_EQ(Record(3).categoryEntryNumber, 8);  // the old last entry stays beyond the counter
     EXPECT_EQ(MonthRecord(1).categoryNextRecord, 3);
     EXPECT_EQ(MonthRecord(1).assetNextRecord, 3);   // a deletion leaves the counter
     EXPECT_EQ(Codes(files, st), QStringList({"A1"}));  // deleted assets are not listed
@@ -172,6 +173,73 @@ TEST_F(AssetFileRules, CompactionStoppedAtAnyCallLeavesTheBookWhole) {
             EXPECT_EQ(s.assetNextRec, 4);
             if (completed) break;
             ++stops;
+        }
+    }
+    EXPECT_GT(stops, 10);
+    RecordProperty("stops", stops);
+}
+
+// Adding and deleting a table entry stopped at any system call: the next
+// start finds the old table or the new one (possibly out of number order,
+// which the next change puts right), never an entry lost or doubled.
+TEST_F(AssetFileRules, TableChangesStoppedAtAnyCallLeaveAWholeTable) {
+    NewBook(2010, 3);
+    for (int n : {2, 5, 8}) AddTableEntry(files, st, Table::Categories, n, QStringLiteral("类%1").arg(n));
+    files.closeAll();
+    const auto before = Snapshot();
+    auto sortedNames = [](std::vector<TableEntry> t) {
+        std::stable_sort(t.begin(), t.end(), [](const TableEntry& a, const TableEntry& b) { return a.number < b.number; });
+        return Names(t);
+    };
+    struct Change {
+        const char* what;
+        std::function<void(RecordFiles&, SharedState&)> run;
+        QStringList after;
+    } const changes[] = {
+        {"add 6", [](RecordFiles& f, SharedState& s) { AddTableEntry(f, s, Table::Categories, 6, QStringLiteral("类6")); },
+         {"2类2", "5类5", "6类6", "8类8"}},
+        {"delete 5", [](RecordFiles& f, SharedState& s) { DeleteTableEntry(f, s, Table::Categories, 2); },
+         {"2类2", "8类8"}},
+    };
+    const QStringList old({"2类2", "5类5", "8类8"});
+    int stops = 0;
+    for (const Change& change : changes) {
+        for (const FaultyFileLayer::Mode mode :
+             {FaultyFileLayer::Mode::FailOnce, FaultyFileLayer::Mode::FailFromThenOn, FaultyFileLayer::Mode::Crash}) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(testing::Message() << change.what << " mode " << int(mode) << " call " << n);
+                Restore(before);
+                FaultyFileLayer layer;
+                bool completed = false;
+                {
+                    RecordFiles faulty(layer);
+                    SharedState s;
+                    OpenCurrentMonth(faulty, s);
+                    layer.arm(n, mode);
+                    try {
+                        change.run(faulty, s);
+                        completed = !layer.fired();
+                    } catch (const StoreError&) {
+                    } catch (const SimulatedCrash&) {
+                    }
+                    layer.disarm();
+                }
+                RecordFiles next;
+                SharedState s;
+                OpenCurrentMonth(next, s);
+                const QStringList found = sortedNames(LoadTable(next, s, Table::Categories));
+                EXPECT_TRUE(found == old || found == change.after) << found.join(',').toStdString();
+                if (completed) {
+                    EXPECT_EQ(Names(LoadTable(next, s, Table::Categories)), change.after);  // in number order
+                }
+                // The next change puts the table in number order.
+                AddTableEntry(next, s, Table::Categories, 9, QStringLiteral("类9"));
+                const QStringList now = Names(LoadTable(next, s, Table::Categories));
+                EXPECT_EQ(now, sortedNames(LoadTable(next, s, Table::Categories)));
+                EXPECT_EQ(now.size(), found.size() + 1);
+                if (completed) break;
+                ++stops;
+            }
         }
     }
     EXPECT_GT(stops, 10);
