@@ -97,8 +97,13 @@ void qvz11::cardBox_KeyDown(ui::TextBox& box, int& keyCode) {
 }
 
 void qvz11::cardBox_GotFocus(ui::TextBox& box) {
-  if (&box == &Tx8 || &box == &Tx9) cardStatus_.show(QStringLiteral("按日期格式输入:####-##-##"));
-  if (&box == &Tx13) cardStatus_.show(QStringLiteral("用小数表示,如0.05。"));
+  // A focus hint never hides a refusal the box just left showed.
+  static const QString kDateHint = QStringLiteral("按日期格式输入:####-##-##");
+  static const QString kRateHint = QStringLiteral("用小数表示,如0.05。");
+  const QString shown = cardStatus_.text();
+  const bool mayHint = shown.trimmed().isEmpty() || shown == kDateHint || shown == kRateHint;
+  if (mayHint && (&box == &Tx8 || &box == &Tx9)) cardStatus_.show(kDateHint);
+  if (mayHint && &box == &Tx13) cardStatus_.show(kRateHint);
   if (!addMode()) return;
   if (&box == &Tx5) {
     if (categories_.empty()) Tx6.SetFocus();
