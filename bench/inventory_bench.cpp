@@ -9,6 +9,7 @@
 #include "common/PrintTarget.h"
 #include "inventory/DocumentRules.h"
 #include "inventory/StockFiles.h"
+#include "inventory/StockProcessing.h"
 #include "inventory/qvz14.h"
 #include "session/Session.h"
 #include "store/BookFiles.h"
@@ -256,5 +257,41 @@ void DocumentCompaction(benchmark::State& state) {
   }
 }
 BENCHMARK(DocumentCompaction)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+namespace {
+
+// Processing a full month (20,000 items, 20,000 lines of nine kinds), the
+// reading, the computation and the writing (its syncs included in the wall
+// time).
+void Processing(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    FullMonth m;
+    state.ResumeTiming();
+    RunProcessing(m.s->files, m.s->st);
+  }
+}
+BENCHMARK(Processing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The computation alone.
+void ProcessingInMemory(benchmark::State& state) {
+  FullMonth m;
+  const MonthData data = ReadMonth(m.s->files, m.s->st);
+  for (auto _ : state) benchmark::DoNotOptimize(ProcessMonth(data));
+}
+BENCHMARK(ProcessingInMemory)->Unit(benchmark::kMillisecond);
+
+// The month-end of a full month: two runs and the new files.
+void MonthEnd(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    FullMonth m;
+    state.ResumeTiming();
+    RunMonthEnd(m.s->files, m.s->st);
+  }
+}
+BENCHMARK(MonthEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "inventory/qvz14.h"
 
 #include "session/Session.h"
+#include "inventory/StockProcessing.h"
 #include "store/MenuCodes.h"
 
 namespace vz::inventory {
@@ -30,8 +31,8 @@ const ui::ModeTable<Mode>& Modes() {
       {MenuInventoryPasswordNew, Panel::Password, u"设置或修改进销存管理密码", u"输入新密码"},
       {MenuInventoryCatalogue, Panel::Catalogue, u"存货目录"},
       {MenuInventoryDocuments, Panel::Documents, u"单据增删或修改"},
-      {MenuInventoryProcessing, Panel::Later, u"数据处理"},
-      {MenuInventoryMonthEnd, Panel::Later, u"结转至下月"},
+      {MenuInventoryProcessing, Panel::Processing, u"数据处理"},
+      {MenuInventoryMonthEnd, Panel::MonthEnd, u"结转至下月"},
       {MenuInventoryDetailTable, Panel::Later, u"进销存明细表"},
   }};
   return modes;
@@ -192,6 +193,12 @@ void qvz14::Form_Activate() {
     case Panel::Documents:
       openDocuments();
       break;
+    case Panel::Processing:
+      runProcessing();
+      break;
+    case Panel::MonthEnd:
+      runMonthEnd();
+      break;
     case Panel::Later:
       fm9Title.setCaption(Text(m.title));
       fm9.setVisible(true);
@@ -216,5 +223,33 @@ void qvz14::Form_QueryUnload(int& cancel, int) {
 }
 
 void qvz14::fm9Exit_Click() { ui::ReturnToMainForm(*this, &fm9); }
+
+// ---- the jobs without a panel ----
+
+void qvz14::runProcessing() {
+  if (!s_.dialogs.confirm(QStringLiteral("要处理吗？ (各项数据录入或修改后,须经数据处理才能取得正确结果)"),
+                          QStringLiteral("数据处理"))) {
+    ui::ReturnToMainForm(*this);
+    return;
+  }
+  xs1.setCaption(QStringLiteral("数据处理进行中···"));
+  xs1.setVisible(true);
+  RunProcessing(s_.files, s_.st);
+  xs1.setVisible(false);
+  ui::ReturnToMainForm(*this);
+}
+
+void qvz14::runMonthEnd() {
+  if (!s_.dialogs.confirm(QStringLiteral("确实要结转吗？"), QStringLiteral("本月工作结止，账户余额结转并进入下月。"),
+                          ui::MsgButtons::YesNo, 2)) {
+    ui::ReturnToMainForm(*this);
+    return;
+  }
+  xs1.setCaption(QStringLiteral("月度结转进行中···"));
+  xs1.setVisible(true);
+  RunMonthEnd(s_.files, s_.st);
+  xs1.setVisible(false);
+  ui::ReturnToMainForm(*this);
+}
 
 }  // namespace vz::inventory

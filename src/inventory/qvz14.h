@@ -6,7 +6,9 @@
 //   62             fm1  stock catalogue, with the printed catalogue
 //   631            fm5, Fm6  stock documents (header, five-row line grid,
 //                  the month's document list)
-//   616, 632, 641  fm9  not built yet (month-end, processing, detail table)
+//   632            processing (no panel; xs1 while it runs)
+//   616            month-end carry-forward (no panel; xs1 while it runs)
+//   641            fm9  not built yet (detail table)
 // Every way out hides the window and shows qvz2.
 //
 // Files: qvz14.cpp (construction, activation by mode, exits), qvz14_layout.cpp
@@ -289,12 +291,14 @@ class qvz14 : public ui::Form {
   const std::vector<GroupEntry>& groupList() const { return groupList_; }
 
   // A row of the window's mode table (menu code -> panel, captions).
-  enum class Panel { None, Lists, Password, Catalogue, Documents, Later };
+  enum class Panel { None, Lists, Password, Catalogue, Documents, Processing, MonthEnd, Later };
   struct Mode;
 
  private:
   const Mode& mode() const;
   void buildLayout();
+  void runProcessing();
+  void runMonthEnd();
   GroupKind listKind() const;
 
   // Catalogue.

@@ -1,0 +1,337 @@
+#include "inventory/Processing.h"
+
+#include "common/Numbers.h"
+#include "store/Gbk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <unordered_map>
+
+namespace vz::inventory {
+
+using namespace store;
+using common::Round4;
+
+namespace {
+
+// A code as the comparisons see it: 8 characters, blank-filled.
+QString Key(const QString& code) {
+  if (code.size() >= 8) return code;  // 8 characters take at least 8 bytes
+  const int bytes = GbkByteCount(code);
+  return bytes >= 8 ? code : code + QString(8 - bytes, u' ');
+}
+
+bool Blank(const QString& code) { return code.trimmed().isEmpty(); }
+
+int Compare(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive); }
+
+// The 36 figures that the totals record sums, in the order they are added.
+template <class R, class F>
+void ForEachTotal(R& r, F f) {
+  f(r.openingQty); f(r.openingAmount); f(r.purchaseQty); f(r.purchaseAmount);
+  f(r.purchaseReturnQty); f(r.purchaseReturnAmount); f(r.estimatedQty); f(r.estimatedAmount);
+  f(r.salesQty); f(r.salesCost); f(r.salesReturnQty); f(r.salesReturnCost); f(r.issueQty);
+  f(r.issueCost); f(r.issueReturnQty); f(r.issueReturnCost); f(r.productQty); f(r.productAmount);
+  f(r.stocktakeQty); f(r.stocktakeAmount); f(r.closingQty); f(r.closingAmount); f(r.countedQty);
+  f(r.countedAmount); f(r.yearSalesCost); f(r.yearSalesAmount); f(r.yearIssueCost);
+  f(r.yearIssueAmount); f(r.yearReceiptQty); f(r.yearReceiptAmount); f(r.salesAmount);
+  f(r.salesReturnAmount); f(r.issueAmount); f(r.issueReturnAmount); f(r.openingEstimatedQty);
+  f(r.openingEstimatedAmount);
+}
+
+// Step 6: the month figures cleared before the lines are applied.
+void ClearMonth(InventoryItemRecord& r) {
+  if (r.initialStockFlag == QLatin1String("1")) r.openingQty = r.openingAmount = 0;
+  r.countedQty = kNoCount;
+  for (double* f : {&r.purchaseQty, &r.purchaseAmount, &r.purchaseReturnQty, &r.purchaseReturnAmount,
+                    &r.estimatedQty, &r.estimatedAmount, &r.salesQty, &r.salesCost, &r.salesAmount,
+                    &r.salesReturnQty, &r.salesReturnCost, &r.salesReturnAmount, &r.issueQty,
+                    &r.issueCost, &r.issueAmount, &r.issueReturnQty, &r.issueReturnCost,
+                    &r.issueReturnAmount, &r.productQty, &r.productAmount, &r.stocktakeQty,
+                    &r.stocktakeAmount, &r.closingQty, &r.closingAmount, &r.countedAmount})
+    *f = 0;
+}
+
+void BlankLine(InventoryDocumentLine& l) {
+  l.documentKind = 0;
+  l.documentDay = 0;
+  l.documentNumber = QStringLiteral("");
+  l.handler = QStringLiteral("");
+  l.remark = QStringLiteral("");
+  l.itemCode = QStringLiteral("");
+  l.departmentNumber = 0;
+  l.quantity = 0;
+  l.unitPrice = 0;
+}
+
+}  // namespace
+
+void LineOrders(const std::vector<InventoryDocumentLine>& lines, int stockMonth, std::vector<int>* byCode,
+                std::vector<int>* byDate) {
+  const int n = static_cast<int>(lines.size());
+  std::vector<QString> keys(static_cast<size_t>(n));
+  std::vector<int> dates(static_cast<size_t>(n));
+  for (int j = 0; j < n; ++j) {
+    keys[static_cast<size_t>(j)] = Key(lines[static_cast<size_t>(j)].itemCode);
+    const int m = lines[static_cast<size_t>(j)].documentMonth;
+    dates[static_cast<size_t>(j)] = (m == 0 ? stockMonth : m) * 100 + lines[static_cast<size_t>(j)].documentDay;
+  }
+  std::vector<int> order(static_cast<size_t>(n));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return Compare(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]) < 0;
+  });
+  byCode->clear();
+  for (int j : order) byCode->push_back(j + 1);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return dates[static_cast<size_t>(a)] < dates[static_cast<size_t>(b)]; });
+  byDate->clear();
+  for (int j : order) byDate->push_back(j + 1);
+}
+
+ProcessingResult ProcessMonth(const MonthData& month) {
+  ProcessingResult out;
+  out.items = month.items;
+  out.totals = month.totals;
+  std::vector<InventoryDocumentLine> lines = month.lines;
+  auto& items = out.items;
+  const int m = static_cast<int>(items.size());
+
+  // Items in code order, from their codes; the links follow.
+  std::vector<QString> itemKeys(static_cast<size_t>(m));
+  for (int r = 0; r < m; ++r) itemKeys[static_cast<size_t>(r)] = Key(items[static_cast<size_t>(r)].itemCode);
+  std::vector<int> itemOrder(static_cast<size_t>(m));
+  std::iota(itemOrder.begin(), itemOrder.end(), 0);
+  std::stable_sort(itemOrder.begin(), itemOrder.end(), [&](int a, int b) {
+    return Compare(itemKeys[static_cast<size_t>(a)], itemKeys[static_cast<size_t>(b)]) < 0;
+  });
+  for (int p = 0; p < m; ++p) items[static_cast<size_t>(p)].sortPosition = static_cast<int16_t>(itemOrder[static_cast<size_t>(p)] + 1);
+
+  // Each live item's lines, in record order; a code's lines go to the first
+  // item of that code in code order.
+  for (auto& l : lines) l.unitCost = 0;
+  std::vector<std::vector<int>> owned(static_cast<size_t>(m));
+  {
+    std::unordered_map<QString, std::vector<int>> all;
+    for (int j = 0; j < static_cast<int>(lines.size()); ++j)
+      if (!Blank(lines[static_cast<size_t>(j)].itemCode)) all[Key(lines[static_cast<size_t>(j)].itemCode)].push_back(j);
+    for (int idx : itemOrder) {
+      if (Blank(items[static_cast<size_t>(idx)].itemCode)) continue;
+      auto it = all.find(itemKeys[static_cast<size_t>(idx)]);
+      if (it == all.end()) continue;
+      owned[static_cast<size_t>(idx)] = std::move(it->second);
+      all.erase(it);
+    }
+  }
+
+  // Step 6.
+  for (auto& r : items)
+    if (!Blank(r.itemCode)) ClearMonth(r);
+
+  // Step 8: buckets.
+  for (int idx : itemOrder) {
+    InventoryItemRecord& r = items[static_cast<size_t>(idx)];
+    if (Blank(r.itemCode)) continue;
+    bool marked = false;
+    for (int j : owned[static_cast<size_t>(idx)]) {
+      InventoryDocumentLine& l = lines[static_cast<size_t>(j)];
+      const double q = l.quantity, x = l.extraAmount, a = Round4(l.unitPrice * q);
+      switch (l.documentKind) {
+        case 1: r.purchaseQty += q; r.purchaseAmount += a + x; break;
+        case 2: r.purchaseReturnQty += q; r.purchaseReturnAmount += a + x; break;
+        case 3: r.estimatedQty += q; r.estimatedAmount += a; break;
+        case 4: r.salesQty += q; r.salesAmount += a + x; break;
+        case 5: r.salesReturnQty += q; r.salesReturnAmount += a + x; break;
+        case 6: r.issueQty += q; r.issueAmount += a; break;
+        case 7: r.issueReturnQty += q; r.issueReturnAmount += a; break;
+        case 8: r.productQty += q; r.productAmount += a + x; break;
+        case 9:
+        case 10:
+          if (marked) {
+            BlankLine(l);
+            out.linesBlanked = true;
+          } else {
+            if (l.documentKind == 9) {
+              r.stocktakeQty = q;
+              r.stocktakeAmount = a;
+            } else {
+              r.countedQty = q;
+            }
+            marked = true;
+          }
+          break;
+        case 11:
+          if (r.initialStockFlag == QLatin1String("1") ||
+              (r.openingQty == 0 && r.openingAmount == 0 && r.yearSalesCost == 0 && r.yearIssueCost == 0 &&
+               r.yearReceiptQty == 0)) {
+            r.openingQty = q;
+            r.openingAmount = a + x;
+            r.initialStockFlag = QStringLiteral("1");
+          }
+          break;
+        default: break;
+      }
+    }
+  }
+
+  // Step 9: unit costs.
+  for (int idx : itemOrder) {
+    InventoryItemRecord& r = items[static_cast<size_t>(idx)];
+    if (Blank(r.itemCode)) continue;
+    const double inflow = r.purchaseQty + r.openingQty - r.purchaseReturnQty + r.estimatedQty +
+                          r.openingEstimatedQty + r.productQty;
+    if (common::IntFloor(inflow * 10000 + 0.5) == 0) continue;
+    const double cost = std::fabs((r.purchaseAmount + r.openingAmount - r.purchaseReturnAmount +
+                                   r.estimatedAmount + r.openingEstimatedAmount + r.productAmount) /
+                                  inflow);
+    for (int j : owned[static_cast<size_t>(idx)]) {
+      InventoryDocumentLine& l = lines[static_cast<size_t>(j)];
+      switch (l.documentKind) {
+        case 4:
+        case 5:
+        case 9: l.unitCost = cost; break;
+        case 6:
+        case 7:
+          l.unitCost = cost;
+          if (l.unitPrice == 0) (l.documentKind == 6 ? r.issueAmount : r.issueReturnAmount) += Round4(l.quantity * cost);
+          break;
+        case 10:
+          l.vatOrDifference = Round4(r.purchaseQty + r.openingQty - r.purchaseReturnQty + r.productQty - r.salesQty +
+                                     r.salesReturnQty - r.issueQty + r.issueReturnQty + r.estimatedQty +
+                                     r.openingEstimatedQty - r.countedQty);
+          l.unitCost = cost;
+          break;
+        default: break;
+      }
+    }
+  }
+
+  // Step 10: costs and departments.
+  const GroupSlots& g = month.groups;
+  const int nSlots = g.slotCount();
+  out.issueAmounts.assign(static_cast<size_t>(nSlots), 0);
+  out.issueCosts.assign(static_cast<size_t>(nSlots), 0);
+  out.salesAmounts.assign(static_cast<size_t>(nSlots), 0);
+  out.salesCosts.assign(static_cast<size_t>(nSlots), 0);
+  std::unordered_map<int, std::vector<int>> issueSlots, salesSlots;
+  for (int k = 0; k < std::min(g.issueCount, nSlots); ++k) issueSlots[g.issueNumbers[static_cast<size_t>(k)]].push_back(k);
+  for (int k = 0; k < std::min(g.salesCount, nSlots); ++k) salesSlots[g.salesNumbers[static_cast<size_t>(k)]].push_back(k);
+  auto slotsOf = [](const std::unordered_map<int, std::vector<int>>& map, int number) -> const std::vector<int>* {
+    auto it = map.find(number);
+    return it == map.end() ? nullptr : &it->second;
+  };
+  for (int idx : itemOrder) {
+    InventoryItemRecord& r = items[static_cast<size_t>(idx)];
+    if (Blank(r.itemCode)) continue;
+    for (int j : owned[static_cast<size_t>(idx)]) {
+      const InventoryDocumentLine& l = lines[static_cast<size_t>(j)];
+      const double q = l.quantity, p = l.unitPrice, x = l.extraAmount;
+      const double a = Round4(p * q), c = Round4(q * l.unitCost);
+      switch (l.documentKind) {
+        case 4:
+        case 5: {
+          const double sign = l.documentKind == 4 ? 1 : -1;
+          (l.documentKind == 4 ? r.salesCost : r.salesReturnCost) += c;
+          if (const auto* ks = slotsOf(salesSlots, l.departmentNumber))
+            for (int k : *ks) {
+              if (sign > 0) out.salesAmounts[static_cast<size_t>(k)] += a + x;
+              else out.salesAmounts[static_cast<size_t>(k)] = out.salesAmounts[static_cast<size_t>(k)] - a - x;
+              out.salesCosts[static_cast<size_t>(k)] += sign * c;
+            }
+          break;
+        }
+        case 6:
+        case 7: {
+          const double sign = l.documentKind == 6 ? 1 : -1;
+          (l.documentKind == 6 ? r.issueCost : r.issueReturnCost) += c;
+          if (const auto* ks = slotsOf(issueSlots, l.departmentNumber))
+            for (int k : *ks) {
+              out.issueAmounts[static_cast<size_t>(k)] += sign * a;
+              out.issueCosts[static_cast<size_t>(k)] += sign * c;
+              if (p == 0) out.issueAmounts[static_cast<size_t>(k)] += sign * c;
+            }
+          break;
+        }
+        case 10: r.countedAmount = Round4(r.countedQty * l.unitCost); break;
+        default: break;
+      }
+    }
+  }
+
+  // Step 11 and 12: closing, totals, categories (record order).
+  out.categories.assign(static_cast<size_t>(nSlots), CategorySums{});
+  std::vector<double> sums(36, 0.0);
+  const int nCat = std::min(g.categoryCount, std::max(0, nSlots - 1));
+  std::vector<QString> firsts(static_cast<size_t>(nCat)), lasts(static_cast<size_t>(nCat));
+  for (int k = 0; k < nCat; ++k) {
+    firsts[static_cast<size_t>(k)] = Key(g.firstCodes[static_cast<size_t>(k)]);
+    lasts[static_cast<size_t>(k)] = Key(g.lastCodes[static_cast<size_t>(k)]);
+  }
+  for (int idx = 0; idx < m; ++idx) {
+    InventoryItemRecord& r = items[static_cast<size_t>(idx)];
+    if (Blank(r.itemCode)) continue;
+    if (r.countedQty == kNoCount) {
+      r.closingQty = r.purchaseQty + r.openingQty - r.purchaseReturnQty + r.productQty - r.salesQty +
+                     r.salesReturnQty - r.issueQty + r.issueReturnQty + r.stocktakeQty;
+      r.closingAmount = r.purchaseAmount + r.openingAmount - r.purchaseReturnAmount + r.productAmount -
+                        r.salesCost + r.salesReturnCost - r.issueCost + r.issueReturnCost + r.stocktakeAmount;
+    } else {
+      r.closingQty = r.countedQty - r.estimatedQty - r.openingEstimatedQty;
+      r.closingAmount = r.countedAmount - r.estimatedAmount - r.openingEstimatedAmount;
+      r.stocktakeQty = -(r.purchaseQty + r.openingQty - r.purchaseReturnQty + r.productQty - r.salesQty +
+                         r.salesReturnQty - r.issueQty + r.issueReturnQty + r.estimatedQty +
+                         r.openingEstimatedQty - r.countedQty);
+      r.stocktakeAmount = -(r.purchaseAmount + r.openingAmount - r.purchaseReturnAmount + r.productAmount -
+                            r.salesCost + r.salesReturnCost - r.issueCost + r.issueReturnCost +
+                            r.estimatedAmount + r.openingEstimatedAmount - r.countedAmount);
+    }
+    int f = 0;
+    ForEachTotal(r, [&](double v) { sums[static_cast<size_t>(f++)] += v; });
+    if (nSlots == 0) continue;
+    auto add = [&](CategorySums& c) {
+      c.openingEstimated += r.openingEstimatedAmount;
+      c.opening += r.openingAmount;
+      c.receipt += r.purchaseAmount - r.purchaseReturnAmount + r.productAmount;
+      c.cost += r.salesCost - r.salesReturnCost + r.issueCost - r.issueReturnCost;
+      c.settlement += r.salesAmount - r.salesReturnAmount + r.issueAmount - r.issueReturnAmount;
+      c.stocktake += r.stocktakeAmount;
+      c.estimated += r.estimatedAmount;
+    };
+    bool inAny = false;
+    const QString& code = itemKeys[static_cast<size_t>(idx)];
+    for (int k = 0; k < nCat; ++k)
+      if (Compare(firsts[static_cast<size_t>(k)], code) <= 0 && Compare(code, lasts[static_cast<size_t>(k)]) <= 0) {
+        add(out.categories[static_cast<size_t>(k)]);
+        inAny = true;
+      }
+    if (!inAny && nCat < nSlots) add(out.categories[static_cast<size_t>(nCat)]);
+  }
+  {
+    int f = 0;
+    ForEachTotal(out.totals, [&](double& v) { v = sums[static_cast<size_t>(f++)]; });
+  }
+
+  // The orders, after the compaction when a line was blanked (or blank lines
+  // an interrupted run or deletion left are still in the file).
+  if (std::any_of(lines.begin(), lines.end(), [](const InventoryDocumentLine& l) { return Blank(l.itemCode); }))
+    out.linesBlanked = true;
+  if (out.linesBlanked) {
+    out.uncompacted = lines;
+    std::vector<InventoryDocumentLine> live;
+    live.reserve(lines.size());
+    for (auto& l : lines)
+      if (!Blank(l.itemCode)) live.push_back(std::move(l));
+    lines = std::move(live);
+  }
+  std::vector<int> byCode, byDate;
+  LineOrders(lines, month.stockMonth, &byCode, &byDate);
+  for (size_t j = 0; j < lines.size(); ++j) {
+    lines[j].lineRecordNumber = static_cast<int16_t>(byCode[j]);
+    lines[j].dateOrderRecord = static_cast<int16_t>(byDate[j]);
+  }
+  out.lines = std::move(lines);
+  return out;
+}
+
+}  // namespace vz::inventory

@@ -1,0 +1,223 @@
+// Data processing on a month worked out by hand: weighted-average costs,
+// every kind of line, a count with its difference, duplicate stocktake and
+// count lines blanked and the file compacted, the two line orders, the
+// totals record and the category and department sums; a second run gives
+// byte-identical files; stale links give the same figures; the run is whole
+// at every system call (processing stays due until it is complete).
+
+#include "StockFixture.h"
+
+#include "inventory/GroupLists.h"
+#include "inventory/StockProcessing.h"
+#include "store/FaultyFileLayer.h"
+#include "store/StoreError.h"
+
+using namespace vz;
+using namespace vz::store;
+using namespace vz::inventory;
+using namespace vz::inventory::testing;
+
+namespace {
+
+struct L {
+  int kind;
+  const char* code;
+  double qty, price, extra;
+  int day, dept;
+};
+
+void Prepare(Session& s) {
+  StockBook book(s.files, s.st);
+  book.addItem({"1001", QStringLiteral("螺纹钢"), {}, QStringLiteral("吨"), 0});
+  book.addItem({"1002", QStringLiteral("水泥"), {}, QStringLiteral("吨"), 0});
+  book.addItem({"2001", QStringLiteral("柴油"), {}, QStringLiteral("公斤"), 0});
+  const L lines[] = {
+      {11, "1001", 10, 100, 0, 1, 0}, {1, "1001", 10, 120, 20, 5, 0},  {2, "1001", 2, 120, 0, 6, 0},
+      {4, "1001", 5, 200, 10, 10, 5}, {6, "1001", 3, 0, 0, 12, 3},     {7, "1001", 1, 150, 0, 15, 3},
+      {3, "1002", 4, 50, 0, 3, 0},    {8, "1002", 6, 40, 12, 8, 0},    {10, "1002", 9, 0, 0, 31, 0},
+      {10, "1002", 100, 0, 0, 31, 0}, {9, "1002", -3, 45, 0, 31, 0},   {5, "2001", 1, 50, 0, 2, 5},
+      {1, "9999", 7, 1, 0, 4, 0},
+  };
+  int r = 1;
+  for (const L& l : lines) {
+    InventoryDocumentLine d;
+    d.documentKind = static_cast<int16_t>(l.kind);
+    d.documentMonth = 3;
+    d.documentDay = static_cast<int16_t>(l.day);
+    d.documentNumber = QStringLiteral("%1").arg(r, 6);
+    d.itemCode = ItemCodeField(l.code);
+    d.quantity = l.qty;
+    d.unitPrice = l.price;
+    d.extraAmount = l.extra;
+    d.departmentNumber = static_cast<int16_t>(l.dept);
+    d.lineRecordNumber = static_cast<int16_t>(r);
+    s.files.write(FileInventoryDocuments, r++, d);
+  }
+  book.storeDocumentCounter(r);
+  GroupFile chb(s.files, s.st);
+  GroupEntry c1, c2, issue, sales;
+  c1.number = 1; c1.name = QStringLiteral("钢材"); c1.firstCode = CategoryCodeField("1001"); c1.lastCode = CategoryCodeField("1001");
+  c2.number = 2; c2.name = QStringLiteral("地材"); c2.firstCode = CategoryCodeField("1002"); c2.lastCode = CategoryCodeField("1999");
+  issue.number = 3; issue.name = QStringLiteral("第一项目部");
+  sales.number = 5; sales.name = QStringLiteral("门市部");
+  chb.save(GroupKind::Categories, {c1, c2});
+  chb.save(GroupKind::IssueDepartments, {issue});
+  chb.save(GroupKind::SalesDepartments, {sales});
+  book.setProcessingDue(true);
+}
+
+class ProcessingTest : public ::testing::Test {
+ protected:
+  test::TestSession t;
+  Session& s = t.s;
+  StockBook book{s.files, s.st};
+  void SetUp() override {
+    CreateFirstStockMonth(s);
+    Prepare(s);
+  }
+  InventoryItemRecord item(int r) { return book.item(r); }
+  InventoryGroupRecord group(int k) { return s.files.read<InventoryGroupRecord>(FileInventoryGroups, k); }
+};
+
+TEST_F(ProcessingTest, AMonthWorkedOutByHand) {
+  RunProcessing(s.files, s.st);
+
+  const auto a = item(1), b = item(2), c = item(3);
+  // 1001: inflow 10 + 10 - 2 = 18 for 1000 + 1220 - 240 = 1980: 110 a ton.
+  EXPECT_EQ(a.initialStockFlag, QStringLiteral("1"));
+  EXPECT_EQ(a.openingQty, 10);
+  EXPECT_EQ(a.openingAmount, 1000);
+  EXPECT_EQ(a.purchaseAmount, 1220);
+  EXPECT_EQ(a.purchaseReturnAmount, 240);
+  EXPECT_EQ(a.salesAmount, 1010);
+  EXPECT_EQ(a.salesCost, 550);
+  EXPECT_EQ(a.issueAmount, 330);  // settled at cost
+  EXPECT_EQ(a.issueCost, 330);
+  EXPECT_EQ(a.issueReturnAmount, 150);
+  EXPECT_EQ(a.issueReturnCost, 110);
+  EXPECT_EQ(a.closingQty, 11);
+  EXPECT_DOUBLE_EQ(a.closingAmount, 1210);
+  EXPECT_EQ(a.countedQty, kNoCount);
+  // 1002: inflow 4 + 6 = 10 for 200 + 252: 45.2; counted 9 of a book 10.
+  EXPECT_EQ(b.estimatedAmount, 200);
+  EXPECT_EQ(b.productAmount, 252);
+  EXPECT_EQ(b.countedQty, 9);
+  EXPECT_DOUBLE_EQ(b.countedAmount, 406.8);
+  EXPECT_EQ(b.closingQty, 5);  // the count less the estimated stock
+  EXPECT_DOUBLE_EQ(b.closingAmount, 206.8);
+  EXPECT_EQ(b.stocktakeQty, -1);
+  EXPECT_DOUBLE_EQ(b.stocktakeAmount, -45.2);
+  // 2001: a return and no inflow: no cost.
+  EXPECT_EQ(c.salesReturnQty, 1);
+  EXPECT_EQ(c.salesReturnCost, 0);
+  EXPECT_EQ(c.closingQty, 1);
+  EXPECT_EQ(c.closingAmount, 0);
+
+  // The totals record after the items.
+  const auto totals = item(4);
+  EXPECT_DOUBLE_EQ(totals.closingAmount, 1416.8);
+  EXPECT_DOUBLE_EQ(totals.salesCost, 550);
+  EXPECT_DOUBLE_EQ(totals.openingAmount, 1000);
+  EXPECT_TRUE(totals.itemCode.trimmed().isEmpty());
+
+  // The duplicate count and stocktake lines are gone; costs and orders.
+  EXPECT_EQ(s.st.invDocLineNextRec, 12);
+  EXPECT_EQ(s.files.read<InventoryMonthRecord>(FileInventoryMonths, 1).documentNextRecord, 12);
+  const auto line = [&](int r) { return book.line(r); };
+  EXPECT_EQ(line(4).unitCost, 110);
+  EXPECT_EQ(line(5).unitCost, 110);
+  EXPECT_EQ(line(1).unitCost, 0);
+  EXPECT_DOUBLE_EQ(line(9).unitCost, 45.2);
+  EXPECT_EQ(line(9).vatOrDifference, 1);
+  EXPECT_EQ(line(10).itemCode.trimmed(), QStringLiteral("2001"));
+  const std::vector<int> byDate = {1, 10, 7, 11, 2, 3, 8, 4, 5, 6, 9};
+  for (int k = 1; k <= 11; ++k) {
+    EXPECT_EQ(line(k).lineRecordNumber, k) << k;
+    EXPECT_EQ(line(k).dateOrderRecord, byDate[static_cast<size_t>(k) - 1]) << k;
+  }
+
+  // Categories: 1001 in 1, 1002 in 2, 2001 in the slot after them.
+  EXPECT_EQ(group(1).categoryOpeningStockAmount, 1000);
+  EXPECT_EQ(group(1).categoryNetReceiptAmount, 980);
+  EXPECT_EQ(group(1).categoryIssueCost, 770);
+  EXPECT_EQ(group(1).categoryIssueAmount, 1190);
+  EXPECT_EQ(group(2).categoryNetReceiptAmount, 252);
+  EXPECT_DOUBLE_EQ(group(2).categoryStocktakeAmount, -45.2);
+  EXPECT_EQ(group(2).categoryOtherAmount, 200);
+  EXPECT_EQ(group(3).categoryIssueAmount, -50);
+  // Departments: the shop's sale less its return; the site's requisition at
+  // cost less its return.
+  EXPECT_EQ(group(1).salesDeptMonthAmount, 960);
+  EXPECT_EQ(group(1).salesDeptMonthCost, 550);
+  EXPECT_EQ(group(1).issueDeptMonthAmount, 180);
+  EXPECT_EQ(group(1).issueDeptMonthCost, 220);
+  EXPECT_EQ(s.files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue, 0);
+  EXPECT_EQ(s.st.invProcessingPending, 0);
+}
+
+TEST_F(ProcessingTest, ASecondRunAndStaleLinksChangeNothing) {
+  RunProcessing(s.files, s.st);
+  s.files.closeAll();
+  const auto first = DataFiles();
+  RestartStockBook(s);
+  RunProcessing(s.files, s.st);
+  s.files.closeAll();
+  EXPECT_EQ(DataFiles(), first);
+
+  // Links in another order (as a stop in the catalogue could leave them).
+  RestartStockBook(s);
+  StockBook(s.files, s.st).writeCodeOrderLinks({3, 1, 2});
+  RunProcessing(s.files, s.st);
+  s.files.closeAll();
+  EXPECT_EQ(DataFiles(), first);
+}
+
+TEST_F(ProcessingTest, WholeAtEveryCall) {
+  s.files.closeAll();
+  const auto before = DataFiles();
+  using Mode = FaultyFileLayer::Mode;
+  for (Mode mode : {Mode::FailOnce, Mode::FailFromThenOn, Mode::Crash}) {
+    int stops = 0;
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(::testing::Message() << "mode " << int(mode) << " call " << n);
+      RestoreDataFiles(before);
+      FaultyFileLayer layer;
+      bool completed = false;
+      {
+        ui::ScriptedDialogs d;
+        common::RecordingPrintTarget p;
+        Session run(d, p, layer);
+        OpenStockBook(run);
+        layer.arm(n, mode);
+        try {
+          RunProcessing(run.files, run.st);
+          completed = !layer.fired();
+        } catch (const StoreError&) {
+        } catch (const SimulatedCrash&) {
+        }
+        layer.disarm();
+      }
+      // A new start: processing is still due, or the month is processed.
+      ui::ScriptedDialogs d;
+      common::RecordingPrintTarget p;
+      Session after(d, p);
+      OpenStockBook(after);
+      const bool due = after.files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue == -1;
+      if (!due) {
+        EXPECT_DOUBLE_EQ(StockBook(after.files, after.st).item(after.st.invItemNextRec).closingAmount, 1416.8);
+      }
+      EXPECT_EQ(LiveCodes(after), QStringList({"1001", "1002", "2001"}));
+      // A run then gives the processed month.
+      RunProcessing(after.files, after.st);
+      EXPECT_DOUBLE_EQ(StockBook(after.files, after.st).item(after.st.invItemNextRec).closingAmount, 1416.8);
+      EXPECT_EQ(after.st.invDocLineNextRec, 12);
+      if (completed) break;
+      ++stops;
+      ASSERT_LT(n, 300);
+    }
+    EXPECT_GE(stops, 5);
+    RecordProperty("stops_mode_" + std::to_string(int(mode)), stops);
+  }
+}
+
+}  // namespace
