@@ -19,6 +19,8 @@ inline constexpr const char* SystemFileName = "lbfs";          // SystemRecord
 inline constexpr const char* AssetMonthsFileName = "gzfy";     // AssetMonthRecord
 inline constexpr const char* InventoryMonthsFileName = "lpfs"; // InventoryMonthRecord
 inline constexpr const char* PayrollMonthsFileName = "gxfs";   // PayrollMonthRecord
+// The temporary through which lbfs is replaced whole (the ledger carry-forward).
+inline constexpr const char* SystemFileTempName = "lbfsB";
 
 // Month-file stems.
 inline constexpr const char* StemAccounts = "ZH";            // AccountRecord
