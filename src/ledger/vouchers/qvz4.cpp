@@ -110,6 +110,7 @@ void qvz4::bindEvents() {
   on(an3.Click, &qvz4::an3_Click);
   on(an4.Click, &qvz4::an4_Click);
   on(an6.Click, &qvz4::an6_Click);
+  on(fm2.MouseMove, &qvz4::fm2_MouseMove);
   on(dy1.Click, &qvz4::dy1_Click);
   on(Li1.Click, &qvz4::Li1_Click);
   on(Li1.KeyDown, &qvz4::Li1_KeyDown);
@@ -126,18 +127,15 @@ void qvz4::an3b() {
 
 void qvz4::an3a() { PostMonth(s_.files, s_.st); }
 
-void qvz4::showNotBuilt() {
-  fm1.setVisible(false);
-  hm1.setVisible(false);
-  fm2.setVisible(true);
-  an6.SetFocus();
-}
-
 void qvz4::Form_Activate() {
   an3b();
   auto& st = s_.st;
-  if (st.menuCode == store::MenuMonthEnd || st.menuCode == store::MenuVoucherPreprocess) {
-    showNotBuilt();
+  if (st.menuCode == store::MenuMonthEnd) {
+    showMonthEnd();
+    return;
+  }
+  if (st.menuCode == store::MenuVoucherPreprocess) {
+    runPreprocessing();
     return;
   }
   if (st.menuCode != store::MenuVoucherEdit) return;

@@ -5,7 +5,9 @@
 //   fm1  voucher entry (21): header, five grid rows over up to 80 lines, the
 //        pick lists Li2 .. Li5, totals and the amount in capital numerals,
 //        signatures, the voucher list Li1 for correction and deletion
-//   fm2  the month-end panels (16, 263): not built yet, a way back
+//   fm2  the carry-forward panel (16): the carry-forward runs when the mouse
+//        moves over it; 263 (pre-processing) runs from the activation and
+//        returns to the main window at once
 //   hm1  the vacant voucher numbers, shown when the screen is left
 //
 // Files:
@@ -17,6 +19,7 @@
 //   VoucherFile.h         writing PZ and its counter, the compaction
 //   Posting.h             the posting (qvz4.an3a)
 //   VoucherPrint.h        the printed voucher
+//   qvz4_monthend.cpp     codes 16 and 263 (MonthEndPanel.h, MonthEnd.h)
 //
 // The grid: the bar gd's value V names the line shown in row 5; while V is
 // below 5 row r shows line r, else line V - 5 + r.
@@ -24,6 +27,7 @@
 #include "ledger/vouchers/VoucherChart.h"
 #include "ledger/vouchers/VoucherFile.h"
 #include "ledger/vouchers/VoucherIndex.h"
+#include "ledger/vouchers/MonthEndPanel.h"
 #include "ui/Form.h"
 #include "ui/WindowKit.h"
 
@@ -109,7 +113,7 @@ class qvz4 : public ui::Form {
   ui::ListBox Li4{&fm1, "Li4"};
   ui::ListBox Li5{&fm1, "Li5"};
 
-  // --- fm2: the month-end panels (not built yet) --------------------------
+  // --- fm2: the carry-forward panel ---------------------------------------
   ui::Frame fm2{this, "fm2"};
   ui::Label yz2{&fm2, "yz2"};
   ui::CommandButton an6{&fm2, "an6"};
@@ -157,6 +161,8 @@ class qvz4 : public ui::Form {
   void an3_Click();
   void an4_Click();
   void an6_Click();
+  void fm2_MouseMove(int button, int shift, int x, int y);
+  CarryForwardPanel monthEnd;
   void dy1_Click();
   void Li1_Click();
   void Li1_KeyDown(int& keyCode, int shift);
@@ -210,7 +216,8 @@ class qvz4 : public ui::Form {
   void refreshScreen();
   void loadVoucher(int position);
   void fillList1();
-  void showNotBuilt();
+  void showMonthEnd();
+  void runPreprocessing();
   std::vector<VoucherLineData> savedLines(int upTo) const;
   VoucherHead head() const;
   bool balanced() const;

@@ -1,0 +1,37 @@
+// qvz4 for the month end: the carry-forward panel fm2 (code 16, behind the
+// audit/closing password) and the voucher pre-processing (263).
+
+#include "ledger/vouchers/qvz4.h"
+
+#include "session/Session.h"
+#include "ui/WindowKit.h"
+
+namespace vz::ledger {
+
+void qvz4::showMonthEnd() {
+  fm1.setVisible(false);
+  hm1.setVisible(false);
+  yz2.setCaption(monthEnd.open());
+  fm2.setVisible(true);
+  an6.SetFocus();
+}
+
+void qvz4::fm2_MouseMove(int, int, int, int) {
+  if (!fm2.visible()) return;
+  QString notice;
+  if (monthEnd.mouseMove(s_, notice) == MonthEndNext::ReturnToMain) {
+    ui::ReturnToMainForm(*this, &fm2);
+    return;
+  }
+  if (!notice.isEmpty()) yz2.setCaption(notice);
+}
+
+void qvz4::runPreprocessing() {
+  fm1.setVisible(false);
+  hm1.setVisible(false);
+  fm2.setVisible(false);
+  RunPreprocessing(s_);
+  ui::ReturnToMainForm(*this);
+}
+
+}  // namespace vz::ledger
