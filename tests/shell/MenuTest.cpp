@@ -166,11 +166,12 @@ TEST_F(MenuTest, EveryItemWhoseGuardsHoldStoresItsCodeAndOpensItsTarget) {
       case MenuAction::Window:
       case MenuAction::PreprocessQuestion:
         // The payroll calculation and carry-forward, the asset
-        // carry-forward and the inventory processing and carry-forward run
-        // in the window's activation and return to the main window at once.
+        // carry-forward, the inventory processing and carry-forward and the
+        // voucher pre-processing run in the window's activation and return
+        // to the main window at once.
         if (e.code == store::MenuPayrollCalculation || e.code == store::MenuPayrollMonthEnd ||
             e.code == store::MenuAssetMonthEnd || e.code == store::MenuInventoryProcessing ||
-            e.code == store::MenuInventoryMonthEnd) {
+            e.code == store::MenuInventoryMonthEnd || e.code == store::MenuVoucherPreprocess) {
           EXPECT_EQ(visibleWindows(), QStringList{"qvz2"});
         } else if (run->s.forms.find(e.window)) {
           EXPECT_EQ(visibleWindows(), QStringList{e.window});
