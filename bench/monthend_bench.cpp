@@ -1,6 +1,7 @@
 // The ledger's month end at the data model's limits: 3,800 accounts, 32,766
 // voucher lines (a third of them on units or items), 2,000 units and 2,000
-// items, and 2,000 lines already saved for the next month by pre-processing.
+// items, and 2,000 lines already saved for the next month by pre-processing;
+// both months posted, as the voucher screen leaves them.
 // The carry-forward is timed with its file writes and syncs; the counter
 // "sync_ms" is the part of it spent in fsync/fdatasync.
 //
@@ -149,6 +150,22 @@ struct BenchBook {
     }
     hg[0].unitNextRecord = hg[0].itemNextRecord = kUnits + 1;
     f.writeRange(FileManagement, 1, hg);
+    // As the voucher screen leaves both months: posted, the order links set.
+    SharedState st;
+    st.acctMonth = 4;
+    st.accountNextRec = static_cast<int>(chart.size()) + 1;
+    st.voucherLineNextRec = kNextLines + 1;
+    st.level1CodeLength = 4;
+    f.close(FileVouchers);
+    f.close(FileTemp);
+    f.open<VoucherLine>(FileVouchers, MonthFilePath(StemVouchers, 2010, 4));
+    ledger::PostMonth(f, st);  // only the links matter here
+    f.close(FileVouchers);
+    f.writeRange(FileAccounts, 1, chart);
+    f.open<VoucherLine>(FileVouchers, MonthFilePath(StemVouchers, 2010, 3));
+    st.acctMonth = 3;
+    st.voucherLineNextRec = kLines + 1;
+    ledger::PostMonth(f, st);
     f.closeAll();
     for (const QString& name : QDir(DataFolder()).entryList(QDir::Files)) {
       QFile file(DataPath(name));

@@ -139,6 +139,34 @@ std::vector<AccountRecord> PostNextMonth(RecordFiles& files, std::vector<Account
   return PostAccounts(std::move(next), lines, L);
 }
 
+// True when ZH and the order links of PZ already hold what a posting of the
+// month would write.
+bool MonthIsPosted(const RecordFiles& files, const SharedState& st, int accountCount, int lineCount, int L) {
+  using namespace store;
+  constexpr int plen = VoucherLine::kLength, alen = AccountRecord::kLength;
+  const std::vector<char>& pzImage = files.image(FileVouchers);
+  if (pzImage.size() < static_cast<size_t>(lineCount) * plen) return false;
+  std::vector<PostingLine> lines(static_cast<size_t>(lineCount));
+  for (int g = 0; g < lineCount; ++g)
+    lines[static_cast<size_t>(g)] = PostingLineOfBytes(pzImage.data() + static_cast<size_t>(g) * plen);
+  const std::vector<int> order = VoucherOrder(lines, st.acctMonth);
+  for (int g = 0; g < lineCount; ++g)
+    if (GetI16(pzImage.data() + static_cast<size_t>(g) * plen, 123) != order[static_cast<size_t>(g)]) return false;
+  const std::vector<AccountRecord> current = ReadAccounts(files, FileAccounts, accountCount);
+  const std::vector<AccountRecord> posted = PostAccounts(current, lines, L);
+  const std::vector<char>& zhImage = files.image(FileAccounts);
+  if (zhImage.size() < static_cast<size_t>(accountCount) * alen) return false;
+  for (int r = 0; r < accountCount; ++r) {
+    const AccountRecord& a = posted[static_cast<size_t>(r)];
+    const char* p = zhImage.data() + static_cast<size_t>(r) * alen;
+    const double amounts[6] = {a.openingDebit, a.openingCredit, a.monthDebit, a.monthCredit, a.closingDebit, a.closingCredit};
+    const int offsets[6] = {30, 38, 46, 54, 78, 86};
+    for (int k = 0; k < 6; ++k)
+      if (std::memcmp(p + offsets[k], &amounts[k], sizeof(double)) != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 YearMonth MonthAfter(int year, int month) {
@@ -247,8 +275,10 @@ CarryForwardResult CarryForward(RecordFiles& files, SharedState& st) {
   if (nextIndex > kMaxRecordNumber)
     throw StoreError("write", files.path(FileSystemRecords), 0, "the month table is full");
 
-  // 2. This month posted; its units' month totals and closing balances.
-  PostMonth(files, st);
+  // 2. This month posted (the voucher screen has usually posted it on
+  //    leaving: then nothing is written and nothing needs a sync); its
+  //    units' month totals and closing balances.
+  if (!MonthIsPosted(files, st, accountCount, lineCount, L)) PostMonth(files, st);
   const std::vector<AccountRecord> posted = ReadAccounts(files, FileAccounts, accountCount);
   const std::vector<char> pzBytes = ReadRaw(files, FileVouchers, VoucherLine::kLength, lineCount);
   std::vector<char> hgBytes = ReadRaw(files, FileManagement, ManagementRecord::kLength, mgmtCount);
@@ -261,7 +291,12 @@ CarryForwardResult CarryForward(RecordFiles& files, SharedState& st) {
     PutF64(r, hg::unitMonthCredit, c);
     PutF64(r, hg::unitClosing, GetF64(r, hg::unitOpening) + d - c);
   }
-  if (unitCount > 0) files.writeRaw(FileManagement, 1, hgBytes.data(), ManagementRecord::kLength, unitCount);
+  const std::vector<char>& hgImage = files.image(FileManagement);
+  const size_t unitBytes = static_cast<size_t>(unitCount) * hlen;
+  if (unitCount > 0 && (hgImage.size() < unitBytes ||
+                        !std::equal(hgBytes.begin(), hgBytes.begin() + static_cast<std::ptrdiff_t>(unitBytes),
+                                    hgImage.begin())))
+    files.writeRaw(FileManagement, 1, hgBytes.data(), ManagementRecord::kLength, unitCount);
 
   // 3. Next month's files, built whole in memory, each written from scratch.
   const YearMonth next = MonthAfter(st.acctYear, st.acctMonth);

@@ -7,6 +7,8 @@
 #include "ledger/vouchers/qvz4.h"
 #include "shell/ShellFixture.h"
 
+#include <cmath>
+
 using namespace vz;
 using namespace vz::ledger;
 using namespace vz::store;
@@ -126,6 +128,37 @@ TEST_F(MonthEndWindowTest, AReverseCarryForwardGivesBackTheClosedMonth) {
   const auto again = Snapshot();
   for (const char* name : {"ZH2010.4", "CB2010.4", "HG2010.4"})
     EXPECT_EQ(again.at(QString::fromLatin1(name)), closed.at(QString::fromLatin1(name))) << name;
+}
+
+// December closed without the balance sheet opened in December: January's
+// balance sheet still fills its year-start column from the new opening
+// balances (the carry-forward cleared the year-start flag).
+TEST_F(MonthEndWindowTest, JanuarysBalanceSheetFillsTheYearStartAfterTheCarryForward) {
+  LedgerSpec s;
+  s.month = 12;
+  s.monthIndex = 10;
+  s.chart = {Account("1001", 620), Account("4001", 0, 620)};
+  s.rows.resize(60);
+  for (auto& row : s.rows) {
+    row.leftFormula = QStringLiteral("+1001");
+    row.leftYearStart = 55;
+  }
+  start(s);
+  openCarryForward();
+  run->dialogs.yes();
+  user::mouseMove(voucher().fm2);
+  ASSERT_EQ(run->s.st.acctMonth, 1);
+  ASSERT_EQ(run->s.files.read<StatementRow>(FileStatementRows, 2).leftYearStart, 0);
+
+  run->pick("cd361");
+  ASSERT_TRUE(run->form("qvz12").visible());
+  int filled = 0;
+  for (int r = 1; r <= 38; ++r) {
+    const double y = run->s.files.read<StatementRow>(FileStatementRows, r).leftYearStart;
+    EXPECT_TRUE(y == 0 || std::abs(y) == 620) << r;  // deduction rows turned round
+    filled += y == 620;
+  }
+  EXPECT_GT(filled, 0);
 }
 
 }  // namespace
