@@ -4,6 +4,7 @@
 #include "ledger/vouchers/qvz4.h"
 
 #include "session/Session.h"
+#include "ui/Style.h"
 #include "ui/WindowKit.h"
 
 namespace vz::ledger {
@@ -12,6 +13,8 @@ void qvz4::showMonthEnd() {
   fm1.setVisible(false);
   hm1.setVisible(false);
   yz2.setCaption(monthEnd.open());
+  yz2.setFont(ui::style::PanelFont);
+  yz2.setForeColor(ui::style::Strong);
   fm2.setVisible(true);
   an6.SetFocus();
 }
@@ -23,7 +26,9 @@ void qvz4::fm2_MouseMove(int, int, int, int) {
     ui::ReturnToMainForm(*this, &fm2);
     return;
   }
-  if (!notice.isEmpty()) yz2.setCaption(notice);
+  if (notice.isEmpty()) return;
+  yz2.setForeColor(ui::style::StatusRed);
+  yz2.setCaption(notice);
 }
 
 void qvz4::runPreprocessing() {
