@@ -6,6 +6,8 @@
 #include "MonthEndFixture.h"
 #include "ledger/vouchers/MonthEnd.h"
 
+#include <QFileInfo>
+
 using namespace vz;
 using namespace vz::ledger;
 using namespace vz::store;
@@ -214,14 +216,28 @@ TEST_F(MonthEndTest, AnExpenseAccountByItemThatNetsToZeroOpensAtZeroWithItsSubAc
   }
 }
 
-TEST_F(MonthEndTest, AnEmptyMonthLosesItsVoucherAndManagementFiles) {
+TEST_F(MonthEndTest, AnEmptyMonthLosesItsVoucherAndManagementFilesAndLeftoversAreReplaced) {
   LedgerSpec s = March();
   s.lines.clear();
   s.mgmt.clear();
   s.units = s.items = 0;
+  s.monthIndex = 11;
   WriteLedger(s);
+  // lbfs ends at this month's record; an interrupted run left a longer
+  // April accounts file and a statement-row file of junk.
+  QFile::resize(DataPath(SystemFileName), 11 * SystemRecord::kLength);
+  for (const char* stem : {"ZH", "CB"}) {
+    QFile junk(MonthFilePath(QString::fromLatin1(stem), 2010, 4));
+    junk.open(QIODevice::WriteOnly);
+    junk.write(QByteArray(40000, '\x7f'));
+  }
   Book b;
   ASSERT_EQ(CarryForward(*b.files, b.st), CarryForwardResult::Done);
+  EXPECT_EQ(b.lbfs(12).periodMonth, 4);
+  EXPECT_EQ(b.lbfs(1).settingValue, 12);
+  EXPECT_EQ(QFileInfo(MonthFilePath(StemAccounts, 2010, 4)).size(), 7 * AccountRecord::kLength);
+  EXPECT_EQ(QFileInfo(MonthFilePath(StemStatementRows, 2010, 4)).size(), 60 * StatementRow::kLength);
+  EXPECT_EQ(b.read<AccountRecord>(FileAccounts, 2).spareInt, 0);
   EXPECT_FALSE(QFile::exists(MonthFilePath(StemVouchers, 2010, 3)));
   EXPECT_FALSE(QFile::exists(MonthFilePath(StemManagement, 2010, 3)));
   EXPECT_TRUE(QFile::exists(MonthFilePath(StemAccounts, 2010, 3)));
