@@ -128,6 +128,14 @@ QString SidedBalance(double x, const SidedForm& form)
     return form.markBefore ? mark + amount : amount + mark;
 }
 
+QString QuantityText(double x)
+{
+    const double r = Round4(x);
+    return PlainNumberText(r == 0 ? 0.0 : r);
+}
+
+QString QuantityInWidth(double x, int width) { return RightAlign(QuantityText(x), width); }
+
 QString FitByteWidth(const QString& text, int bytes, FitCount count)
 {
     if (bytes <= 0) return {};

@@ -35,6 +35,12 @@ QString PlainAmountText(double x);
 // below 1000, else two decimals with grouping ("#,##0.00").
 QString UnitPriceText(double x);
 
+// Inventory quantity form: the value rounded with Round4 as a plain decimal
+// number (no grouping, only the decimals it needs, at most four, "-" when
+// negative): 12.34567 -> "12.3457", -0.00006 -> "-0.0001", 3 -> "3".
+QString QuantityText(double x);
+// The same, padded with blanks on the left to `width` characters.
+QString QuantityInWidth(double x, int width);
 // Blanks on the left up to `width` characters; a longer text is returned whole.
 QString RightAlign(const QString& text, int width);
 

@@ -4,6 +4,9 @@
 #include "inventory/qvz14.h"
 
 #include "session/Session.h"
+
+#include <algorithm>
+#include "inventory/DetailTable.h"
 #include "inventory/StockProcessing.h"
 #include "store/MenuCodes.h"
 
@@ -33,7 +36,7 @@ const ui::ModeTable<Mode>& Modes() {
       {MenuInventoryDocuments, Panel::Documents, u"单据增删或修改"},
       {MenuInventoryProcessing, Panel::Processing, u"数据处理"},
       {MenuInventoryMonthEnd, Panel::MonthEnd, u"结转至下月"},
-      {MenuInventoryDetailTable, Panel::Later, u"进销存明细表"},
+      {MenuInventoryDetailTable, Panel::Detail, u"进销存明细表"},
   }};
   return modes;
 }
@@ -162,6 +165,18 @@ qvz14::qvz14(Session& s)
   on(ah2.Click, &qvz14::ah2_Click);
   on(ah3.Click, &qvz14::ah3_Click);
   on(ah4.Click, &qvz14::ah4_Click);
+
+  // Detail table.
+  for (ui::ControlArrayBase* column : std::initializer_list<ui::ControlArrayBase*>{
+           &wq1, &wq2, &wq3, &wq4, &wq5, &wq6, &wq7, &wq8, &wq9, &wq10, &wq11, &wq12, &wq13})
+    detailGrid_.addColumn(*column);
+  detailGrid_.setCellText([this](int row, int column) {
+    return DetailCellText(detailItems_[static_cast<size_t>(row)], column);
+  });
+  detailGrid_.setRowCount(0);
+  on(gd3.Change, &qvz14::gd3_Change);
+  on(dy3.Click, &qvz14::dy3_Click);
+  on(aq1.Click, &qvz14::aq1_Click);
 }
 
 void qvz14::Form_Activate() {
@@ -199,6 +214,9 @@ void qvz14::Form_Activate() {
     case Panel::MonthEnd:
       runMonthEnd();
       break;
+    case Panel::Detail:
+      openDetailTable();
+      break;
     case Panel::Later:
       fm9Title.setCaption(Text(m.title));
       fm9.setVisible(true);
@@ -218,11 +236,54 @@ void qvz14::Form_QueryUnload(int& cancel, int) {
   else if (fm2.visible()) am1_Click();
   else if (fm4.visible()) bq7_Click();
   else if (fm5.visible()) ah4_Click();
+  else if (fm3.visible()) aq1_Click();
   else if (fm9.visible()) fm9Exit_Click();
   else ui::ReturnToMainForm(*this);
 }
 
 void qvz14::fm9Exit_Click() { ui::ReturnToMainForm(*this, &fm9); }
+
+// ---- the detail table ----
+
+void qvz14::openDetailTable() {
+  const SharedState& st = s_.st;
+  fm3.setVisible(true);
+  wq14.setCaption(st.companyName);
+  wq15.setCaption(QString::number(st.invYear));
+  wq16.setCaption(QString::number(st.invMonth));
+  detailItems_.clear();
+  for (int r : book_.itemsInLinkOrder()) detailItems_.push_back(book_.item(r));
+  detailGrid_.setRowCount(static_cast<int>(detailItems_.size()));
+  detailGrid_.scrollToTop();
+  detailGrid_.show();
+  const DetailTotals t = DetailTotalTexts(book_.item(std::max(1, st.invItemNextRec)));
+  wq17.setCaption(t.opening);
+  wq18.setCaption(t.estimated);
+  wq19.setCaption(t.receipts);
+  wq22.setCaption(t.issues);
+  wq20.setCaption(t.stocktake);
+  wq21.setCaption(t.closing);
+  aq1.SetFocus();
+}
+
+void qvz14::gd3_Change() { detailGrid_.show(); }
+
+void qvz14::dy3_Click() {
+  if (!s_.dialogs.confirm(QStringLiteral("确实要打印吗？"), QStringLiteral("进销存明细表"), ui::MsgButtons::YesNo, 2))
+    return;
+  const SharedState& st = s_.st;
+  auto canvas = s_.printer.startJob(QStringLiteral("存货进销存明细表"));
+  PrintDetailTable(*canvas, {st.companyName, st.invYear, st.invMonth}, detailItems_,
+                   book_.item(std::max(1, st.invItemNextRec)));
+}
+
+void qvz14::aq1_Click() {
+  ui::ReturnToMainForm(*this, &fm3, [this] {
+    detailGrid_.clearCells();
+    detailItems_.clear();
+    detailGrid_.setRowCount(0);
+  });
+}
 
 // ---- the jobs without a panel ----
 

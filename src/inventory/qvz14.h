@@ -8,7 +8,7 @@
 //                  the month's document list)
 //   632            processing (no panel; xs1 while it runs)
 //   616            month-end carry-forward (no panel; xs1 while it runs)
-//   641            fm9  not built yet (detail table)
+//   641            fm3  the monthly detail table, with its printout
 // Every way out hides the window and shows qvz2.
 //
 // Files: qvz14.cpp (construction, activation by mode, exits), qvz14_layout.cpp
@@ -164,6 +164,30 @@ class qvz14 : public ui::Form {
   ui::Label lbCorrect{&Fm6, "lbCorrect"}, lbDelete{&Fm6, "lbDelete"};
   ui::ListBox Li7{&Fm6, "Li7"};
 
+  // ---- fm3: the monthly detail table ---------------------------------------
+  static constexpr int kDetailRows = 16;
+  ui::Frame fm3{this, "fm3"};
+  ui::Shape fm3Outline{&fm3, "fm3Outline"};
+  ui::Shape fm3Band{&fm3, "fm3Band"};
+  ui::Label fm3Title{&fm3, "fm3Title"};  // "存货进销存明细表"
+  ui::Label wq14{&fm3, "wq14"};          // company name
+  ui::Label wq15{&fm3, "wq15"}, lbYear{&fm3, "lbYear"}, wq16{&fm3, "wq16"}, lbMonth{&fm3, "lbMonth"};
+  ui::Label lbUnitYuan{&fm3, "lbUnitYuan"};  // "单位：元"
+  ui::ControlArray<ui::Label> dh{&fm3, "dh", 1, 13};  // column heads
+  ui::ControlArray<ui::Label> wq1{&fm3, "wq1", 1, kDetailRows}, wq2{&fm3, "wq2", 1, kDetailRows},
+      wq3{&fm3, "wq3", 1, kDetailRows}, wq4{&fm3, "wq4", 1, kDetailRows}, wq5{&fm3, "wq5", 1, kDetailRows},
+      wq6{&fm3, "wq6", 1, kDetailRows}, wq7{&fm3, "wq7", 1, kDetailRows}, wq8{&fm3, "wq8", 1, kDetailRows},
+      wq9{&fm3, "wq9", 1, kDetailRows}, wq10{&fm3, "wq10", 1, kDetailRows},
+      wq11{&fm3, "wq11", 1, kDetailRows}, wq12{&fm3, "wq12", 1, kDetailRows},
+      wq13{&fm3, "wq13", 1, kDetailRows};
+  ui::VScrollBar gd3{&fm3, "gd3"};
+  ui::Label lbSum{&fm3, "lbSum"};  // " 合 计 金 额"
+  ui::Label wq17{&fm3, "wq17"}, wq18{&fm3, "wq18"}, wq19{&fm3, "wq19"}, wq22{&fm3, "wq22"},
+      wq20{&fm3, "wq20"}, wq21{&fm3, "wq21"};
+  ui::Label lbNote1{&fm3, "lbNote1"}, lbNote2{&fm3, "lbNote2"};
+  ui::CommandButton dy3{&fm3, "dy3"};  // 打印明细表
+  ui::CommandButton aq1{&fm3, "aq1"};  // 退 出
+
   // ---- fm9: functions not built yet --------------------------------------
   ui::Frame fm9{this, "fm9"};
   ui::Shape fm9Outline{&fm9, "fm9Outline"};
@@ -219,6 +243,10 @@ class qvz14 : public ui::Form {
   void bq7_Click();
 
   void fm9Exit_Click();
+  // Detail table.
+  void gd3_Change();
+  void dy3_Click();
+  void aq1_Click();
 
   // Documents: header.
   void wh1_Click();
@@ -291,7 +319,7 @@ class qvz14 : public ui::Form {
   const std::vector<GroupEntry>& groupList() const { return groupList_; }
 
   // A row of the window's mode table (menu code -> panel, captions).
-  enum class Panel { None, Lists, Password, Catalogue, Documents, Processing, MonthEnd, Later };
+  enum class Panel { None, Lists, Password, Catalogue, Documents, Processing, MonthEnd, Detail, Later };
   struct Mode;
 
  private:
@@ -299,6 +327,7 @@ class qvz14 : public ui::Form {
   void buildLayout();
   void runProcessing();
   void runMonthEnd();
+  void openDetailTable();
   GroupKind listKind() const;
 
   // Catalogue.
@@ -403,6 +432,9 @@ class qvz14 : public ui::Form {
   ui::GridWindow& lineGrid() { return docCorrecting_ ? storedGrid_ : newGrid_; }
   const ui::GridWindow& lineGrid() const { return docCorrecting_ ? storedGrid_ : newGrid_; }
   ui::StatusLine docStatus_{wa16};
+  // Detail table.
+  std::vector<store::InventoryItemRecord> detailItems_;  // in code order
+  ui::GridWindow detailGrid_{gd3, kDetailRows};
   std::vector<ui::PressFeedback> pickPress_;  // wa31 .. wa35
 };
 

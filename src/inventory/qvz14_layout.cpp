@@ -312,6 +312,69 @@ void qvz14::buildLayout() {
   Li7.setClickOnArrowKeys(false);
   Li7.setToolTip(QStringLiteral("双击确认"));
 
+  // ---- fm3: the detail table ----
+  style::PlaceOutlinedPanel(fm3, fm3Outline, fm3Band, fm3Title, 12, 12, 1036, 616, style::BandTitleFont);
+  fm3Title.setCaption(QStringLiteral("存货进销存明细表"));
+  fm3Title.setFont({style::BandTitleFont.name, 15, true});
+  style::PlacePanelLabel(wq14, 16, 52, 420, 24, {style::TextFont.name, 10.5, false});
+  wq14.setForeColor(style::Strong);
+  Caption(wq15, 600, 52, 44, QString());
+  wq15.setAlignment(ui::Alignment::Right);
+  Caption(lbYear, 646, 52, 20, QStringLiteral("年"));
+  Caption(wq16, 668, 52, 24, QString());
+  wq16.setAlignment(ui::Alignment::Right);
+  Caption(lbMonth, 694, 52, 20, QStringLiteral("月"));
+  Caption(lbUnitYuan, 900, 52, 100, QStringLiteral("单位：元"));
+  {
+    // Column lefts and widths in pixels (the heads' blanks break them in two lines).
+    constexpr int dx[] = {12, 77, 166, 192, 265, 354, 427, 516, 589, 662, 751, 824, 897, 994};
+    const char16_t* heads[] = {u"存货编码", u"     名称", u"单位", u"  月初库存      数量", u"     金额",
+                               u" 估价入库   数量 ", u"估价金额", u" 本月入库 数量", u"  本月出库      数量",
+                               u" 盘盈 盘亏     数量", u"盘盈盘亏金额 (亏“-”)", u"  月末库存      数量",
+                               u"库存金额"};
+    ui::ControlArray<ui::Label>* cells[] = {&wq1, &wq2, &wq3, &wq4, &wq5, &wq6, &wq7,
+                                            &wq8, &wq9, &wq10, &wq11, &wq12, &wq13};
+    const ui::Font cellFont{style::MonoFont.name, 9, false};
+    const int rowTop = 120, pitch = 24;
+    for (int c = 1; c <= 13; ++c) {
+      ui::Label& h = dh(c);
+      h.move(dx[c - 1], 80, dx[c] - dx[c - 1] - 1, 38);
+      h.setCaption(QString::fromUtf16(heads[c - 1]));
+      h.setFont({style::TextFont.name, 9, true});
+      h.setForeColor(style::BannerText);
+      h.setBackColor(style::Banner);
+      h.setAlignment(ui::Alignment::Center);
+      h.setWordWrap(true);
+      for (int r = 1; r <= kDetailRows; ++r) {
+        ui::Label& cell = (*cells[c - 1])(r);
+        cell.move(dx[c - 1], rowTop + (r - 1) * pitch, dx[c] - dx[c - 1] - 1, pitch - 1);
+        cell.setFont(cellFont);
+        cell.setForeColor(style::Strong);
+        cell.setBackColor(r % 2 ? ui::Colors::White : ui::Rgb(240, 243, 247));
+        if (c >= 4) cell.setAlignment(ui::Alignment::Right);
+      }
+    }
+    gd3.move(dx[13] + 2, rowTop, 18, kDetailRows * pitch - 1);
+    gd3.setSmallChange(1);
+    gd3.setLargeChange(8);
+    const int sumY = rowTop + kDetailRows * pitch + 4;
+    style::PlacePanelLabel(lbSum, dx[0], sumY, dx[3] - dx[0], 28, {style::TextFont.name, 12, true});
+    lbSum.setCaption(QStringLiteral(" 合 计 金 额"));
+    const struct { ui::Label* l; int from, to; double size; } sums[] = {
+        {&wq17, 3, 5, 9}, {&wq18, 5, 7, 9}, {&wq19, 7, 8, 7.5}, {&wq22, 8, 9, 7.5}, {&wq20, 9, 11, 9}, {&wq21, 11, 13, 9}};
+    for (const auto& sm : sums) {
+      sm.l->move(dx[sm.from], sumY + 4, dx[sm.to] - dx[sm.from] - 1, 24);
+      sm.l->setFont({style::MonoFont.name, sm.size, false});
+      sm.l->setForeColor(style::Strong);
+      sm.l->setAlignment(ui::Alignment::Right);
+      sm.l->setTransparent(true);
+    }
+    style::PlaceHint(lbNote1, 16, sumY + 36, 500, QStringLiteral("注:出库存货成本采用加权平均法(含估价入库)"));
+    style::PlaceHint(lbNote2, 16, sumY + 56, 500, QStringLiteral("估价入库含月初估价库存"));
+  }
+  style::PlaceButton(dy3, 780, 568, QStringLiteral("打印明细表"));
+  style::PlaceButton(aq1, 900, 568, QStringLiteral("退 出"));
+
   // ---- fm9: functions not built yet ----
   style::PlaceOutlinedPanel(fm9, fm9Outline, fm9Band, fm9Title, (kWindowWidth - 600) / 2, 120, 600, 320,
                             style::BandTitleFont);
@@ -330,7 +393,7 @@ void qvz14::buildLayout() {
   }
   for (ui::Control* c : std::initializer_list<ui::Control*>{&wa31, &wa32, &wa33, &wa34, &wa35, &wa72,
                                                             &Li8, &gd5, &ah1, &ah2, &ah3, &ah4, &Li7,
-                                                            &fm9Exit})
+                                                            &gd3, &dy3, &aq1, &fm9Exit})
     order.push_back(c);
   setTabOrder(order);
 }

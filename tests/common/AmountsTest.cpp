@@ -160,3 +160,11 @@ TEST(Amounts, CapitalAmountText)
     };
     for (const Case& c : cases) EXPECT_EQ(CapitalAmountText(c.x), U(c.words)) << c.x;
 }
+
+TEST(Amounts, InventoryQuantityForm) {
+  struct Case { double x; const char* text; };
+  const Case cases[] = {{12.34567, "12.3457"}, {3, "3"}, {-0.00006, "-0.0001"},
+                        {-0.00004, "0"},       {0.1 + 0.2, "0.3"}, {1234567.5, "1234567.5"}};
+  for (const Case& c : cases) EXPECT_EQ(vz::common::QuantityText(c.x), QString::fromLatin1(c.text)) << c.x;
+  EXPECT_EQ(vz::common::QuantityInWidth(2.5, 6), QStringLiteral("   2.5"));
+}

@@ -5,6 +5,7 @@
 
 #include "StockFixture.h"
 
+#include "inventory/StockProcessing.h"
 #include "inventory/qvz14.h"
 #include "store/MenuCodes.h"
 #include "ui/UserInput.h"
@@ -18,6 +19,7 @@
 
 using namespace vz;
 using namespace vz::inventory;
+using namespace vz::store;
 using namespace vz::inventory::testing;
 namespace gui = vz::test::gui;
 namespace user = vz::ui::user;
@@ -175,6 +177,60 @@ TEST(InventoryScreens, Documents) {
   EXPECT_TRUE(w.docCorrecting());
   gui::SaveShot(front.grab(w), QStringLiteral("inventory-documents-opened"));
   front.run([&] { user::click(w.ah4); });
+}
+
+// The detail table of a processed month on screen, and its printout as a
+// PDF with its first sheet as PNG.
+TEST(InventoryScreens, DetailTable) {
+  gui::EnsureApp();
+  test::WorkFolder folder;
+  ui::ScriptedDialogs dialogs;
+  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
+  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  Session s{dialogs, printer};
+  CreateFirstStockMonth(s, QStringLiteral("宏达建筑工程有限公司"));
+  Fill(s);
+  StockBook book(s.files, s.st);
+  for (int r = 1; r <= 16; ++r) {
+    auto rec = book.item(r);
+    rec.openingQty = 10 * r;
+    rec.openingAmount = 10 * r * rec.plannedPrice;
+    book.putItem(r, rec);
+  }
+  for (int r = 1; r <= 16; ++r) {
+    InventoryDocumentLine l;
+    l.documentKind = static_cast<int16_t>(r % 3 == 0 ? 6 : r % 3 == 1 ? 1 : 3);
+    l.documentMonth = 3;
+    l.documentDay = static_cast<int16_t>(r);
+    l.documentNumber = DocumentNumberField(QString::number(r));
+    l.itemCode = book.item(r).itemCode;
+    l.quantity = 3 + r;
+    l.unitPrice = r % 3 == 0 ? 0 : book.item(r).plannedPrice * 1.05;
+    s.files.write(FileInventoryDocuments, r, l);
+  }
+  book.storeDocumentCounter(17);
+  RunProcessing(s.files, s.st);
+  auto& w = s.forms.make<qvz14>(s);
+  ui::qt::QtFrontEnd front(s.forms);
+  front.setStop([&] { s.quit(); });
+  front.run([&] {
+    s.st.menuCode = store::MenuInventoryDetailTable;
+    w.Show();
+  });
+  gui::Settle();
+  gui::SaveShot(front.grab(w), QStringLiteral("inventory-detail-table"));
+  dialogs.yes();
+  front.run([&] { user::click(w.dy3); });
+  ASSERT_EQ(printer.outcomes().size(), 1u);
+  EXPECT_FALSE(printer.outcomes()[0].failed);
+  const QString pdf = out + QStringLiteral("/inventory-detail-table.pdf");
+  QFile::remove(pdf);
+  ASSERT_TRUE(QFile::rename(printer.outcomes()[0].pdfPath, pdf));
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (!pdftoppm.isEmpty())
+    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                                 out + QStringLiteral("/inventory-detail-table")});
+  front.run([&] { user::click(w.aq1); });
 }
 
 }  // namespace
