@@ -22,7 +22,11 @@ QString Key(const QString& code) {
   return bytes >= 8 ? code : code + QString(8 - bytes, u' ');
 }
 
-bool Blank(const QString& code) { return code.trimmed().isEmpty(); }
+bool Blank(const QString& code) {
+  for (QChar c : code)
+    if (!c.isSpace()) return false;
+  return true;
+}
 
 int Compare(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive); }
 
@@ -107,6 +111,13 @@ ProcessingResult ProcessMonth(const MonthData& month) {
     return Compare(itemKeys[static_cast<size_t>(a)], itemKeys[static_cast<size_t>(b)]) < 0;
   });
   for (int p = 0; p < m; ++p) items[static_cast<size_t>(p)].sortPosition = static_cast<int16_t>(itemOrder[static_cast<size_t>(p)] + 1);
+  std::vector<char> deleted(static_cast<size_t>(m));
+  for (int r = 0; r < m; ++r) deleted[static_cast<size_t>(r)] = Blank(items[static_cast<size_t>(r)].itemCode);
+  // The items in code order that take part (deleted ones left out).
+  std::vector<int> live;
+  live.reserve(static_cast<size_t>(m));
+  for (int idx : itemOrder)
+    if (!deleted[static_cast<size_t>(idx)]) live.push_back(idx);
 
   // Each live item's lines, in record order; a code's lines go to the first
   // item of that code in code order.
@@ -116,8 +127,7 @@ ProcessingResult ProcessMonth(const MonthData& month) {
     std::unordered_map<QString, std::vector<int>> all;
     for (int j = 0; j < static_cast<int>(lines.size()); ++j)
       if (!Blank(lines[static_cast<size_t>(j)].itemCode)) all[Key(lines[static_cast<size_t>(j)].itemCode)].push_back(j);
-    for (int idx : itemOrder) {
-      if (Blank(items[static_cast<size_t>(idx)].itemCode)) continue;
+    for (int idx : live) {
       auto it = all.find(itemKeys[static_cast<size_t>(idx)]);
       if (it == all.end()) continue;
       owned[static_cast<size_t>(idx)] = std::move(it->second);
@@ -126,13 +136,11 @@ ProcessingResult ProcessMonth(const MonthData& month) {
   }
 
   // Step 6.
-  for (auto& r : items)
-    if (!Blank(r.itemCode)) ClearMonth(r);
+  for (int idx : live) ClearMonth(items[static_cast<size_t>(idx)]);
 
   // Step 8: buckets.
-  for (int idx : itemOrder) {
+  for (int idx : live) {
     InventoryItemRecord& r = items[static_cast<size_t>(idx)];
-    if (Blank(r.itemCode)) continue;
     bool marked = false;
     for (int j : owned[static_cast<size_t>(idx)]) {
       InventoryDocumentLine& l = lines[static_cast<size_t>(j)];
@@ -176,9 +184,8 @@ ProcessingResult ProcessMonth(const MonthData& month) {
   }
 
   // Step 9: unit costs.
-  for (int idx : itemOrder) {
+  for (int idx : live) {
     InventoryItemRecord& r = items[static_cast<size_t>(idx)];
-    if (Blank(r.itemCode)) continue;
     const double inflow = r.purchaseQty + r.openingQty - r.purchaseReturnQty + r.estimatedQty +
                           r.openingEstimatedQty + r.productQty;
     if (common::IntFloor(inflow * 10000 + 0.5) == 0) continue;
@@ -221,9 +228,8 @@ ProcessingResult ProcessMonth(const MonthData& month) {
     auto it = map.find(number);
     return it == map.end() ? nullptr : &it->second;
   };
-  for (int idx : itemOrder) {
+  for (int idx : live) {
     InventoryItemRecord& r = items[static_cast<size_t>(idx)];
-    if (Blank(r.itemCode)) continue;
     for (int j : owned[static_cast<size_t>(idx)]) {
       const InventoryDocumentLine& l = lines[static_cast<size_t>(j)];
       const double q = l.quantity, p = l.unitPrice, x = l.extraAmount;
@@ -269,8 +275,8 @@ ProcessingResult ProcessMonth(const MonthData& month) {
     lasts[static_cast<size_t>(k)] = Key(g.lastCodes[static_cast<size_t>(k)]);
   }
   for (int idx = 0; idx < m; ++idx) {
+    if (deleted[static_cast<size_t>(idx)]) continue;
     InventoryItemRecord& r = items[static_cast<size_t>(idx)];
-    if (Blank(r.itemCode)) continue;
     if (r.countedQty == kNoCount) {
       r.closingQty = r.purchaseQty + r.openingQty - r.purchaseReturnQty + r.productQty - r.salesQty +
                      r.salesReturnQty - r.issueQty + r.issueReturnQty + r.stocktakeQty;
@@ -318,11 +324,11 @@ ProcessingResult ProcessMonth(const MonthData& month) {
     out.linesBlanked = true;
   if (out.linesBlanked) {
     out.uncompacted = lines;
-    std::vector<InventoryDocumentLine> live;
-    live.reserve(lines.size());
+    std::vector<InventoryDocumentLine> kept;
+    kept.reserve(lines.size());
     for (auto& l : lines)
-      if (!Blank(l.itemCode)) live.push_back(std::move(l));
-    lines = std::move(live);
+      if (!Blank(l.itemCode)) kept.push_back(std::move(l));
+    lines = std::move(kept);
   }
   std::vector<int> byCode, byDate;
   LineOrders(lines, month.stockMonth, &byCode, &byDate);
