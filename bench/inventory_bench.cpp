@@ -10,6 +10,7 @@
 #include "inventory/DocumentRules.h"
 #include "inventory/StockFiles.h"
 #include "inventory/StockProcessing.h"
+#include "inventory/DetailTable.h"
 #include "inventory/qvz14.h"
 #include "session/Session.h"
 #include "store/BookFiles.h"
@@ -293,5 +294,40 @@ void MonthEnd(benchmark::State& state) {
   }
 }
 BENCHMARK(MonthEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+namespace {
+
+// Opening the detail table of a processed full month, and laying out its
+// printout (20,000 items, 1,000 pages) into the recording canvas.
+void DetailTableOpen(benchmark::State& state) {
+  FullMonth m;
+  RunProcessing(m.s->files, m.s->st);
+  auto& w = m.s->forms.make<qvz14>(*m.s);
+  m.s->st.menuCode = MenuInventoryDetailTable;
+  for (auto _ : state) {
+    w.Form_Activate();
+    state.PauseTiming();
+    w.fm3.setVisible(false);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(DetailTableOpen)->Unit(benchmark::kMillisecond);
+
+void DetailTablePrintLayout(benchmark::State& state) {
+  FullMonth m;
+  RunProcessing(m.s->files, m.s->st);
+  StockBook book(m.s->files, m.s->st);
+  std::vector<InventoryItemRecord> items;
+  for (int r : book.itemsInLinkOrder()) items.push_back(book.item(r));
+  const InventoryItemRecord totals = book.item(m.s->st.invItemNextRec);
+  for (auto _ : state) {
+    common::RecordingCanvas canvas;
+    PrintDetailTable(canvas, {QStringLiteral("宏达建筑工程有限公司"), 2010, 3}, items, totals);
+    benchmark::DoNotOptimize(canvas.pageCount());
+  }
+}
+BENCHMARK(DetailTablePrintLayout)->Unit(benchmark::kMillisecond);
 
 }  // namespace
