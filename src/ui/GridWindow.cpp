@@ -10,7 +10,14 @@ GridWindow::GridWindow(VScrollBar& bar, int screenRows, OpenRow open)
     : bar_(bar), rows_(std::max(1, screenRows)), open_(open) {}
 
 int GridWindow::addColumn(ControlArrayBase& cells) {
-  columns_.push_back(&cells);
+  columns_.push_back({&cells, {}});
+  lockedColumns_.push_back(false);
+  return int(columns_.size());
+}
+
+int GridWindow::addColumn(std::vector<Control*> cells) {
+  cells.resize(static_cast<size_t>(rows_), nullptr);
+  columns_.push_back({nullptr, std::move(cells)});
   lockedColumns_.push_back(false);
   return int(columns_.size());
 }
@@ -48,6 +55,8 @@ void GridWindow::ensureVisible(int row) {
     bar_.setValue(row + 1);
 }
 
+void GridWindow::showAtFoot(int row) { bar_.setValue(std::max(rows_, row + 1)); }
+
 int GridWindow::step(int screenRow, int delta) {
   const int last = std::max(0, reachableRows() - 1);
   const int target = std::clamp(rowOf(screenRow) + delta, 0, last);
@@ -71,7 +80,8 @@ void GridWindow::setColumnLocked(int column, bool locked) {
 }
 
 Control* GridWindow::cell(int column, int screenRow) const {
-  return columns_[column - 1]->element(screenRow);
+  const Column& c = columns_[static_cast<size_t>(column - 1)];
+  return c.array ? c.array->element(screenRow) : c.cells[static_cast<size_t>(screenRow - 1)];
 }
 
 void GridWindow::setCell(int column, int screenRow, const QString& text) {

@@ -62,6 +62,9 @@ class GridWindow {
   // Columns of the grid: control arrays of text boxes or labels with the
   // elements 1 .. N. Returns the column's number.
   int addColumn(ControlArrayBase& cells);
+  // A column of single controls, one per screen row in order 1 .. N, for a
+  // grid whose cells carry names of their own (wd41 .. wd45).
+  int addColumn(std::vector<Control*> cells);
   void setCellText(CellText cellText) { cellText_ = std::move(cellText); }
 
   // ---- the arithmetic ------------------------------------------------------
@@ -87,6 +90,10 @@ class GridWindow {
   void scrollToTop();
   void scrollToEnd();
   void ensureVisible(int row);
+  // Puts the row on the last screen row, or where it stands when fewer than
+  // N rows reach down to it (the value max(N, row + 1), kept inside the
+  // range): the row just entered stays at the foot of the window.
+  void showAtFoot(int row);
   int step(int screenRow, int delta);
   // The screen row delta of a key (Up -1, Down +1, PageUp -N, PageDown +N);
   // 0 for any other key.
@@ -111,7 +118,11 @@ class GridWindow {
   OpenRow open_;
   int count_ = 0;
   bool readOnly_ = false;
-  std::vector<ControlArrayBase*> columns_;
+  struct Column {
+    ControlArrayBase* array = nullptr;  // or
+    std::vector<Control*> cells;        // screen rows 1 .. N
+  };
+  std::vector<Column> columns_;
   std::vector<bool> lockedColumns_;
   CellText cellText_;
 };

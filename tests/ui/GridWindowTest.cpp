@@ -79,6 +79,10 @@ const Case kCases[] = {
      [](GridWindow& g) { return g.step(22, 1); }, 22, 22, 22},
     {"fewer rows than N: row k on screen row k", 22, Open::No, 7,
      [](GridWindow& g) { return g.step(3, g.keyDelta(Key::PageDown)); }, 22, 7, 22},
+    {"the line just entered at the foot: line 3 of 3 stays on screen row 3", 5, Open::Yes, 3,
+     [](GridWindow& g) { g.showAtFoot(2); return g.screenRowOf(2); }, 5, 3, 5},
+    {"the line just entered at the foot: line 12 of 40 on screen row 5", 5, Open::Yes, 40,
+     [](GridWindow& g) { g.scrollToEnd(); g.showAtFoot(11); return g.screenRowOf(11); }, 12, 5, 41},
     {"a shrinking array pulls the value back into range", 5, Open::Yes, 80,
      [](GridWindow& g) { g.scrollToEnd(); g.setRowCount(10); return 0; }, 11, 0, 11},
 };
@@ -132,6 +136,31 @@ TEST(GridWindow, ReadOnlyAndLockedColumnsLockEveryCellOfThem) {
   f.grid.clearCells();
   EXPECT_EQ(f.cells(1).text(), "");
   EXPECT_EQ(f.num(1).caption(), "");
+}
+
+// Cells with names of their own (the voucher grid's wd41 .. wd45) form a
+// column as an array's elements do.
+TEST(GridWindow, ColumnOfSingleControls) {
+  Form form("grid");
+  VScrollBar gd{&form, "gd"};
+  TextBox c1{&form, "c1"}, c2{&form, "c2"}, c3{&form, "c3"};
+  GridWindow g{gd, 3, GridWindow::OpenRow::Yes};
+  g.addColumn({&c1, &c2, &c3});
+  g.setCellText([](int row, int) { return QString::number(row); });
+  g.setRowCount(1);
+  g.scrollToTop();
+  g.show();
+  EXPECT_EQ(c1.text(), "0");
+  EXPECT_FALSE(c2.locked());  // the open row
+  EXPECT_TRUE(c3.locked());
+  g.setRowCount(4);
+  g.scrollToEnd();
+  g.show();
+  EXPECT_EQ(gd.value(), 5);
+  EXPECT_EQ(c1.text(), "2");
+  EXPECT_EQ(c2.text(), "3");
+  EXPECT_EQ(c3.text(), "");  // the open row
+  EXPECT_FALSE(c3.locked());
 }
 
 }  // namespace

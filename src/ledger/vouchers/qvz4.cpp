@@ -37,12 +37,57 @@ int BoxNumber(const QString& text) {
 
 qvz4::qvz4(Session& s) : Form("qvz4"), s_(s) {
   buildLayout();
+  setupGrid();
   bindEvents();
 }
 
-int qvz4::lineOfRow(int r) const {
-  const int v = gd.value();
-  return v < 5 ? r : v - 5 + r;
+int qvz4::lineOfRow(int r) const { return grid_.rowOf(r) + 1; }
+
+// Columns of the grid, in the order gridCellText knows them.
+namespace {
+enum GridColumn { ColNumber = 1, ColName, ColDebit, ColCredit, ColSummary, ColCode, ColMgmt };
+}
+
+void qvz4::setupGrid() {
+  grid_.addColumn(xh1);
+  grid_.addColumn(wb8);
+  grid_.addColumn(wb6);
+  grid_.addColumn(wb7);
+  grid_.addColumn({&wd41, &wd42, &wd43, &wd44, &wd45});
+  grid_.addColumn({&wb51, &wb52, &wb53, &wb54, &wb55});
+  grid_.addColumn({&wb91, &wb92, &wb93, &wb94, &wb95});
+  grid_.setCellText([this](int row, int column) { return gridCellText(row, column); });
+  setGridLines(0);
+  grid_.scrollToTop();
+}
+
+// A committed line shows everything; the line being typed (currentLine)
+// shows its summary, code and unit/item, and its number.
+QString qvz4::gridCellText(int row, int column) const {
+  const int i = row + 1;
+  if (i < 1 || i > kLines) return {};
+  const auto li = static_cast<size_t>(i);
+  const bool committed = i < currentLine;
+  switch (column) {
+    case ColNumber:
+      return committed || (i == currentLine && editingVoucher != -1) ? common::PlainNumberText(i) : QString();
+    case ColName: return committed ? lineAccountNames[li] : QString();
+    case ColDebit:
+      return committed && !IsZeroCents(lineDebits[li]) ? common::PlainNumberText(lineDebits[li]) : QString();
+    case ColCredit:
+      return committed && !IsZeroCents(lineCredits[li]) ? common::PlainNumberText(lineCredits[li]) : QString();
+    case ColSummary: return lineSummaries[li];
+    case ColCode: return lineAccountCodes[li];
+    case ColMgmt: return lineMgmtNames[li];
+    default: return {};
+  }
+}
+
+// The lines the grid reaches: entering, the line being typed is the last;
+// correcting, the loaded lines. Cells past them are locked.
+void qvz4::setGridLines(int lines) {
+  grid_.setRowCount(std::min(lines, kLines));
+  grid_.updateLocks();
 }
 
 ui::TextBox& qvz4::summaryCell(int r) {
@@ -326,9 +371,8 @@ void qvz4::wb3_LostFocus() {
   columnState = 1;
   gridRow = 1;
   currentLine = 1;
-  gd.setMin(1);
-  gd.setMax(81);
-  gd.setValue(1);
+  setGridLines(currentLine);
+  grid_.scrollToTop();
   xh1(1).setCaption(QStringLiteral("1"));
   wd41.SetFocus();
 }
@@ -350,51 +394,16 @@ void qvz4::signature_LostFocus(ui::TextBox& box) {
 
 // ---------------------------------------------------------------- the grid
 
-void qvz4::gd_Change() {
-  const int v = gd.value();
-  if (v <= 4) return;
-  clearGrid();
-  int r = 1;
-  for (int i = v - 4; i <= v; ++i) {
-    if (i < currentLine && i >= 1 && i <= kLines) {
-      xh1(r).setCaption(common::PlainNumberText(i));
-      wb8(r).setCaption(lineAccountNames[static_cast<size_t>(i)]);
-      if (!IsZeroCents(lineDebits[static_cast<size_t>(i)])) wb6(r).setText(common::PlainNumberText(lineDebits[static_cast<size_t>(i)]));
-      if (!IsZeroCents(lineCredits[static_cast<size_t>(i)])) wb7(r).setText(common::PlainNumberText(lineCredits[static_cast<size_t>(i)]));
-      ++r;
-    }
-  }
-  if (editingVoucher != -1 && gridRow != 0) {
-    const int row = std::min(gridRow, 5);
-    if (xh1(row).caption().isEmpty()) xh1(row).setCaption(common::PlainNumberText(currentLine));
-  }
-  for (int k = 1; k <= 5; ++k) {
-    const int i = v - 5 + k;
-    const bool in = i >= 1 && i <= kLines;
-    summaryCell(k).setText(in ? lineSummaries[static_cast<size_t>(i)] : QString());
-    codeCell(k).setText(in ? lineAccountCodes[static_cast<size_t>(i)] : QString());
-    mgmtLabel(k).setCaption(in ? lineMgmtNames[static_cast<size_t>(i)] : QString());
-  }
-}
+void qvz4::gd_Change() { grid_.show(); }
 
-void qvz4::clearGrid() {
-  for (int r = 1; r <= 5; ++r) {
-    xh1(r).setCaption(QString());
-    wb8(r).setCaption(QString());
-    wb6(r).setText(QString());
-    wb7(r).setText(QString());
-    summaryCell(r).setText(QString());
-    codeCell(r).setText(QString());
-    mgmtLabel(r).setCaption(QString());
-  }
-}
+void qvz4::clearGrid() { grid_.clearCells(); }
 
 void qvz4::ho2() {
   if ((columnState == 1 || columnState == 11) && currentLine < 81 && gridRow >= 1 && gridRow <= 5) {
-    gd.setValue(currentLine);
+    grid_.showAtFoot(currentLine - 1);
     (columnState == 1 ? summaryCell(gridRow) : codeCell(gridRow)).SetFocus();
   } else if ((columnState == 33 || columnState == 22) && currentLine < 82 && gridRow >= 2 && gridRow <= 6) {
-    gd.setValue(currentLine - 1);
+    grid_.showAtFoot(currentLine - 2);
     (columnState == 33 ? wb6(gridRow - 1) : wb7(gridRow - 1)).SetFocus();
   }
 }
@@ -556,7 +565,7 @@ void qvz4::code_KeyDown(int r, int& keyCode) {
     ++gridRow;
     ++currentLine;
     columnState = 33;
-    gd.setMax(std::max(currentLine, gd.min()));
+    setGridLines(currentLine);
     bool opened = false;
     openMgmtList(L, r, leaf, opened);
     moveOn = !opened;
@@ -613,7 +622,8 @@ void qvz4::amount_LostFocus(bool debit) {
   }
   if (editingVoucher == -1) {
     an1.SetFocus();
-  } else if (currentLine - 1 == gd.value() && columnState == (debit ? 33 : 22) && gridRow >= 2) {
+  } else if (grid_.screenRowOf(currentLine - 2) == std::min(gridRow - 1, 5) && columnState == (debit ? 33 : 22) &&
+             gridRow >= 2) {
     const auto li = static_cast<size_t>(currentLine - 1);
     amounts[li] = common::ReadTypedAmount(mine(std::min(gridRow - 1, 5)).text()).value;
     if (debit && IsZeroCents(amounts[li])) {
@@ -621,7 +631,7 @@ void qvz4::amount_LostFocus(bool debit) {
       wb7(std::min(gridRow - 1, 5)).SetFocus();
     } else {
       columnState = 1;
-      gd.setValue(gd.value() + 1);
+      grid_.showAtFoot(currentLine - 1);
       if (gridRow == 6) gridRow = 5;
       xh1(gridRow).setCaption(common::PlainNumberText(currentLine));
       if (currentLine > 80) wb40.SetFocus();
@@ -699,7 +709,7 @@ void qvz4::Li3_Pick() {
     columnState = 33;
     ++gridRow;
     ++currentLine;
-    gd.setMax(std::max(currentLine, gd.min()));
+    setGridLines(currentLine);
   }
   bool opened = false;
   Li3.setVisible(false);
@@ -791,6 +801,8 @@ void qvz4::refreshScreen() {
   debitTotal = creditTotal = 0;
   headAttachments = 0;
   columnState = gridRow = currentLine = 0;
+  setGridLines(0);
+  grid_.scrollToTop();
   for (ui::ListBox* l : {&Li2, &Li3, &Li4, &Li5}) l->setVisible(false);
 }
 
@@ -943,13 +955,14 @@ void qvz4::loadVoucher(int p) {
     ++k;
   }
   loadedLineNext = currentLine = k;
-  gd.setMin(5);
-  gd.setMax(std::max(5, k - 1));
-  gd.setValue(5);
+  setGridLines(k - 1);
+  grid_.scrollToTop();
   bq2.setCaption(common::PlainNumberText(s_.st.acctYear));
   bq3.setText(common::PlainNumberText(headMonth));
   wb1.setText(common::PlainNumberText(headDay));
   wb2.setText(headCategory);
+  // The category list follows the loaded voucher (without a Click).
+  if (const auto c = categoryNames.indexOf(headCategory); c >= 0) bk5.selectSilently(static_cast<int>(c));
   wb3.setText(common::PlainNumberText(headNumber));
   wb40.setText(headSupervisor);
   wb41.setText(headAuditor);

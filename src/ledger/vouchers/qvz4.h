@@ -21,14 +21,17 @@
 //   VoucherPrint.h        the printed voucher
 //   qvz4_monthend.cpp     codes 16 and 263 (MonthEndPanel.h, MonthEnd.h)
 //
-// The grid: the bar gd's value V names the line shown in row 5; while V is
-// below 5 row r shows line r, else line V - 5 + r.
+// The grid: five screen rows over the voucher's lines through the kit's
+// GridWindow; line L is the grid's row L - 1. While a voucher is entered the
+// line being typed counts as a row (its summary and code show while the bar
+// moves); a corrected voucher has its loaded lines only.
 
 #include "ledger/vouchers/VoucherChart.h"
 #include "ledger/vouchers/VoucherFile.h"
 #include "ledger/vouchers/VoucherIndex.h"
 #include "ledger/vouchers/MonthEndPanel.h"
 #include "ui/Form.h"
+#include "ui/GridWindow.h"
 #include "ui/WindowKit.h"
 
 #include <QString>
@@ -213,6 +216,9 @@ class qvz4 : public ui::Form {
   void recomputeTotals();
   void clearLines();
   void clearGrid();
+  void setupGrid();
+  QString gridCellText(int row, int column) const;
+  void setGridLines(int lines);
   void refreshScreen();
   void loadVoucher(int position);
   void fillList1();
@@ -224,6 +230,7 @@ class qvz4 : public ui::Form {
 
   Session& s_;
   ui::StatusLine status_{bq22};
+  ui::GridWindow grid_{gd, 5};
   std::vector<std::unique_ptr<ui::PressFeedback>> press_;
 };
 

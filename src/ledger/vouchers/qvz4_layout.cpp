@@ -126,9 +126,6 @@ void qvz4::buildLayout() {
     wb7(r).setAlignment(ui::Alignment::Right);
   }
   gd.move(kGridRight, kGridTop + kRowH, 20, kRowH * 5);
-  gd.setMin(1);
-  gd.setMax(5);
-  gd.setValue(1);
 
   const int yTotal = kGridTop + 6 * kRowH + 8;
   PlaceLabel(bq10, xSum, yTotal + 3, xDebit - xSum, 22, QStringLiteral("                合    计"), kHead);

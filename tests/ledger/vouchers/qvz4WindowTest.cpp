@@ -1,0 +1,115 @@
+// Window qvz4 on a month written straight into PZ: what a loaded voucher
+// may and may not become. An audited voucher is neither corrected nor
+// deleted; a correction never gains a line.
+
+#include "qvz8Fixture.h"
+
+#include "ledger/vouchers/qvz4.h"
+
+#include <QFile>
+
+using namespace vz;
+using namespace vz::ledger;
+using namespace vz::ledger::testing;
+namespace user = vz::ui::user;
+
+namespace {
+
+class VoucherEntryWindow : public ::testing::Test {
+ protected:
+  test::TestSession t;
+  qvz4* w = nullptr;
+  void SetUp() override {
+    RegisterVoucherForms(t.s);
+    w = &t.s.forms.get<qvz4>(QStringLiteral("qvz4"));
+    OpenVoucherMonth(t.s);
+    PutCategories(t.s, {"收", "转"});
+    PutLines(t.s, {{"转", 1, "6602", 60, 0, 8, "报销差旅费"},
+                   {"转", 1, "1001", 0, 60, 8},
+                   {"转", 2, "1001", 500, 0, 9, "收回欠款"},
+                   {"转", 2, "1122", 0, 500, 9}});
+  }
+  void open() {
+    t.s.st.menuCode = store::MenuVoucherEdit;
+    w->Show();
+  }
+  void audit(int record) {
+    auto l = line(record);
+    l.auditor = QStringLiteral("王审核");
+    t.s.files.write(store::FileVouchers, record, l);
+  }
+  // Loads the voucher of the category and number from the list Li1.
+  void load(const char* category, int number) {
+    for (int i = 0; i < w->index.size(); ++i)
+      if (w->index.entry(i).category.trimmed() == QString::fromUtf8(category) && w->index.entry(i).number == number) {
+        user::select(w->Li1, i);
+        return;
+      }
+    FAIL() << "voucher not in the list";
+  }
+  store::VoucherLine line(int r) { return t.s.files.read<store::VoucherLine>(store::FileVouchers, r); }
+  QByteArray pz() {
+    QFile f(store::MonthFilePath(store::StemVouchers, 2010, 3));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+TEST_F(VoucherEntryWindow, AuditedVoucherIsNeitherCorrectedNorDeleted) {
+  audit(3);
+  audit(4);
+  open();
+  load("转", 2);
+  ASSERT_EQ(w->wb41.text(), QStringLiteral("王审核"));
+  const QByteArray before = pz();
+
+  user::type(w->wd41, QStringLiteral("改过的摘要"));
+  user::focus(w->wb6(1));
+  t.dialogs.yes();
+  user::click(w->an1);
+  EXPECT_EQ(w->bq22.caption().trimmed(), QStringLiteral("凭证已经审核,不能修改."));
+
+  user::click(w->an5);
+  EXPECT_EQ(w->bq22.caption().trimmed(), QStringLiteral("凭证已经审核,不能删除."));
+
+  user::click(w->an3);  // leaving writes no line: nothing was changed
+  EXPECT_EQ(pz(), before);
+  EXPECT_EQ(t.s.st.voucherLineNextRec, 5);
+  EXPECT_EQ(line(3).summary.trimmed(), QStringLiteral("收回欠款"));
+  EXPECT_EQ(line(4).accountCode.trimmed(), QStringLiteral("1122"));
+}
+
+// A correction saves the loaded lines only: a line below them is refused
+// (from the account list, and the cells past the loaded lines take no
+// typing), while a loaded line may take another account.
+TEST_F(VoucherEntryWindow, CorrectionChangesLoadedLinesButNeverAddsOne) {
+  open();
+  load("转", 1);
+  ASSERT_EQ(w->wb52.text(), QStringLiteral("1001"));
+  EXPECT_TRUE(w->wb53.locked());
+  EXPECT_FALSE(user::type(w->wb53, QStringLiteral("1122")) && w->wb53.text() == QStringLiteral("1122"));
+
+  user::click(w->wb63);  // the account list for row 3
+  ASSERT_TRUE(w->Li3.visible());
+  user::select(w->Li3, 0);
+  int enter = ui::Key::Return;
+  user::keyDown(w->Li3, enter, 0);
+  EXPECT_EQ(w->bq22.caption().trimmed(), QStringLiteral("更正凭证时不能增加分录"));
+  EXPECT_EQ(w->wb53.text(), QString());
+  EXPECT_NE(w->lineMarks[3], 99);
+
+  // Line 2 takes another account by its code.
+  user::clear(w->wb52);
+  user::type(w->wb52, QStringLiteral("10020101"));
+  enter = ui::Key::Return;
+  user::keyDown(w->wb52, enter, 0);
+  EXPECT_EQ(w->wb8(2).caption(), QStringLiteral("银行存款-工商银行-基本存款户"));
+  t.dialogs.yes();
+  user::click(w->an1);
+  EXPECT_EQ(line(2).accountCode.trimmed(), QStringLiteral("10020101"));
+  EXPECT_DOUBLE_EQ(line(2).credit, 60);
+  EXPECT_EQ(line(1).accountCode.trimmed(), QStringLiteral("6602"));
+  EXPECT_EQ(t.s.st.voucherLineNextRec, 5);  // no line added
+  EXPECT_EQ(line(3).voucherNumber, 2);
+}
+
+}  // namespace
