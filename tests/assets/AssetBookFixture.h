@@ -11,12 +11,15 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/SharedState.h"
+#include "store/FaultyFileLayer.h"
+#include "support/StopPoints.h"
 #include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <map>
 
 namespace vz::assets::test {
@@ -96,6 +99,20 @@ protected:
         QDir(store::DataFolder()).removeRecursively();
         QDir().mkpath(store::DataFolder());
         for (const auto& [name, bytes] : files) Put(store::DataPath(name), bytes);
+    }
+
+    // A change run on the book as `before` holds it, through a fault layer
+    // armed at call n (RunStoppedAt); what the change opened is then dropped
+    // as a stopped program drops it. Returns whether the change went through
+    // untouched by the fault.
+    static bool RunStopped(const std::map<QString, QByteArray>& before, int n, vz::test::StopKind kind,
+                           const std::function<void(store::RecordFiles&, store::SharedState&)>& change) {
+        Restore(before);
+        store::FaultyFileLayer layer;
+        store::RecordFiles faulty(layer);
+        store::SharedState s;
+        OpenCurrentMonth(faulty, s);
+        return !vz::test::RunStoppedAt(layer, n, kind, [&] { change(faulty, s); });
     }
 
     vz::test::WorkFolder folder;

@@ -5,9 +5,6 @@
 
 #include "AssetBookFixture.h"
 
-#include "store/FaultyFileLayer.h"
-#include "store/StoreError.h"
-
 #include <functional>
 
 using namespace vz;
@@ -134,47 +131,26 @@ TEST_F(AssetFileRules, CompactionStoppedAtAnyCallLeavesTheBookWhole) {
     const auto before = Snapshot();
     const QStringList sorted({"A", "B", "C"});
 
-    int stops = 0;
-    for (const FaultyFileLayer::Mode mode :
-         {FaultyFileLayer::Mode::FailOnce, FaultyFileLayer::Mode::FailFromThenOn, FaultyFileLayer::Mode::Crash}) {
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " call " << n);
-            Restore(before);
-            FaultyFileLayer layer;
-            bool completed = false;
-            {
-                RecordFiles faulty(layer);
-                SharedState s;
-                OpenCurrentMonth(faulty, s);
-                layer.arm(n, mode);
-                try {
-                    CompactAssets(faulty, s);
-                    completed = !layer.fired();
-                } catch (const StoreError&) {
-                } catch (const SimulatedCrash&) {
-                }
-                layer.disarm();
-            }
-            // The next start.
-            RecordFiles next;
-            SharedState s;
-            OpenCurrentMonth(next, s);
-            EXPECT_EQ(Codes(next, s).size(), 3);
-            QStringList codes = Codes(next, s);
-            const bool compacted = codes == sorted;
-            EXPECT_TRUE(compacted || codes == QStringList({"C", "A", "B"})) << codes.join(',').toStdString();
-            EXPECT_EQ(Names(LoadTable(next, s, Table::Departments)), QStringList({"10部1", "20部2", "30部3"}));
-            if (!compacted) {
-                EXPECT_EQ(s.assetNextRec, 5);
-            }
-            // Carrying on works: a second compaction completes.
-            CompactAssets(next, s);
-            EXPECT_EQ(Codes(next, s), sorted);
-            EXPECT_EQ(s.assetNextRec, 4);
-            if (completed) break;
-            ++stops;
+    const int stops = vz::test::ForEachStop(vz::test::kEveryStopKind, [&](vz::test::StopKind kind, int n) {
+        const bool completed = RunStopped(before, n, kind, [](RecordFiles& f, SharedState& s) { CompactAssets(f, s); });
+        // The next start.
+        RecordFiles next;
+        SharedState s;
+        OpenCurrentMonth(next, s);
+        EXPECT_EQ(Codes(next, s).size(), 3);
+        QStringList codes = Codes(next, s);
+        const bool compacted = codes == sorted;
+        EXPECT_TRUE(compacted || codes == QStringList({"C", "A", "B"})) << codes.join(',').toStdString();
+        EXPECT_EQ(Names(LoadTable(next, s, Table::Departments)), QStringList({"10部1", "20部2", "30部3"}));
+        if (!compacted) {
+            EXPECT_EQ(s.assetNextRec, 5);
         }
-    }
+        // Carrying on works: a second compaction completes.
+        CompactAssets(next, s);
+        EXPECT_EQ(Codes(next, s), sorted);
+        EXPECT_EQ(s.assetNextRec, 4);
+        return !completed;
+    });
     EXPECT_GT(stops, 10);
     RecordProperty("stops", stops);
 }
@@ -204,43 +180,24 @@ TEST_F(AssetFileRules, TableChangesStoppedAtAnyCallLeaveAWholeTable) {
     const QStringList old({"2类2", "5类5", "8类8"});
     int stops = 0;
     for (const Change& change : changes) {
-        for (const FaultyFileLayer::Mode mode :
-             {FaultyFileLayer::Mode::FailOnce, FaultyFileLayer::Mode::FailFromThenOn, FaultyFileLayer::Mode::Crash}) {
-            for (int n = 1;; ++n) {
-                SCOPED_TRACE(testing::Message() << change.what << " mode " << int(mode) << " call " << n);
-                Restore(before);
-                FaultyFileLayer layer;
-                bool completed = false;
-                {
-                    RecordFiles faulty(layer);
-                    SharedState s;
-                    OpenCurrentMonth(faulty, s);
-                    layer.arm(n, mode);
-                    try {
-                        change.run(faulty, s);
-                        completed = !layer.fired();
-                    } catch (const StoreError&) {
-                    } catch (const SimulatedCrash&) {
-                    }
-                    layer.disarm();
-                }
-                RecordFiles next;
-                SharedState s;
-                OpenCurrentMonth(next, s);
-                const QStringList found = sortedNames(LoadTable(next, s, Table::Categories));
-                EXPECT_TRUE(found == old || found == change.after) << found.join(',').toStdString();
-                if (completed) {
-                    EXPECT_EQ(Names(LoadTable(next, s, Table::Categories)), change.after);  // in number order
-                }
-                // The next change puts the table in number order.
-                AddTableEntry(next, s, Table::Categories, 9, QStringLiteral("类9"));
-                const QStringList now = Names(LoadTable(next, s, Table::Categories));
-                EXPECT_EQ(now, sortedNames(LoadTable(next, s, Table::Categories)));
-                EXPECT_EQ(now.size(), found.size() + 1);
-                if (completed) break;
-                ++stops;
+        SCOPED_TRACE(change.what);
+        stops += vz::test::ForEachStop(vz::test::kEveryStopKind, [&](vz::test::StopKind kind, int n) {
+            const bool completed = RunStopped(before, n, kind, change.run);
+            RecordFiles next;
+            SharedState s;
+            OpenCurrentMonth(next, s);
+            const QStringList found = sortedNames(LoadTable(next, s, Table::Categories));
+            EXPECT_TRUE(found == old || found == change.after) << found.join(',').toStdString();
+            if (completed) {
+                EXPECT_EQ(Names(LoadTable(next, s, Table::Categories)), change.after);  // in number order
             }
-        }
+            // The next change puts the table in number order.
+            AddTableEntry(next, s, Table::Categories, 9, QStringLiteral("类9"));
+            const QStringList now = Names(LoadTable(next, s, Table::Categories));
+            EXPECT_EQ(now, sortedNames(LoadTable(next, s, Table::Categories)));
+            EXPECT_EQ(now.size(), found.size() + 1);
+            return !completed;
+        });
     }
     EXPECT_GT(stops, 10);
     RecordProperty("stops", stops);

@@ -5,8 +5,6 @@
 #include "AssetBookFixture.h"
 
 #include "assets/AssetReports.h"
-#include "store/FaultyFileLayer.h"
-#include "store/StoreError.h"
 
 using namespace vz;
 using namespace vz::assets;
@@ -78,54 +76,31 @@ TEST_F(CarryForward, StoppedAtAnyCallLeavesTheBookInOneMonth) {
     const auto before = Snapshot();
     const QByteArray december = before.at(QStringLiteral("GZC2010.12"));
 
-    struct Run {
-        FaultyFileLayer::Mode mode;
-        FaultyFileLayer::Call only;
-    };
-    int stops = 0;
-    for (const Run run : {Run{FaultyFileLayer::Mode::FailOnce, FaultyFileLayer::Call::Any},
-                          Run{FaultyFileLayer::Mode::FailFromThenOn, FaultyFileLayer::Call::Any},
-                          Run{FaultyFileLayer::Mode::Crash, FaultyFileLayer::Call::Any},
-                          Run{FaultyFileLayer::Mode::FailOnce, FaultyFileLayer::Call::Sync}}) {
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(testing::Message() << "mode " << int(run.mode) << " only " << int(run.only) << " call " << n);
-            Restore(before);
-            FaultyFileLayer layer;
-            bool completed = false;
-            {
-                RecordFiles faulty(layer);
-                SharedState s;
-                OpenCurrentMonth(faulty, s);
-                layer.arm(n, run.mode, EIO, run.only);
-                try {
-                    assets::CarryForward(faulty, s);
-                    completed = !layer.fired();
-                } catch (const StoreError&) {
-                } catch (const SimulatedCrash&) {
-                }
-                layer.disarm();
-            }
-            RecordFiles next;
-            SharedState s;
-            OpenCurrentMonth(next, s);
-            if (s.assetMonth == 12) {
-                EXPECT_FALSE(completed);
-                EXPECT_EQ(s.assetMonthIndex, 1);
-                EXPECT_EQ(Bytes(MonthFilePath(StemAssets, 2010, 12)), december);
-                // Carrying forward again works.
-                assets::CarryForward(next, s);
-            }
-            EXPECT_EQ(s.assetYear, 2011);
-            EXPECT_EQ(s.assetMonth, 1);
-            EXPECT_EQ(s.assetMonthIndex, 2);
-            EXPECT_EQ(s.assetNextRec, 4);
-            EXPECT_EQ(s.assetCategoryNextRec, 11);
-            EXPECT_EQ(Bytes(MonthFilePath(StemAssets, 2011, 1)), december.left(10 * 250));
-            EXPECT_EQ(LoadAssets(next, s).size(), 3u);
-            if (completed) break;
-            ++stops;
+    using Mode = FaultyFileLayer::Mode;
+    const std::vector<vz::test::StopKind> kinds = {
+        {Mode::FailOnce}, {Mode::FailFromThenOn}, {Mode::Crash}, {Mode::FailOnce, FaultyFileLayer::Call::Sync}};
+    const int stops = vz::test::ForEachStop(kinds, [&](vz::test::StopKind kind, int n) {
+        const bool completed =
+            RunStopped(before, n, kind, [](RecordFiles& f, SharedState& s) { assets::CarryForward(f, s); });
+        RecordFiles next;
+        SharedState s;
+        OpenCurrentMonth(next, s);
+        if (s.assetMonth == 12) {
+            EXPECT_FALSE(completed);
+            EXPECT_EQ(s.assetMonthIndex, 1);
+            EXPECT_EQ(Bytes(MonthFilePath(StemAssets, 2010, 12)), december);
+            // Carrying forward again works.
+            assets::CarryForward(next, s);
         }
-    }
+        EXPECT_EQ(s.assetYear, 2011);
+        EXPECT_EQ(s.assetMonth, 1);
+        EXPECT_EQ(s.assetMonthIndex, 2);
+        EXPECT_EQ(s.assetNextRec, 4);
+        EXPECT_EQ(s.assetCategoryNextRec, 11);
+        EXPECT_EQ(Bytes(MonthFilePath(StemAssets, 2011, 1)), december.left(10 * 250));
+        EXPECT_EQ(LoadAssets(next, s).size(), 3u);
+        return !completed;
+    });
     EXPECT_GT(stops, 10);
     RecordProperty("stops", stops);
 }

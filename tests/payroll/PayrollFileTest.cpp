@@ -8,7 +8,7 @@
 #include "payroll/Organisation.h"
 #include "payroll/PayrollFile.h"
 #include "store/FaultyFileLayer.h"
-#include "store/StoreError.h"
+#include "support/StopPoints.h"
 #include "support/TestSession.h"
 
 #include <QDir>
@@ -109,39 +109,27 @@ class PayrollFileTest : public ::testing::Test {
     }
     const Seen after = Look();
     EXPECT_FALSE(before.sameData(after)) << "the change changes something";
-    int stops = 0;
-    for (auto mode : {FaultyFileLayer::Mode::Crash, FaultyFileLayer::Mode::FailOnce,
-                      FaultyFileLayer::Mode::FailFromThenOn}) {
-      for (int n = 1;; ++n) {
-        SCOPED_TRACE(::testing::Message() << "mode " << int(mode) << " call " << n);
-        prepare(initial_, month_);
-        FaultyFileLayer layer;
-        bool fired = false;
-        {
-          Book b(layer);
-          ReopenPayrollBook(b.files, b.st);
-          layer.arm(n, mode);
-          try {
-            change(b);
-          } catch (const SimulatedCrash&) {
-          } catch (const StoreError&) {
+    return vz::test::ForEachStop(
+        {{FaultyFileLayer::Mode::Crash}, {FaultyFileLayer::Mode::FailOnce}, {FaultyFileLayer::Mode::FailFromThenOn}},
+        [&](vz::test::StopKind kind, int n) {
+          prepare(initial_, month_);
+          FaultyFileLayer layer;
+          bool fired = false;
+          {
+            Book b(layer);
+            ReopenPayrollBook(b.files, b.st);
+            fired = vz::test::RunStoppedAt(layer, n, kind, [&] { change(b); });
           }
-          fired = layer.fired();
-          layer.disarm();
-        }
-        if (!fired) break;
-        ++stops;
-        // The data is as before or as after. Where it is as after, so is the
-        // pending flag; where it is as before, the flag may already be set
-        // (a change sets it first), as an exit without edits leaves it.
-        const Seen seen = Look();
-        EXPECT_TRUE(seen.sameData(before) || seen.sameData(after));
-        if (seen.sameData(after)) EXPECT_EQ(seen.pending, after.pending);
-        else EXPECT_TRUE(seen.pending == before.pending || seen.pending == -1);
-        if (HasFailure()) return stops;
-      }
-    }
-    return stops;
+          if (!fired) return false;
+          // The data is as before or as after. Where it is as after, so is the
+          // pending flag; where it is as before, the flag may already be set
+          // (a change sets it first), as an exit without edits leaves it.
+          const Seen seen = Look();
+          EXPECT_TRUE(seen.sameData(before) || seen.sameData(after));
+          if (seen.sameData(after)) EXPECT_EQ(seen.pending, after.pending);
+          else EXPECT_TRUE(seen.pending == before.pending || seen.pending == -1);
+          return !HasFailure();
+        });
   }
 
   std::vector<Person> initial_ = Org({"01", "0101", "010101", "010102", "02"});

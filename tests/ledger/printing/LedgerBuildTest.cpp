@@ -5,6 +5,7 @@
 #include "LedgerBook.h"
 #include "store/FaultyFileLayer.h"
 #include "store/StoreError.h"
+#include "support/StopPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -352,29 +353,21 @@ TEST(LedgerWalk, AFailureAtAnyCallLeavesTheBookOnItsMonth) {
   };
   const int whole = build();
   ASSERT_EQ(whole, 9 + 6);
-  int stops = 0;
-  for (auto mode : {store::FaultyFileLayer::Mode::FailOnce, store::FaultyFileLayer::Mode::FailFromThenOn}) {
-    for (int n = 1;; ++n) {
-      layer.arm(n, mode);
-      try {
-        build();
-      } catch (const store::StoreError&) {
-      }
-      const bool fired = layer.fired();
-      layer.disarm();
-      EXPECT_EQ(b.st().acctYear, before.acctYear);
-      EXPECT_EQ(b.st().acctMonth, before.acctMonth);
-      EXPECT_EQ(b.st().voucherFilePath, before.voucherFilePath);
-      EXPECT_EQ(b.st().accountFilePath, before.accountFilePath);
-      EXPECT_EQ(b.st().voucherLineNextRec, before.voucherLineNextRec);
-      EXPECT_EQ(b.st().accountNextRec, before.accountNextRec);
-      EXPECT_EQ(b.files().path(store::FileVouchers), before.voucherFilePath);
-      EXPECT_EQ(b.files().path(store::FileAccounts), before.accountFilePath);
-      EXPECT_EQ(build(), whole);
-      if (!fired) break;
-      ++stops;
-    }
-  }
+  const int stops = test::ForEachStop(
+      {{store::FaultyFileLayer::Mode::FailOnce}, {store::FaultyFileLayer::Mode::FailFromThenOn}},
+      [&](test::StopKind kind, int n) {
+        const bool fired = test::RunStoppedAt(layer, n, kind, [&] { build(); });
+        EXPECT_EQ(b.st().acctYear, before.acctYear);
+        EXPECT_EQ(b.st().acctMonth, before.acctMonth);
+        EXPECT_EQ(b.st().voucherFilePath, before.voucherFilePath);
+        EXPECT_EQ(b.st().accountFilePath, before.accountFilePath);
+        EXPECT_EQ(b.st().voucherLineNextRec, before.voucherLineNextRec);
+        EXPECT_EQ(b.st().accountNextRec, before.accountNextRec);
+        EXPECT_EQ(b.files().path(store::FileVouchers), before.voucherFilePath);
+        EXPECT_EQ(b.files().path(store::FileAccounts), before.accountFilePath);
+        EXPECT_EQ(build(), whole);
+        return fired;
+      });
   EXPECT_GT(stops, 0);
   RecordProperty("stop_points", stops);
   std::printf("walk stop points checked: %d\n", stops);

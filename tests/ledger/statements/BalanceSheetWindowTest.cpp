@@ -19,22 +19,12 @@ namespace user = vz::ui::user;
 
 namespace {
 
-class BalanceSheetWindow : public ::testing::Test {
+class BalanceSheetWindow : public StatementWindowTest<qvz12> {
  protected:
-  test::TestSession t;
-  qvz12* w = nullptr;
+  BalanceSheetWindow() : StatementWindowTest("qvz12") {}
   void SetUp() override {
-    RegisterStatementForms(t.s);
-    w = &t.s.forms.get<qvz12>(QStringLiteral("qvz12"));
-    OpenLedgerMonth(t.s, 2010, 3, QStringLiteral("宏达建筑公司"));
+    StatementWindowTest::SetUp();
     PutAccounts(t.s, HandWorkedMonth());
-  }
-  void set(ui::TextBox& box, const QString& text) {
-    user::clear(box);
-    user::type(box, text);
-  }
-  store::StatementRow row(int r) {
-    return t.s.files.read<store::StatementRow>(store::FileStatementRows, r);
   }
 };
 
@@ -206,14 +196,10 @@ TEST(BalanceSheetWindowFaults, ExitIsWholeAtEveryStopPoint) {
   test::WorkFolder folder;
   const QString cbPath = store::MonthFilePath(store::StemStatementRows, 2010, 3);
   {
-    ui::ScriptedDialogs d;
-    common::RecordingPrintTarget p;
-    Session s(d, p);
-    OpenLedgerMonth(s, 2010, 3, QStringLiteral("测试"));
-    PutAccounts(s, HandWorkedMonth());
+    PlainSession p;
+    OpenLedgerMonth(p.s, 2010, 3, QStringLiteral("测试"));
+    PutAccounts(p.s, HandWorkedMonth());
   }
-  const QByteArray before = FileBytes(cbPath);
-  QByteArray after;
   auto open = [](Session& s) {
     OpenLedgerMonth(s, 2010, 3, QStringLiteral("测试"));
     RegisterStatementForms(s);
@@ -225,20 +211,7 @@ TEST(BalanceSheetWindowFaults, ExitIsWholeAtEveryStopPoint) {
     user::click(w.wb4(5));
   };
   auto leave = [](Session& s) { user::click(s.forms.get<qvz12>(QStringLiteral("qvz12")).an1); };
-  {
-    ui::ScriptedDialogs d;
-    common::RecordingPrintTarget p;
-    Session s(d, p);
-    open(s);
-    leave(s);
-  }
-  after = FileBytes(cbPath);
-  ASSERT_NE(before, after);
-  PutFileBytes(cbPath, before);
-  const int points = ForEachStopPoint({cbPath}, open, leave, [&] {
-    const QByteArray now = FileBytes(cbPath);
-    EXPECT_TRUE(now == before || now == after);
-  });
+  const int points = ExitSaveStopPoints(cbPath, open, leave);
   EXPECT_GE(points, 1);
   RecordProperty("stop_points", points);
 }

@@ -40,23 +40,13 @@ TEST(IncomeCaptionRules, EachClass) {
   }
 }
 
-class IncomeStatementWindow : public ::testing::Test {
+class IncomeStatementWindow : public StatementWindowTest<qvz13> {
  protected:
-  test::TestSession t;
-  qvz13* w = nullptr;
+  IncomeStatementWindow() : StatementWindowTest("qvz13") {}
   void SetUp() override {
-    RegisterStatementForms(t.s);
-    w = &t.s.forms.get<qvz13>(QStringLiteral("qvz13"));
-    OpenLedgerMonth(t.s, 2010, 3, QStringLiteral("宏达建筑公司"));
+    StatementWindowTest::SetUp();
     PutAccounts(t.s, {Totals("6001", 0, 10000, 0, 30000), Totals("6401", 6000, 0, 18000, 0),
                       Totals("6602", 800, 0)});
-  }
-  void set(ui::TextBox& box, const QString& text) {
-    user::clear(box);
-    user::type(box, text);
-  }
-  store::StatementRow row(int r) {
-    return t.s.files.read<store::StatementRow>(store::FileStatementRows, r);
   }
 };
 
@@ -137,12 +127,9 @@ TEST(IncomeStatementWindowFaults, ExitIsWholeAtEveryStopPoint) {
   test::WorkFolder folder;
   const QString cbPath = store::MonthFilePath(store::StemStatementRows, 2010, 3);
   {
-    ui::ScriptedDialogs d;
-    common::RecordingPrintTarget p;
-    Session s(d, p);
-    OpenLedgerMonth(s, 2010, 3, QStringLiteral("测试"));
+    PlainSession p;
+    OpenLedgerMonth(p.s, 2010, 3, QStringLiteral("测试"));
   }
-  const QByteArray before = FileBytes(cbPath);
   auto open = [](Session& s) {
     OpenLedgerMonth(s, 2010, 3, QStringLiteral("测试"));
     RegisterStatementForms(s);
@@ -153,20 +140,7 @@ TEST(IncomeStatementWindowFaults, ExitIsWholeAtEveryStopPoint) {
     user::click(w.wb1(1));
   };
   auto leave = [](Session& s) { user::click(s.forms.get<qvz13>(QStringLiteral("qvz13")).an1); };
-  {
-    ui::ScriptedDialogs d;
-    common::RecordingPrintTarget p;
-    Session s(d, p);
-    open(s);
-    leave(s);
-  }
-  const QByteArray after = FileBytes(cbPath);
-  ASSERT_NE(before, after);
-  PutFileBytes(cbPath, before);
-  const int points = ForEachStopPoint({cbPath}, open, leave, [&] {
-    const QByteArray now = FileBytes(cbPath);
-    EXPECT_TRUE(now == before || now == after);
-  });
+  const int points = ExitSaveStopPoints(cbPath, open, leave);
   EXPECT_GE(points, 1);
   RecordProperty("stop_points", points);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger/statements/StatementAccounts.h"
+#include "ledger/statements/StatementForms.h"
 #include "session/Session.h"
 #include "shell/DefaultTables.h"
 #include "store/Paths.h"
@@ -133,7 +134,8 @@ inline std::vector<store::AccountRecord> HandWorkedMonth() {
 }  // namespace vz::ledger::testing
 
 #include "store/FaultyFileLayer.h"
-#include "store/StoreError.h"
+#include "support/StopPoints.h"
+#include "ui/UserInput.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -152,6 +154,14 @@ inline void PutFileBytes(const QString& path, const QByteArray& bytes) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(bytes);
 }
+
+// A session on the current folder, with scripted dialogs and a recording
+// printer.
+struct PlainSession {
+  ui::ScriptedDialogs dialogs;
+  common::RecordingPrintTarget printer;
+  Session s{dialogs, printer};
+};
 
 // A session whose system calls go through a fault layer.
 struct FaultySession {
@@ -172,31 +182,67 @@ inline int ForEachStopPoint(const QStringList& paths, const std::function<void(S
                             const std::function<void()>& check) {
   std::vector<QByteArray> before;
   for (const auto& p : paths) before.push_back(FileBytes(p));
-  int points = 0;
-  using Mode = store::FaultyFileLayer::Mode;
-  for (Mode mode : {Mode::FailOnce, Mode::FailFromThenOn, Mode::Crash}) {
-    for (int n = 1;; ++n) {
-      SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(mode) << " call " << n);
-      for (qsizetype i = 0; i < paths.size(); ++i) PutFileBytes(paths[i], before[static_cast<size_t>(i)]);
-      bool fired = false;
-      {
-        FaultySession f;
-        prepare(f.s);
-        f.layer.arm(n, mode);
-        try {
-          change(f.s);
-        } catch (const store::StoreError&) {
-        } catch (const store::SimulatedCrash&) {
-        }
-        fired = f.layer.fired();
-        f.layer.disarm();
-      }
-      check();
-      if (!fired) break;
-      ++points;
+  return test::ForEachStop(test::kEveryStopKind, [&](test::StopKind kind, int n) {
+    for (qsizetype i = 0; i < paths.size(); ++i) PutFileBytes(paths[i], before[static_cast<size_t>(i)]);
+    bool fired = false;
+    {
+      FaultySession f;
+      prepare(f.s);
+      fired = test::RunStoppedAt(f.layer, n, kind, [&] { change(f.s); });
     }
-  }
-  return points;
+    check();
+    return fired;
+  });
 }
+
+// A window's exit save to the one file at `path`, at every stop point:
+// `open` opens the window and edits, `leave` leaves it. Unstopped, the run
+// changes the file; every stopped run leaves it as before or as after.
+// Returns the number of stop points checked.
+inline int ExitSaveStopPoints(const QString& path, const std::function<void(Session&)>& open,
+                              const std::function<void(Session&)>& leave) {
+  const QByteArray before = FileBytes(path);
+  {
+    PlainSession p;
+    open(p.s);
+    leave(p.s);
+  }
+  const QByteArray after = FileBytes(path);
+  if (before == after) {
+    ADD_FAILURE() << "leaving the window changes nothing";
+    return 0;
+  }
+  PutFileBytes(path, before);
+  return ForEachStopPoint({path}, open, leave, [&] {
+    const QByteArray now = FileBytes(path);
+    EXPECT_TRUE(now == before || now == after);
+  });
+}
+
+// A statement window's test: a session on a fresh folder, the window `W`
+// (named `name`) registered and the month open.
+template <class W>
+class StatementWindowTest : public ::testing::Test {
+ protected:
+  explicit StatementWindowTest(const char* name) : name_(QString::fromLatin1(name)) {}
+  test::TestSession t;
+  W* w = nullptr;
+  void SetUp() override {
+    RegisterStatementForms(t.s);
+    w = &t.s.forms.get<W>(name_);
+    OpenLedgerMonth(t.s, 2010, 3, QStringLiteral("宏达建筑公司"));
+  }
+  // The box emptied and `text` typed into it.
+  void set(ui::TextBox& box, const QString& text) {
+    ui::user::clear(box);
+    ui::user::type(box, text);
+  }
+  store::StatementRow row(int r) {
+    return t.s.files.read<store::StatementRow>(store::FileStatementRows, r);
+  }
+
+ private:
+  QString name_;
+};
 
 }  // namespace vz::ledger::testing

@@ -88,9 +88,8 @@ TEST(YearStartFaults, RollOverIsWholeAtEveryStopPoint) {
   const QString cbPath = store::MonthFilePath(store::StemStatementRows, 2011, 1);
   const QString lbfs = store::DataPath("lbfs");
   {
-    ui::ScriptedDialogs d;
-    common::RecordingPrintTarget p;
-    Session s(d, p);
+    PlainSession plain;
+    Session& s = plain.s;
     OpenLedgerMonth(s, 2011, 1, QStringLiteral("测试"));
     PutAccounts(s, JanuaryAccounts());
     WriteYearStartFlag(s.files, 0);
@@ -103,9 +102,8 @@ TEST(YearStartFaults, RollOverIsWholeAtEveryStopPoint) {
   };
   const QByteArray cbBefore = FileBytes(cbPath), lbfsBefore = FileBytes(lbfs);
   {
-    ui::ScriptedDialogs d;
-    common::RecordingPrintTarget p;
-    Session s(d, p);
+    PlainSession plain;
+    Session& s = plain.s;
     open(s);
     roll(s);
   }
@@ -120,9 +118,8 @@ TEST(YearStartFaults, RollOverIsWholeAtEveryStopPoint) {
     if (lbfsNow == lbfsAfter) EXPECT_EQ(cbNow, cbAfter);
     else EXPECT_EQ(lbfsNow, lbfsBefore);
     // The next opening of the balance sheet finishes the roll-over.
-    ui::ScriptedDialogs d;
-    common::RecordingPrintTarget p;
-    Session s(d, p);
+    PlainSession plain;
+    Session& s = plain.s;
     open(s);
     roll(s);
     s.files.closeAll();
