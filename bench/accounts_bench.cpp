@@ -16,6 +16,8 @@
 #include "ui/Dialogs.h"
 #include "ui/UserInput.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -32,7 +34,7 @@ using store::AccountRecord;
 std::vector<AccountRecord> FullChart() {
   std::vector<AccountRecord> v;
   v.reserve(ledger::kMaxAccounts);
-  auto add = [&](const QString& code, double amount) {
+  bench::ForEachFullChartAccount([&](const QString& code, bool, double amount) {
     AccountRecord r;
     r.accountCode = code;
     r.accountName = QStringLiteral("科目") + code;
@@ -43,18 +45,7 @@ std::vector<AccountRecord> FullChart() {
     r.monthDebit = amount > 0 ? 10 : 0;
     r.priorCredit = 3;
     v.push_back(r);
-  };
-  for (int a = 0; a < 100; ++a) {
-    const QString l1 = QString::number(1000 + a * 10);
-    add(l1, 0);
-    for (int b = 1; b <= 9; ++b) {
-      const QString l2 = l1 + QStringLiteral("%1").arg(b, 2, 10, QChar(u'0'));
-      add(l2, 0);
-      for (int c = 1; c <= 3; ++c)
-        add(l2 + QStringLiteral("%1").arg(c, 2, 10, QChar(u'0')), (c % 2 ? 1 : -1) * 100.25 * c);
-    }
-  }
-  for (int a = 0; a < 100; ++a) add(QString::number(6000 + a), 7);
+  });
   return v;
 }
 

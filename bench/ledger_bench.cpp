@@ -17,11 +17,11 @@
 #include "store/Records.h"
 #include "ui/Dialogs.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -42,8 +42,6 @@ QString CodeOf(int i) { return QString::number(10000000 + i); }  // 8 characters
 class FullBook {
  public:
   explicit FullBook(int months) {
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
     s_ = std::make_unique<Session>(dialogs_, printer_);
     auto& files = s_->files;
     files.createFolder(store::DataFolder());
@@ -100,13 +98,11 @@ class FullBook {
   }
   ~FullBook() {
     s_.reset();
-    QDir::setCurrent(previous_);
   }
   Session& s() { return *s_; }
 
  private:
-  QTemporaryDir dir_;
-  QString previous_;
+  bench::BenchFolder folder_;
   ui::ScriptedDialogs dialogs_;
   common::RecordingPrintTarget printer_;
   std::unique_ptr<Session> s_;

@@ -18,10 +18,10 @@
 #include "ui/Dialogs.h"
 #include "ui/UserInput.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <vector>
 
@@ -82,15 +82,13 @@ ItemTable FullItems() {
 
 // A session on a temporary folder with the full organisation in March 2010.
 struct PayrollSession {
-  QTemporaryDir dir;
-  QString previous = QDir::currentPath();
+  bench::BenchFolder folder;
   ui::ScriptedDialogs dialogs;
   common::RecordingPrintTarget printer;
   Session s{dialogs, printer};
   qvz7& w = s.forms.make<qvz7>(s);
 
   explicit PayrollSession(int entries = kMaxEntries) {
-    QDir::setCurrent(dir.path());
     auto& st = s.st;
     auto& files = s.files;
     files.createFolder(store::DataFolder());
@@ -109,7 +107,6 @@ struct PayrollSession {
     SaveOrganisation(files, st, org);
     st.payAdminUnlocked = -1;
   }
-  ~PayrollSession() { QDir::setCurrent(previous); }
   void open(int code) {
     s.st.menuCode = code;
     w.Show();

@@ -17,9 +17,9 @@
 #include "store/Records.h"
 #include "ui/Dialogs.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 
-#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 #include <vector>
 
@@ -33,7 +33,7 @@ using namespace vz::ledger;
 // leaves, each with a balance on one side or the other.
 std::vector<MonthAccount> FullMonth() {
   std::vector<MonthAccount> v;
-  auto add = [&](const QString& code, double net) {
+  bench::ForEachFullChartAccount([&](const QString& code, bool, double net) {
     MonthAccount a;
     a.code = code;
     if (net > 0) a.closingDebit = a.openingDebit = net;
@@ -42,18 +42,7 @@ std::vector<MonthAccount> FullMonth() {
     a.monthCredit = 7;
     a.priorDebit = 3;
     v.push_back(a);
-  };
-  for (int a = 0; a < 100; ++a) {
-    const QString l1 = QString::number(1000 + a * 10);
-    add(l1, 0);
-    for (int b = 1; b <= 9; ++b) {
-      const QString l2 = l1 + QStringLiteral("%1").arg(b, 2, 10, QChar(u'0'));
-      add(l2, 0);
-      for (int c = 1; c <= 3; ++c)
-        add(l2 + QStringLiteral("%1").arg(c, 2, 10, QChar(u'0')), (c % 2 ? 1 : -1) * 100.25 * c);
-    }
-  }
-  for (int a = 0; a < 100; ++a) add(QString::number(6000 + a), 7);
+  });
   return v;
 }
 
@@ -97,10 +86,8 @@ BENCHMARK(StatementIncomeEvaluation)->Unit(benchmark::kMillisecond);
 // Opening and leaving the balance-sheet and income-statement windows on the
 // full chart (files in memory, as the store keeps them).
 void StatementWindowsOpen(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(dir.path());
   {
+    bench::BenchFolder folder;
     ui::ScriptedDialogs dialogs;
     common::RecordingPrintTarget printer;
     Session s(dialogs, printer);
@@ -135,7 +122,6 @@ void StatementWindowsOpen(benchmark::State& state) {
       is.Hide();
     }
   }
-  QDir::setCurrent(previous);
 }
 BENCHMARK(StatementWindowsOpen)->Unit(benchmark::kMillisecond);
 

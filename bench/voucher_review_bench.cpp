@@ -16,10 +16,9 @@
 #include "ui/Dialogs.h"
 #include "ui/UserInput.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 #include <vector>
 
@@ -28,10 +27,8 @@ namespace {
 using namespace vz;
 
 void VoucherReviewOpenAtLimits(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(dir.path());
   {
+    bench::BenchFolder folder;
     ui::ScriptedDialogs dialogs;
     common::RecordingPrintTarget printer;
     Session s(dialogs, printer);
@@ -47,23 +44,13 @@ void VoucherReviewOpenAtLimits(benchmark::State& state) {
                                      store::MonthFilePath(store::StemVouchers, 2010, 3));
     std::vector<store::AccountRecord> accounts;
     std::vector<QString> leaves;
-    auto add = [&](const QString& code, bool leaf) {
+    bench::ForEachFullChartAccount([&](const QString& code, bool leaf, double) {
       store::AccountRecord r;
       r.accountCode = code;
       r.accountName = QStringLiteral("科目") + code;
       accounts.push_back(r);
       if (leaf) leaves.push_back(code);
-    };
-    for (int a = 0; a < 100; ++a) {
-      const QString l1 = QString::number(1000 + a * 10);
-      add(l1, false);
-      for (int b = 1; b <= 9; ++b) {
-        const QString l2 = l1 + QStringLiteral("%1").arg(b, 2, 10, QChar(u'0'));
-        add(l2, false);
-        for (int c = 1; c <= 3; ++c) add(l2 + QStringLiteral("%1").arg(c, 2, 10, QChar(u'0')), true);
-      }
-    }
-    for (int a = 0; a < 100; ++a) add(QString::number(6000 + a), true);
+    });
     s.files.writeRange(store::FileAccounts, 1, accounts);
     st.accountNextRec = static_cast<int>(accounts.size()) + 1;
     const char* categories[] = {"收", "付", "转"};
@@ -96,7 +83,6 @@ void VoucherReviewOpenAtLimits(benchmark::State& state) {
       ui::user::click(w.an4);
     }
   }
-  QDir::setCurrent(previous);
 }
 BENCHMARK(VoucherReviewOpenAtLimits)->Unit(benchmark::kMillisecond);
 
