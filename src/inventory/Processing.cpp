@@ -4,6 +4,8 @@
 #include "store/Gbk.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
@@ -21,6 +23,24 @@ QString Key(const QString& code) {
   const int bytes = GbkByteCount(code);
   return bytes >= 8 ? code : code + QString(8 - bytes, u' ');
 }
+
+// A code as a fixed key of eight UTF-16 units, blank-filled: ordered as the
+// blank-filled texts are, and cheap to compare and hash.
+using CodeKey = std::array<char16_t, 8>;
+CodeKey MakeKey(const QString& code) {
+  const QString k = Key(code);
+  CodeKey a;
+  a.fill(u' ');
+  for (int i = 0; i < 8 && i < k.size(); ++i) a[static_cast<size_t>(i)] = k[i].unicode();
+  return a;
+}
+struct CodeKeyHash {
+  size_t operator()(const CodeKey& k) const {
+    uint64_t h = 1469598103934665603ull;
+    for (char16_t c : k) h = (h ^ c) * 1099511628211ull;
+    return static_cast<size_t>(h);
+  }
+};
 
 bool Blank(const QString& code) {
   for (QChar c : code)
@@ -74,18 +94,17 @@ void BlankLine(InventoryDocumentLine& l) {
 void LineOrders(const std::vector<InventoryDocumentLine>& lines, int stockMonth, std::vector<int>* byCode,
                 std::vector<int>* byDate) {
   const int n = static_cast<int>(lines.size());
-  std::vector<QString> keys(static_cast<size_t>(n));
+  std::vector<CodeKey> keys(static_cast<size_t>(n));
   std::vector<int> dates(static_cast<size_t>(n));
   for (int j = 0; j < n; ++j) {
-    keys[static_cast<size_t>(j)] = Key(lines[static_cast<size_t>(j)].itemCode);
+    keys[static_cast<size_t>(j)] = MakeKey(lines[static_cast<size_t>(j)].itemCode);
     const int m = lines[static_cast<size_t>(j)].documentMonth;
     dates[static_cast<size_t>(j)] = (m == 0 ? stockMonth : m) * 100 + lines[static_cast<size_t>(j)].documentDay;
   }
   std::vector<int> order(static_cast<size_t>(n));
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return Compare(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]) < 0;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; });
   byCode->clear();
   for (int j : order) byCode->push_back(j + 1);
   std::stable_sort(order.begin(), order.end(),
@@ -103,12 +122,12 @@ ProcessingResult ProcessMonth(const MonthData& month) {
   const int m = static_cast<int>(items.size());
 
   // Items in code order, from their codes; the links follow.
-  std::vector<QString> itemKeys(static_cast<size_t>(m));
-  for (int r = 0; r < m; ++r) itemKeys[static_cast<size_t>(r)] = Key(items[static_cast<size_t>(r)].itemCode);
+  std::vector<CodeKey> itemKeys(static_cast<size_t>(m));
+  for (int r = 0; r < m; ++r) itemKeys[static_cast<size_t>(r)] = MakeKey(items[static_cast<size_t>(r)].itemCode);
   std::vector<int> itemOrder(static_cast<size_t>(m));
   std::iota(itemOrder.begin(), itemOrder.end(), 0);
   std::stable_sort(itemOrder.begin(), itemOrder.end(), [&](int a, int b) {
-    return Compare(itemKeys[static_cast<size_t>(a)], itemKeys[static_cast<size_t>(b)]) < 0;
+    return itemKeys[static_cast<size_t>(a)] < itemKeys[static_cast<size_t>(b)];
   });
   for (int p = 0; p < m; ++p) items[static_cast<size_t>(p)].sortPosition = static_cast<int16_t>(itemOrder[static_cast<size_t>(p)] + 1);
   std::vector<char> deleted(static_cast<size_t>(m));
@@ -124,9 +143,9 @@ ProcessingResult ProcessMonth(const MonthData& month) {
   for (auto& l : lines) l.unitCost = 0;
   std::vector<std::vector<int>> owned(static_cast<size_t>(m));
   {
-    std::unordered_map<QString, std::vector<int>> all;
+    std::unordered_map<CodeKey, std::vector<int>, CodeKeyHash> all;
     for (int j = 0; j < static_cast<int>(lines.size()); ++j)
-      if (!Blank(lines[static_cast<size_t>(j)].itemCode)) all[Key(lines[static_cast<size_t>(j)].itemCode)].push_back(j);
+      if (!Blank(lines[static_cast<size_t>(j)].itemCode)) all[MakeKey(lines[static_cast<size_t>(j)].itemCode)].push_back(j);
     for (int idx : live) {
       auto it = all.find(itemKeys[static_cast<size_t>(idx)]);
       if (it == all.end()) continue;
@@ -305,7 +324,7 @@ ProcessingResult ProcessMonth(const MonthData& month) {
       c.estimated += r.estimatedAmount;
     };
     bool inAny = false;
-    const QString& code = itemKeys[static_cast<size_t>(idx)];
+    const QString code = Key(r.itemCode);
     for (int k = 0; k < nCat; ++k)
       if (Compare(firsts[static_cast<size_t>(k)], code) <= 0 && Compare(code, lasts[static_cast<size_t>(k)]) <= 0) {
         add(out.categories[static_cast<size_t>(k)]);
