@@ -204,7 +204,7 @@ std::vector<int> VoucherOrder(std::span<const PostingLine> lines, int fileMonth)
   return order;
 }
 
-void PostMonth(store::RecordFiles& files, const store::SharedState& st) {
+bool PostMonth(store::RecordFiles& files, const store::SharedState& st) {
   const int accountCount = std::clamp(st.accountNextRec - 1, 0, store::kMaxRecordNumber);
   const int lineCount = std::clamp(st.voucherLineNextRec - 1, 0, store::kMaxRecordNumber);
   constexpr int len = VoucherLine::kLength;
@@ -243,6 +243,7 @@ void PostMonth(store::RecordFiles& files, const store::SharedState& st) {
                    last - first + 1);
   // ZH: the six amounts the posting sets go into the records' bytes; every
   // other byte stays as it was read.
+  const std::vector<char> zhAsRead = zh;
   for (int r = 0; r < accountCount; ++r) {
     const AccountRecord& a = posted[static_cast<size_t>(r)];
     const double amounts[4] = {a.openingDebit, a.openingCredit, a.monthDebit, a.monthCredit};
@@ -251,7 +252,9 @@ void PostMonth(store::RecordFiles& files, const store::SharedState& st) {
     std::memcpy(p + 78, &a.closingDebit, sizeof(double));
     std::memcpy(p + 86, &a.closingCredit, sizeof(double));
   }
-  if (accountCount > 0) files.writeRaw(store::FileAccounts, 1, zh.data(), alen, accountCount);
+  const bool zhChanged = zh != zhAsRead;
+  if (zhChanged) files.writeRaw(store::FileAccounts, 1, zh.data(), alen, accountCount);
+  return zhChanged || first >= 0;
 }
 
 }  // namespace vz::ledger

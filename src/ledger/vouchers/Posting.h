@@ -46,7 +46,7 @@
 //   std::vector<int> order = VoucherOrder(lines, fileMonth);  // record numbers
 //   // On the open month files (ZH under FileAccounts, PZ under FileVouchers,
 //   // counters and month from the shared state): two writes, one per file.
-//   PostMonth(files, st);
+//   PostMonth(files, st);  // nothing written when already posted
 
 #include "store/Records.h"
 
@@ -89,8 +89,10 @@ std::vector<int> VoucherOrder(std::span<const PostingLine> lines, int fileMonth)
 
 // The posting on the open ledger month: ZH records 1 .. accountNextRec - 1,
 // PZ records 1 .. voucherLineNextRec - 1, month acctMonth, L
-// level1CodeLength. ZH goes out in one write; the PZ records whose link
-// changes go out in one write. Throws StoreError when a write fails.
-void PostMonth(store::RecordFiles& files, const store::SharedState& st);
+// level1CodeLength. ZH goes out in one write when one of its amounts
+// changes; the PZ records whose link changes go out in one write. A month
+// already posted writes nothing. Returns true when something was written.
+// Throws StoreError when a write fails.
+bool PostMonth(store::RecordFiles& files, const store::SharedState& st);
 
 }  // namespace vz::ledger

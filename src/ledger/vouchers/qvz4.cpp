@@ -165,8 +165,13 @@ void qvz4::bindEvents() {
 
 void qvz4::an3b() {
   auto& st = s_.st;
-  std::vector<store::AccountRecord> records(static_cast<size_t>(std::max(0, st.accountNextRec - 1)));
-  for (size_t r = 0; r < records.size(); ++r) s_.files.read(store::FileAccounts, static_cast<int>(r) + 1, records[r]);
+  // The chart in one read, decoded from its bytes.
+  const int count = std::clamp(st.accountNextRec - 1, 0, store::kMaxRecordNumber);
+  constexpr int len = store::AccountRecord::kLength;
+  std::vector<char> bytes(static_cast<size_t>(count) * len);
+  if (count > 0) s_.files.readRaw(store::FileAccounts, 1, bytes.data(), len, count);
+  std::vector<store::AccountRecord> records(static_cast<size_t>(count));
+  for (size_t r = 0; r < records.size(); ++r) store::DecodeRecord(bytes.data() + r * len, records[r]);
   chart = VoucherChart::fromRecords(records, st.level1CodeLength);
 }
 
@@ -184,6 +189,11 @@ void qvz4::Form_Activate() {
     return;
   }
   if (st.menuCode != store::MenuVoucherEdit) return;
+  // A voucher saved just before the program ended (a crash, a power cut)
+  // left the month unposted: the ledgers would show the accounts without
+  // it. The posting is a recomputation, so the month is posted again on
+  // entry; a posted month writes nothing.
+  an3a();
   fm2.setVisible(false);
   hm1.setVisible(false);
   fm1.setVisible(true);

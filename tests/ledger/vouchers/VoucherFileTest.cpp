@@ -150,6 +150,7 @@ void FreshFolder(const std::function<void(Month&)>& prepare) {
 
 // For N = 1, 2, ... until a run completes: call N fails once, fails from then
 // on, or stops the program; a fresh start must find the month before or after.
+// The stop points of each mode are recorded as the test's properties.
 void ExpectWholeAtEveryStop(const std::function<void(Month&)>& prepare,
                             const std::function<void(Month&)>& change) {
   FreshFolder(prepare);
@@ -191,6 +192,8 @@ void ExpectWholeAtEveryStop(const std::function<void(Month&)>& prepare,
       EXPECT_TRUE(found == before || found == after) << found.join(u'|').toStdString();
     }
     EXPECT_GE(stops, 2);
+    const char* names[] = {"", "stops_fail_once", "stops_fail_from_then_on", "stops_crash"};
+    testing::Test::RecordProperty(names[int(mode)], stops);
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include "ledger/vouchers/qvz4.h"
 
+#include "store/FaultyFileLayer.h"
+
 #include <QFile>
 
 using namespace vz;
@@ -110,6 +112,32 @@ TEST_F(VoucherEntryWindow, CorrectionChangesLoadedLinesButNeverAddsOne) {
   EXPECT_EQ(line(1).accountCode.trimmed(), QStringLiteral("6602"));
   EXPECT_EQ(t.s.st.voucherLineNextRec, 5);  // no line added
   EXPECT_EQ(line(3).voucherNumber, 2);
+}
+
+// Vouchers saved and the program ended before the screen was left (no
+// posting): the next entry posts the month; a posted month is not written.
+TEST(VoucherEntryPosting, EntryPostsAnUnpostedMonthAndWritesNothingOnceItIs) {
+  test::WorkFolder folder;
+  store::FaultyFileLayer layer;
+  ui::ScriptedDialogs dialogs;
+  common::RecordingPrintTarget printer;
+  Session s(dialogs, printer, layer);
+  RegisterVoucherForms(s);
+  OpenVoucherMonth(s);
+  PutLines(s, {{"", 1, "6602", 60, 0}, {"", 1, "1001", 0, 60}, {"", 2, "1001", 500, 0}, {"", 2, "1122", 0, 500}});
+  auto& w = s.forms.get<qvz4>(QStringLiteral("qvz4"));
+  s.st.menuCode = store::MenuVoucherEdit;
+  w.Show();
+  const auto cash = s.files.read<store::AccountRecord>(store::FileAccounts, 1);  // 1001
+  EXPECT_DOUBLE_EQ(cash.monthDebit, 500);
+  EXPECT_DOUBLE_EQ(cash.monthCredit, 60);
+  EXPECT_DOUBLE_EQ(cash.closingDebit, 440);
+  EXPECT_EQ(s.files.read<store::VoucherLine>(store::FileVouchers, 3).orderLink, 3);
+
+  layer.arm(1, store::FaultyFileLayer::Mode::FailFromThenOn, EIO, store::FaultyFileLayer::Call::Write);
+  EXPECT_NO_THROW(w.Form_Activate());
+  EXPECT_FALSE(layer.fired());
+  layer.disarm();
 }
 
 }  // namespace
