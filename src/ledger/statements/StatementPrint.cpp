@@ -10,12 +10,6 @@ using common::PageCanvas;
 
 namespace {
 
-QString TrimEnd(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1] == u' ') --n;
-  return s.left(n);
-}
-
 void VerticalRules(PageCanvas& c, std::initializer_list<double> xs, double y1, double y2) {
   for (double x : xs) c.drawLine(x, y1, x, y2);
 }
@@ -59,7 +53,7 @@ void PrintBalanceSheet(PageCanvas& c, const BalanceSheetPrint& s) {
   c.printText(QStringLiteral("单位：元"));
 
   c.drawLine(500, 4 * p - 120, 10900, 4 * p - 120);
-  for (double x : rules) c.drawLine(x, 4 * p - 120, x, 5 * p);
+  VerticalRules(c, rules, 4 * p - 120, 5 * p);
   c.setY(4 * p - 70);
   c.setX(2910);
   c.printText(QStringLiteral("行"));
@@ -83,16 +77,16 @@ void PrintBalanceSheet(PageCanvas& c, const BalanceSheetPrint& s) {
   for (int r = 1; r <= kBalanceRows; ++r) {
     const double top = (r + 4) * p;
     c.drawLine(500, top, 10900, top);
-    for (double x : rules) c.drawLine(x, top, x, top + p);
+    VerticalRules(c, rules, top, top + p);
     c.setY(top + 100);
     c.setX(530);
-    c.printText(TrimEnd(s.leftCaptions[r].left(14)));
+    c.printText(BalanceCaption(s.leftCaptions[r]));
     c.setX(2910);
     c.printText(s.leftNumbers[r].trimmed());
     amount(3160, s.leftYearStart[r]);
     amount(4500, s.leftClosing[r]);
     c.setX(5850);
-    c.printText(TrimEnd(s.rightCaptions[r].left(14)));
+    c.printText(BalanceCaption(s.rightCaptions[r]));
     c.setX(7960);
     c.printText(s.rightNumbers[r].trimmed());
     amount(8250, s.rightYearStart[r]);

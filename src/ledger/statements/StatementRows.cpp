@@ -17,12 +17,6 @@ constexpr int kIncomeFirstRecord = 41;
 constexpr int kMarkRecord = 9;
 constexpr int kFlagRecord = 11;
 
-QString TrimEnd(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1] == u' ') --n;
-  return s.left(n);
-}
-
 std::vector<StatementRow> ReadRows(const store::RecordFiles& files, int count) {
   std::vector<StatementRow> rows(static_cast<size_t>(count));
   for (int r = 1; r <= count; ++r) files.read(FileStatementRows, r, rows[static_cast<size_t>(r - 1)]);
@@ -30,6 +24,12 @@ std::vector<StatementRow> ReadRows(const store::RecordFiles& files, int count) {
 }
 
 }  // namespace
+
+QString TrimEnd(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1] == u' ') --n;
+  return s.left(n);
+}
 
 QString BalanceCaption(const QString& stored) { return TrimEnd(stored.left(14)); }
 

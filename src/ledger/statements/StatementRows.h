@@ -34,6 +34,9 @@ struct BalanceSheetRows {
   Signatories signatories;                   // trimmed
 };
 
+// `s` without its trailing blanks (leading blanks are kept: they indent).
+QString TrimEnd(const QString& s);
+
 // A caption as the balance sheet shows it: its first 14 characters without
 // trailing blanks.
 QString BalanceCaption(const QString& stored);

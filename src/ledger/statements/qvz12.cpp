@@ -34,12 +34,6 @@ QString EditingAmount(double x) {
 
 QString PreviewAmount(double x) { return common::AmountInWidth(x, 16); }
 
-QString TrimEnd(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1] == u' ') --n;
-  return s.left(n);
-}
-
 const char* const kHelp[] = {
     "   可在本页进行如下操作：        ",
     "1.\"期末数\"相应行次输入一级账户",
