@@ -31,6 +31,20 @@ void PlaceCell(ui::Label& cell, const Column& c, int top, bool right) {
   cell.setAlignment(right ? ui::Alignment::Right : ui::Alignment::Left);
   cell.setTransparent(true);
 }
+
+// The period line after the company name: year, "年", month, "月", the
+// year at x.
+void PlacePeriod(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit, int x,
+                 int y) {
+  style::PlacePanelLabel(year, x, y, 50, 24);
+  year.setAlignment(ui::Alignment::Right);
+  style::PlacePanelLabel(yearUnit, x + 52, y, 20, 24);
+  yearUnit.setCaption(QStringLiteral("年"));
+  style::PlacePanelLabel(month, x + 72, y, 30, 24);
+  month.setAlignment(ui::Alignment::Right);
+  style::PlacePanelLabel(monthUnit, x + 104, y, 20, 24);
+  monthUnit.setCaption(QStringLiteral("月"));
+}
 }  // namespace
 
 void qvz11::buildLayout() {
@@ -49,14 +63,7 @@ void qvz11::layoutCard() {
   style::PlacePanelBand(fm1Band, fm1Title, kWidth);
   fm1Title.setCaption(QStringLiteral("固定资产卡片"));
   style::PlacePanelLabel(bq1, 60, 56, 400, 24, style::CompanyFont);
-  style::PlacePanelLabel(La16, 700, 56, 50, 24);
-  La16.setAlignment(ui::Alignment::Right);
-  style::PlacePanelLabel(lbYear1, 752, 56, 20, 24);
-  lbYear1.setCaption(QStringLiteral("年"));
-  style::PlacePanelLabel(La17, 772, 56, 30, 24);
-  La17.setAlignment(ui::Alignment::Right);
-  style::PlacePanelLabel(lbMonth1, 804, 56, 20, 24);
-  lbMonth1.setCaption(QStringLiteral("月"));
+  PlacePeriod(La16, lbYear1, La17, lbMonth1, 700, 56);
 
   static const char16_t* kCaptions[15] = {u"固定资产编码", u"固定资产名称", u"型号 规格", u"类    别",
                                           u"计量单位",     u"数    量",     u"购建日期",  u"起用日期",
@@ -154,14 +161,7 @@ void qvz11::layoutReport() {
   Fm33.setBorder(false);
   style::PlacePanelBand(Fm33Band, ww16, kWidth);
   style::PlacePanelLabel(ww17, 12, 52, 360, 24, style::CompanyFont);
-  style::PlacePanelLabel(ww18, 470, 52, 50, 24);
-  ww18.setAlignment(ui::Alignment::Right);
-  style::PlacePanelLabel(lbYear3, 522, 52, 20, 24);
-  lbYear3.setCaption(QStringLiteral("年"));
-  style::PlacePanelLabel(ww19, 542, 52, 30, 24);
-  ww19.setAlignment(ui::Alignment::Right);
-  style::PlacePanelLabel(lbMonth3, 574, 52, 20, 24);
-  lbMonth3.setCaption(QStringLiteral("月"));
+  PlacePeriod(ww18, lbYear3, ww19, lbMonth3, 470, 52);
   style::PlacePanelLabel(lbUnit, 1060, 52, 100, 24);
   lbUnit.setCaption(QStringLiteral("单位：元 "));
   style::PlaceHint(bb19, 12, 76, 300, QStringLiteral(" "));

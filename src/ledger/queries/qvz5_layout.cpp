@@ -2,45 +2,22 @@
 
 #include "ledger/queries/qvz5.h"
 
+#include "ledger/queries/QueryLayout.h"
 #include "ui/StyledParts.h"
 
 namespace vz::ledger {
 
 namespace style = ui::style;
+using namespace query_layout;
 
 namespace {
 
-constexpr int kFormWidth = 1000;
-constexpr int kFormHeight = 700;
 constexpr int kBandHeight = 52;
-constexpr int kRowHeight = 22;
 constexpr int kFirstRowTop = 104;
-const ui::Font kCellFont{QStringLiteral("等宽"), 10};
-const ui::Font kTitleFont{QStringLiteral("宋体"), 14.25, true};
 
-// Columns of the view: left and width in pixels.
-struct Col {
-  int left, width;
-};
+// Columns of the view.
 constexpr Col kYear{8, 40}, kMonth{50, 30}, kDay{82, 30}, kCategory{114, 44}, kNumber{158, 44},
     kSummary{214, 196}, kAccount{412, 150}, kDebit{564, 124}, kCredit{690, 124}, kBalance{816, 140};
-
-void PlaceCell(ui::Label& l, Col c, int top, ui::Alignment align = ui::Alignment::Left) {
-  l.move(c.left, top, c.width, kRowHeight - 2);
-  l.setFont(kCellFont);
-  l.setAlignment(align);
-  l.setTransparent(true);
-}
-
-void PlaceHead(ui::Label& l, Col c, int top, const QString& caption) {
-  l.move(c.left, top, c.width, kRowHeight);
-  l.setFont(style::TextFont);
-  l.setFontBold(true);
-  l.setForeColor(style::Heading);
-  l.setAlignment(ui::Alignment::Center);
-  l.setTransparent(true);
-  l.setCaption(caption);
-}
 
 }  // namespace
 
@@ -116,7 +93,7 @@ void qvz5::buildLayout() {
   PlaceHead(bq17, kDay, headTop, QStringLiteral("日"));
   PlaceHead(bq18, kCategory, headTop, QStringLiteral(" 类别"));
   PlaceHead(bq19, kNumber, headTop, QStringLiteral("  编号"));
-  PlaceHead(bq20, {kSummary.left, kAccount.left + kAccount.width - kSummary.left}, headTop,
+  PlaceHead(bq20, Span(kSummary, kAccount), headTop,
             QStringLiteral("摘 要"));
   PlaceHead(bq21, kDebit, headTop, QStringLiteral("借方金额"));
   PlaceHead(bq22, kCredit, headTop, QStringLiteral("贷方金额"));

@@ -2,48 +2,38 @@
 
 #include "ledger/queries/qvz9.h"
 
+#include "ledger/queries/QueryLayout.h"
 #include "ui/StyledParts.h"
 
 namespace vz::ledger {
 
 namespace style = ui::style;
+using namespace query_layout;
 
 namespace {
 
-constexpr int kFormWidth = 1000;
-constexpr int kFormHeight = 700;
-constexpr int kRowHeight = 22;
-const ui::Font kCellFont{QStringLiteral("等宽"), 10};
-const ui::Font kTitleFont{QStringLiteral("宋体"), 14.25, true};
-
-struct Col {
-  int left, width;
-};
 // Code, name and the six amount columns.
 constexpr Col kCols[8] = {{12, 64},   {78, 150},  {230, 110}, {342, 120},
                           {464, 120}, {586, 120}, {708, 110}, {820, 120}};
 // Item, debit, credit, net, accumulated net (inside Frame2).
 constexpr Col kItemCols[5] = {{0, 196}, {198, 118}, {318, 118}, {438, 142}, {582, 142}};
 
-void Cell(ui::Label& l, Col c, int top) {
-  l.move(c.left, top, c.width, kRowHeight - 2);
-  l.setFont(kCellFont);
-  l.setTransparent(true);
-}
-void Head(ui::Label& l, int left, int top, int width, const QString& caption) {
-  l.move(left, top, width, kRowHeight);
-  l.setFont(style::TextFont);
-  l.setFontBold(true);
-  l.setForeColor(style::Heading);
-  l.setAlignment(ui::Alignment::Center);
-  l.setTransparent(true);
-  l.setCaption(caption);
-}
 void Plain(ui::Label& l, int left, int top, int width, const QString& caption = {}) {
   l.move(left, top, width, 24);
   l.setFont(style::TextFont);
   l.setTransparent(true);
   if (!caption.isEmpty()) l.setCaption(caption);
+}
+
+// A period line: year, "年", month, "月", the year at x.
+void PlacePeriod(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit, int x,
+                 int y) {
+  Plain(year, x, y, 44);
+  year.setAlignment(ui::Alignment::Right);
+  Plain(yearUnit, x + 46, y, 20, QStringLiteral("年"));
+  Plain(month, x + 66, y, 26);
+  month.setAlignment(ui::Alignment::Right);
+  Plain(monthUnit, x + 94, y, 20, QStringLiteral("月"));
 }
 
 }  // namespace
@@ -66,30 +56,25 @@ void qvz9::buildLayout() {
   bq30.setFont(style::TextFont);
   bq30.setAlignment(ui::Alignment::Center);
   bq30.setTransparent(true);
-  Plain(bq26, 404, 118, 44);
-  bq26.setAlignment(ui::Alignment::Right);
-  Plain(Label36, 450, 118, 20, QStringLiteral("年"));
-  Plain(bq28, 470, 118, 26);
-  bq28.setAlignment(ui::Alignment::Right);
-  Plain(Label38, 498, 118, 20, QStringLiteral("月"));
+  PlacePeriod(bq26, Label36, bq28, Label38, 404, 118);
   Plain(Label39, 850, 118, 100, QStringLiteral("单位：元"));
 
   headBand.move(8, 144, 936, 2 * kRowHeight + 8);
   headBand.setBackColor(style::Tint);
   headBand.setBorderColor(style::Outline);
-  Head(bq9, kCols[0].left, 158, kCols[1].left + kCols[1].width - kCols[0].left, {});
-  Head(bq10, kCols[2].left, 146, kCols[3].left + kCols[3].width - kCols[2].left, QStringLiteral("期初余额"));
-  Head(bq19, kCols[4].left, 146, kCols[5].left + kCols[5].width - kCols[4].left, QStringLiteral("本期发生额"));
-  Head(bq23, kCols[6].left, 146, kCols[7].left + kCols[7].width - kCols[6].left, QStringLiteral("期末余额"));
+  PlaceHead(bq9, Span(kCols[0], kCols[1]), 158, {});
+  PlaceHead(bq10, Span(kCols[2], kCols[3]), 146, QStringLiteral("期初余额"));
+  PlaceHead(bq19, Span(kCols[4], kCols[5]), 146, QStringLiteral("本期发生额"));
+  PlaceHead(bq23, Span(kCols[6], kCols[7]), 146, QStringLiteral("期末余额"));
   ui::Label* sides[] = {&bq17, &bq18, &bq21, &bq22, &bq24, &bq25};
   for (int k = 0; k < 6; ++k)
-    Head(*sides[k], kCols[k + 2].left, 168, kCols[k + 2].width,
-         k % 2 ? QStringLiteral("贷方") : QStringLiteral("借方"));
+    PlaceHead(*sides[k], kCols[k + 2], 168,
+              k % 2 ? QStringLiteral("贷方") : QStringLiteral("借方"));
 
   const int firstTop = 200;
   ui::ControlArray<ui::Label>* cols[] = {&bq1, &bq2, &bq3, &bq4, &bq5, &bq6, &bq7, &bq8};
   for (int r = 1; r <= kTableRows; ++r)
-    for (int k = 0; k < 8; ++k) Cell((*cols[k])(r), kCols[k], firstTop + kRowHeight * (r - 1));
+    for (int k = 0; k < 8; ++k) PlaceCell((*cols[k])(r), kCols[k], firstTop + kRowHeight * (r - 1));
   const int rowsBottom = firstTop + kRowHeight * kTableRows;
   gd.move(948, firstTop, 18, rowsBottom - firstTop);
   gd.setMin(kTableRows);
@@ -105,7 +90,7 @@ void qvz9::buildLayout() {
   bq20.setFontBold(true);
   bq20.setForeColor(style::Heading);
   ui::Label* totals[] = {&bq11, &bq12, &bq13, &bq14, &bq15, &bq16};
-  for (int k = 0; k < 6; ++k) Cell(*totals[k], kCols[k + 2], totalTop + 2);
+  for (int k = 0; k < 6; ++k) PlaceCell(*totals[k], kCols[k + 2], totalTop + 2);
 
   dy1.move(700, 650, 120, 36);
   dy1.setCaption(QStringLiteral("打 印"));
@@ -125,12 +110,7 @@ void qvz9::buildLayout() {
   Plain(Label10, 24, 74, 56, QStringLiteral(" 账户："));
   Plain(wq5, 80, 74, 200);
   wq5.setFontBold(true);
-  Plain(wq9, 300, 74, 44);
-  wq9.setAlignment(ui::Alignment::Right);
-  Plain(Label7, 346, 74, 20, QStringLiteral("年"));
-  Plain(wq10, 366, 74, 26);
-  wq10.setAlignment(ui::Alignment::Right);
-  Plain(Label8, 394, 74, 20, QStringLiteral("月"));
+  PlacePeriod(wq9, Label7, wq10, Label8, 300, 74);
   Plain(Label9, 620, 74, 100, QStringLiteral("单位：元"));
 
   Frame2.move(24, 104, 750, 420);
@@ -142,13 +122,13 @@ void qvz9::buildLayout() {
   const char16_t* heads[] = {u"项 目", u"借方数", u"贷方数 ", u"本期净发生额", u"累计净发生额"};
   ui::Label* headLabels[] = {&Label1, &Label2, &Label3, &Label4, &Label13};
   for (int k = 0; k < 5; ++k)
-    Head(*headLabels[k], kItemCols[k].left, 5, kItemCols[k].width, QString::fromUtf16(heads[k]));
+    PlaceHead(*headLabels[k], kItemCols[k], 5, QString::fromUtf16(heads[k]));
   ui::ControlArray<ui::Label>* itemCols[] = {&wq1, &wq2, &wq3, &wq4, &lq4};
   const int itemTop = 40, itemRow = 28;
   for (int r = 1; r <= kItemRows; ++r)
     for (int k = 0; k < 5; ++k) {
       ui::Label& l = (*itemCols[k])(r);
-      Cell(l, kItemCols[k], itemTop + itemRow * (r - 1));
+      PlaceCell(l, kItemCols[k], itemTop + itemRow * (r - 1));
       l.setBorder(true);
       l.setHeight(itemRow - 2);
     }
@@ -165,7 +145,7 @@ void qvz9::buildLayout() {
   Label5.setAlignment(ui::Alignment::Center);
   Label5.setFontBold(true);
   ui::Label* itemTotals[] = {&wq6, &wq7, &wq8, &lq5};
-  for (int k = 0; k < 4; ++k) Cell(*itemTotals[k], kItemCols[k + 1], itemBottom + 10);
+  for (int k = 0; k < 4; ++k) PlaceCell(*itemTotals[k], kItemCols[k + 1], itemBottom + 10);
 
   Plain(Label6, 790, 80, 190, QStringLiteral("点击查阅管理账户:"));
   Label6.setForeColor(style::Heading);

@@ -1,0 +1,45 @@
+#pragma once
+// The pieces both query windows (qvz5, qvz9) lay out their tables with: a
+// column, the cells of the rows and the bold heads over them.
+
+#include "ui/Controls.h"
+#include "ui/StyledParts.h"
+
+#include <QString>
+
+namespace vz::ledger::query_layout {
+
+constexpr int kFormWidth = 1000;
+constexpr int kFormHeight = 700;
+constexpr int kRowHeight = 22;
+inline const ui::Font kCellFont{QStringLiteral("等宽"), 10};
+inline const ui::Font kTitleFont{QStringLiteral("宋体"), 14.25, true};
+
+// A column of a table: left and width in pixels.
+struct Col {
+  int left, width;
+};
+
+// The columns from `first` to `last` as one, for a head over both.
+constexpr Col Span(Col first, Col last) { return {first.left, last.left + last.width - first.left}; }
+
+// A cell of a table row in column `c`.
+inline void PlaceCell(ui::Label& l, Col c, int top, ui::Alignment align = ui::Alignment::Left) {
+  l.move(c.left, top, c.width, kRowHeight - 2);
+  l.setFont(kCellFont);
+  l.setAlignment(align);
+  l.setTransparent(true);
+}
+
+// A column head: bold, centred, in the heading colour.
+inline void PlaceHead(ui::Label& l, Col c, int top, const QString& caption) {
+  l.move(c.left, top, c.width, kRowHeight);
+  l.setFont(ui::style::TextFont);
+  l.setFontBold(true);
+  l.setForeColor(ui::style::Heading);
+  l.setAlignment(ui::Alignment::Center);
+  l.setTransparent(true);
+  l.setCaption(caption);
+}
+
+}  // namespace vz::ledger::query_layout
