@@ -84,6 +84,16 @@ QString UnitPriceText(double x)
     return std::fabs(x) < 1000 ? FixedText(x, 4, false) : FixedText(x, 2, true);
 }
 
+QString LedgerPriceText(double x)
+{
+    return x < 1000 ? FixedText(x, 4, false) : FixedText(x, 2, false);
+}
+
+QString BalancePriceText(double x)
+{
+    return std::fabs(x) < 1000 ? FixedText(x, 4, false) : FixedText(x, 2, false);
+}
+
 QString RightAlign(const QString& text, int width)
 {
     if (text.size() >= width) return text;

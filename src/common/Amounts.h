@@ -34,6 +34,11 @@ QString PlainAmountText(double x);
 // Unit price form of the inventory: four decimals ("0.0000") when |x| is
 // below 1000, else two decimals with grouping ("#,##0.00").
 QString UnitPriceText(double x);
+// Price forms of the stock ledger, without grouping: four decimals below
+// 1000, else two. LedgerPriceText decides by the value itself (a negative
+// price always takes four decimals), BalancePriceText by its absolute value.
+QString LedgerPriceText(double x);
+QString BalancePriceText(double x);
 
 // Inventory quantity form: the value rounded with Round4 as a plain decimal
 // number (no grouping, only the decimals it needs, at most four, "-" when

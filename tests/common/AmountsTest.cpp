@@ -50,6 +50,26 @@ TEST(Amounts, FixedForms)
     EXPECT_EQ(UnitPriceText(-1234.5), QStringLiteral("-1,234.50"));
 }
 
+TEST(Amounts, LedgerAndBalancePrices)
+{
+    struct Case { double x; const char* ledger; const char* balance; };
+    const Case cases[] = {
+        {999.99, "999.9900", "999.9900"},
+        {999.99995, "1000.0000", "1000.0000"},  // decided before rounding
+        {1000, "1000.00", "1000.00"},
+        {1234.5678, "1234.57", "1234.57"},
+        {12.34567, "12.3457", "12.3457"},
+        {1234567.891, "1234567.89", "1234567.89"},  // never grouped
+        {-1234.5, "-1234.5000", "-1234.50"},        // the value decides, or its size
+        {-2.5, "-2.5000", "-2.5000"},
+        {0, "0.0000", "0.0000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LedgerPriceText(c.x), QString::fromLatin1(c.ledger)) << c.x;
+        EXPECT_EQ(BalancePriceText(c.x), QString::fromLatin1(c.balance)) << c.x;
+    }
+}
+
 TEST(Amounts, FormsIgnoreTheDesktopLocale)
 {
     // A German desktop writes 1.234,50; the system's forms never change.

@@ -1,11 +1,10 @@
 #include "inventory/reports/InventoryReportForms.h"
 
+#include "inventory/reports/qvz15.h"
 #include "session/Session.h"
 
 namespace vz::inventory {
 
-// Until a window of this module is built, the shell's placeholder stands in
-// for it (the shell registers a placeholder for every name still free).
-void RegisterReportForms(Session&) {}
+void RegisterReportForms(Session& s) { s.forms.make<qvz15>(s); }
 
 }  // namespace vz::inventory

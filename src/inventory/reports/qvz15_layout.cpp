@@ -1,0 +1,224 @@
+// qvz15's layout: geometry, fonts and captions of its four panels.
+
+#include "inventory/reports/qvz15.h"
+
+#include "ui/StyledParts.h"
+
+#include <array>
+
+namespace vz::inventory {
+
+namespace style = ui::style;
+
+namespace {
+constexpr int kWidth = 1040;
+constexpr int kHeight = 560;
+const ui::Font kCellFont{ui::FixedFontName, 9};
+const ui::Font kHeadFont{QStringLiteral("宋体"), 9, true};
+
+struct Column {
+  int left, width;
+  bool right;  // numbers stand right-aligned
+};
+
+void PlaceCell(ui::Label& cell, const Column& c, int top, int height) {
+  cell.move(c.left, top, c.width, height);
+  cell.setFont(kCellFont);
+  cell.setAlignment(c.right ? ui::Alignment::Right : ui::Alignment::Left);
+  cell.setTransparent(true);
+  cell.setForeColor(style::Strong);
+}
+
+void PlaceHead(ui::Label& head, const Column& c, int top, int height, const QString& caption) {
+  head.move(c.left, top, c.width, height);
+  head.setFont(kHeadFont);
+  head.setAlignment(ui::Alignment::Center);
+  head.setTransparent(true);
+  head.setWordWrap(true);
+  head.setForeColor(style::Heading);
+  head.setCaption(caption);
+}
+
+void PlaceGridFrame(ui::Frame& frame, int left, int top, int width, int height) {
+  frame.move(left, top, width, height);
+  frame.setBorder(true);
+  frame.setBackColor(ui::Colors::White);
+}
+
+// Company, year and month on a panel's head line.
+void PlaceHeadLine(ui::Label& company, ui::Label& year, ui::Label& yearMark, ui::Label* month,
+                   ui::Label* monthMark, int top) {
+  style::PlacePanelLabel(company, 20, top, 420, 24, style::CompanyFont);
+  style::PlacePanelLabel(year, 440, top, 56, 24);
+  year.setAlignment(ui::Alignment::Right);
+  style::PlacePanelLabel(yearMark, 498, top, 22, 24);
+  yearMark.setCaption(QStringLiteral("年"));
+  if (month) {
+    style::PlacePanelLabel(*month, 520, top, 30, 24);
+    month->setAlignment(ui::Alignment::Right);
+    style::PlacePanelLabel(*monthMark, 552, top, 22, 24);
+    monthMark->setCaption(QStringLiteral("月"));
+  }
+}
+}  // namespace
+
+void qvz15::buildLayout() {
+  setCaption(QStringLiteral("进销存管理"));
+  move(0, 0, kWidth, kHeight);
+  setBackColor(style::Face);
+  layoutCategory();
+  layoutSales();
+  layoutDetail();
+  layoutLedger();
+}
+
+void qvz15::layoutCategory() {
+  style::PlacePanel(fm1, 0, 0, kWidth, kHeight);
+  fm1.setBorder(false);
+  style::PlacePanelBand(fm1Band, aq14, kWidth);
+  aq14.setCaption(QStringLiteral(" 存货分类进销存明细表"));
+  PlaceHeadLine(aq13, aq11, lbYear1, &aq12, &lbMonth1, 56);
+  style::PlacePanelLabel(lbUnit1, 900, 56, 100, 24);
+  lbUnit1.setCaption(QStringLiteral("单位：元 "));
+
+  static constexpr std::array<Column, 10> kCols{{{0, 110, false}, {110, 130, false}, {240, 108, true},
+                                                 {348, 90, true},  {438, 96, true},   {534, 96, true},
+                                                 {630, 96, true},  {726, 90, true},   {816, 90, true},
+                                                 {906, 108, true}}};
+  static const std::array<const char16_t*, 10> kHeads{u"存货类别", u"起止编码", u"期初金额", u"估价入库额",
+                                                      u"验收入库金额", u"发出成本额", u"发出结算金额",
+                                                      u"进销差额", u"盘盈盘亏额(亏“-”)", u"期末库存金额"};
+  PlaceGridFrame(fm11, 6, 88, 1016, 330);
+  ui::ControlArray<ui::Label>* cells[10] = {&bq1, &bq2, &bq3, &bq9, &bq4, &bq5, &bq6, &bq7, &bq8, &bq10};
+  for (int c = 0; c < 10; ++c) {
+    PlaceHead(hd1(c + 1), kCols[c], 2, 32, QString::fromUtf16(kHeads[c]));
+    for (int r = 1; r <= kCategoryRows; ++r) PlaceCell((*cells[c])(r), kCols[c], 38 + 24 * (r - 1), 22);
+  }
+  const int totalTop = 38 + 24 * kCategoryRows + 8;
+  PlaceCell(lbTotal1, {0, 240, false}, totalTop, 22);
+  lbTotal1.setFont(kHeadFont);
+  lbTotal1.setCaption(QStringLiteral("           合  计"));
+  ui::Label* totals[8] = {&aq3, &aq9, &aq4, &aq5, &aq6, &aq7, &aq8, &aq10};
+  for (int c = 0; c < 8; ++c) PlaceCell(*totals[c], kCols[c + 2], totalTop, 22);
+  gd1.move(1022, 88 + 38, 16, 24 * kCategoryRows);
+
+  style::PlaceHint(lbNote1a, 20, 430, 500, QStringLiteral("注:发出存货成本采用加权平均法(含估价入库)"));
+  style::PlaceHint(lbNote1b, 20, 454, 500, QStringLiteral("估价入库含期初估价库存"));
+  style::PlaceButton(dy1, 760, 440, QStringLiteral("打印明细表"));
+  style::PlaceButton(an1, 880, 440, QStringLiteral("退 出"));
+}
+
+void qvz15::layoutSales() {
+  style::PlacePanel(fm2, 0, 0, kWidth, kHeight);
+  fm2.setBorder(false);
+  style::PlacePanelBand(fm2Band, Lq21, kWidth);
+  PlaceHeadLine(lq5, lq6, Label25, &lq7, &Label26, 56);
+  style::PlacePanelLabel(lbUnit2, 900, 56, 100, 24);
+  lbUnit2.setCaption(QStringLiteral("单位：元 "));
+
+  static constexpr std::array<Column, 7> kCols{{{10, 130, false}, {150, 124, true}, {274, 124, true},
+                                                {398, 118, true}, {526, 124, true}, {650, 124, true},
+                                                {774, 118, true}}};
+  PlaceGridFrame(fm21, 60, 88, 910, 330);
+  PlaceHead(Lq8, kCols[0], 14, 32, QString());
+  PlaceHead(lbMonthGroup, {150, 366, false}, 2, 18, QStringLiteral("本    月"));
+  PlaceHead(lbYearGroup, {526, 366, false}, 2, 18, QStringLiteral("本  年  累  计"));
+  static const std::array<const char16_t*, 6> kHeads{u"结算金额", u"出库成本", u"进销差额",
+                                                     u"结算金额", u"出库成本", u"进销差额"};
+  ui::ControlArray<ui::Label>* cells[7] = {&lq1, &lq2, &lq3, &lq4, &lq15, &lq16, &lq17};
+  for (int c = 0; c < 7; ++c) {
+    if (c > 0) PlaceHead(hd2(c), kCols[c], 24, 20, QString::fromUtf16(kHeads[c - 1]));
+    for (int r = 1; r <= kSummaryRows; ++r) PlaceCell((*cells[c])(r), kCols[c], 50 + 26 * (r - 1), 22);
+  }
+  const int totalTop = 50 + 26 * kSummaryRows + 8;
+  PlaceCell(lq11, kCols[0], totalTop, 22);
+  lq11.setFont(kHeadFont);
+  lq11.setCaption(QStringLiteral("    合计"));
+  ui::Label* totals[6] = {&lq12, &lq13, &lq14, &lq18, &lq19, &lq20};
+  for (int c = 0; c < 6; ++c) PlaceCell(*totals[c], kCols[c + 1], totalTop, 22);
+  gd2.move(970, 88 + 50, 16, 26 * kSummaryRows);
+
+  style::PlaceHint(lbNote2, 60, 430, 500, QStringLiteral("注:出库成本采用加权平均法(含估价入库)。"));
+  style::PlaceButton(dy2, 740, 440, QStringLiteral("打 印"));
+  style::PlaceButton(an2, 860, 440, QStringLiteral("退 出"));
+}
+
+void qvz15::layoutDetail() {
+  style::PlacePanel(fm3, 0, 0, kWidth, kHeight);
+  fm3.setBorder(false);
+  style::PlacePanelBand(fm3Band, dq13, kWidth);
+  style::PlaceNotBuiltNotice(lbNotBuilt3, 220, 200, 600, 60);
+  style::PlaceButton(an3, 468, 300, QStringLiteral("退 出"));
+}
+
+void qvz15::layoutLedger() {
+  constexpr int kLedgerWidth = 780;
+  style::PlacePanel(fm4, 0, 0, kLedgerWidth, kHeight);
+  fm4.setBorder(false);
+  style::PlacePanelBand(fm4Band, Label33, kLedgerWidth);
+  Label33.setCaption(QStringLiteral("存货明细账"));
+  style::PlacePanelLabel(eq17, 20, 52, 420, 24, style::CompanyFont);
+  style::PlacePanelLabel(eq1, 620, 52, 56, 24);
+  eq1.setAlignment(ui::Alignment::Right);
+  style::PlacePanelLabel(Label39, 678, 52, 22, 24);
+  Label39.setCaption(QStringLiteral("年"));
+  style::PlacePanelLabel(Label20, 20, 80, 76, 22);
+  Label20.setCaption(QStringLiteral("存货编码:"));
+  style::PlacePanelLabel(eq3, 96, 80, 120, 22);
+  style::PlacePanelLabel(Label21, 220, 80, 76, 22);
+  Label21.setCaption(QStringLiteral("存货名称:"));
+  style::PlacePanelLabel(eq4, 296, 80, 170, 22);
+  style::PlacePanelLabel(Label37, 470, 80, 76, 22);
+  Label37.setCaption(QStringLiteral("规格型号:"));
+  style::PlacePanelLabel(eq5, 546, 80, 130, 22);
+  style::PlacePanelLabel(Label35, 20, 104, 90, 22);
+  Label35.setCaption(QStringLiteral("单位：元 、"));
+  style::PlacePanelLabel(eq6, 110, 104, 60, 22);
+  for (ui::Label* l : {&eq3, &eq4, &eq5, &eq6}) l->setForeColor(style::Strong);
+
+  // month, day, number, summary, in qty, in price, in amount, out qty, out
+  // amount, price, balance qty, balance amount
+  static constexpr std::array<Column, 12> kCols{{{2, 24, true},    {26, 24, true},   {50, 48, false},
+                                                 {98, 56, false},  {154, 64, true},  {218, 58, true},
+                                                 {276, 94, true},  {370, 64, true},  {434, 94, true},
+                                                 {528, 58, true},  {586, 66, true},  {652, 94, true}}};
+  static const std::array<const char16_t*, 12> kHeads{u"月", u"日", u"单据号", u"摘要", u"收入数量",
+                                                      u"入库单价", u"入库金额", u"发出数量", u"发出成本",
+                                                      u"库存单价", u"结存数量", u"结存金额"};
+  PlaceGridFrame(fm41, 10, 130, 752, 340);
+  ui::ControlArray<ui::Label>* cells[12] = {&wq0, &wq1, &wq2, &wq3, &wq4, &wq5, &wq6, &wq7, &wq9, &wq8, &wq10, &wq11};
+  constexpr int kRowTop = 48, kPitch = 19;
+  for (int c = 0; c < 12; ++c) {
+    PlaceHead(hd4(c + 1), kCols[c], 2, 20, QString::fromUtf16(kHeads[c]));
+    for (int r = 1; r <= kLedgerRows; ++r) PlaceCell((*cells[c])(r), kCols[c], kRowTop + kPitch * (r - 1), kPitch);
+  }
+  PlaceCell(eq16, kCols[0], 24, 20);
+  PlaceCell(Label36, {50, 104, false}, 24, 20);
+  Label36.setFont(kHeadFont);
+  Label36.setCaption(QStringLiteral("期初结存 "));
+  PlaceCell(eq15, kCols[9], 24, 20);
+  PlaceCell(eq11, kCols[10], 24, 20);
+  PlaceCell(eq12, kCols[11], 24, 20);
+  const int totalTop = kRowTop + kPitch * kLedgerRows + 6;
+  PlaceCell(Label53, {50, 104, false}, totalTop, 20);
+  Label53.setFont(kHeadFont);
+  Label53.setCaption(QStringLiteral(" 合 计"));
+  PlaceCell(eq7, kCols[4], totalTop, 20);
+  PlaceCell(eq8, kCols[6], totalTop, 20);
+  PlaceCell(eq9, kCols[7], totalTop, 20);
+  PlaceCell(eq10, kCols[8], totalTop, 20);
+  PlaceCell(eq13, kCols[10], totalTop, 20);
+  PlaceCell(eq14, kCols[11], totalTop, 20);
+  gd4.move(762, 130 + kRowTop, 16, kPitch * kLedgerRows);
+  style::PlaceHint(Label63, 20, 480, 500, QStringLiteral("注:存货成本采用加权平均法(含估价入库)"));
+  style::PlaceButton(an4, 640, 500, QStringLiteral("退 出"));
+
+  style::PlacePanel(fm44, 790, 60, 240, 480);
+  style::PlacePanelLabel(Label62, 12, 8, 200, 22);
+  Label62.setCaption(QStringLiteral("点击选择："));
+  bk4.move(12, 34, 216, 380);
+  bk4.setFont(ui::Font{ui::FixedFontName, 10.5});
+  style::PlaceButton(dy4, 68, 430, QStringLiteral("打印明细账"));
+}
+
+}  // namespace vz::inventory
