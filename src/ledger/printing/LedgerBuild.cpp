@@ -10,6 +10,20 @@ namespace vz::ledger {
 
 namespace {
 
+// A total row (no day, category or voucher) of the file of year/month.
+LedgerRow TotalRow(RowKind kind, int year, int month, const QString& label, double debit, double credit,
+                   double balance = 0) {
+  LedgerRow r;
+  r.kind = kind;
+  r.year = year;
+  r.fileMonth = month;
+  r.summary = label;
+  r.debit = debit;
+  r.credit = credit;
+  r.balance = balance;
+  return r;
+}
+
 double LastBalance(const LedgerTable& t) {
   return t.rows.empty() ? t.opening : t.rows.back().balance;
 }
@@ -102,24 +116,11 @@ void AppendSubsidiaryTotals(LedgerTable& t, bool continuous) {
   const int year = last.year, month = last.fileMonth;
   t.cumulativeDebit += t.monthDebit;
   t.cumulativeCredit += t.monthCredit;
-  LedgerRow total;
-  total.kind = RowKind::MonthTotal;
-  total.year = year;
-  total.fileMonth = month;
-  total.summary = kMonthTotalLabel;
-  total.debit = t.monthDebit;
-  total.credit = t.monthCredit;
-  total.balance = last.balance;
-  LedgerRow ytd;
-  ytd.kind = RowKind::YearToDate;
-  ytd.year = year;
-  ytd.fileMonth = month;
-  ytd.summary = kYearToDateLabel;
-  ytd.debit = t.cumulativeDebit;
-  ytd.credit = t.cumulativeCredit;
-  ytd.balance = continuous ? total.balance : 0;
-  t.rows.push_back(std::move(total));
-  t.rows.push_back(std::move(ytd));
+  const double balance = last.balance;
+  t.rows.push_back(
+      TotalRow(RowKind::MonthTotal, year, month, kMonthTotalLabel, t.monthDebit, t.monthCredit, balance));
+  t.rows.push_back(TotalRow(RowKind::YearToDate, year, month, kYearToDateLabel, t.cumulativeDebit,
+                            t.cumulativeCredit, continuous ? balance : 0));
 }
 
 LedgerTable BuildSubsidiaryLedger(LedgerMonths& months, const AccountPick& pick, bool continuous) {
@@ -212,17 +213,11 @@ void AppendGeneralMonth(const AccountMonth& m, int recNo, bool openMonth, Ledger
   month.credit = a.monthCredit;
   balance = balance + a.monthDebit - a.monthCredit;
   month.balance = balance;
-  LedgerRow ytd;
-  ytd.kind = RowKind::GeneralYearToDate;
-  ytd.year = m.period.year;
-  ytd.fileMonth = m.period.month;
-  ytd.summary = kYearToDateLabel;
-  ytd.debit = a.priorDebit + a.monthDebit;
-  ytd.credit = a.priorCredit + a.monthCredit;
   t.monthDebit += a.monthDebit;
   t.monthCredit += a.monthCredit;
   t.rows.push_back(std::move(month));
-  t.rows.push_back(std::move(ytd));
+  t.rows.push_back(TotalRow(RowKind::GeneralYearToDate, m.period.year, m.period.month, kYearToDateLabel,
+                            a.priorDebit + a.monthDebit, a.priorCredit + a.monthCredit));
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ inline store::AccountRecord Acct(const QString& code, const QString& name, doubl
   return a;
 }
 
+// `a` with its month's totals and closing balances.
+inline store::AccountRecord WithMonth(store::AccountRecord a, double monthDebit, double monthCredit,
+                                      double closingDebit, double closingCredit) {
+  a.monthDebit = monthDebit;
+  a.monthCredit = monthCredit;
+  a.closingDebit = closingDebit;
+  a.closingCredit = closingCredit;
+  return a;
+}
+
 inline store::VoucherLine Line(int day, const QString& account, double debit, double credit,
                                int number = 1, const QString& summary = QStringLiteral("摘要")) {
   store::VoucherLine l;

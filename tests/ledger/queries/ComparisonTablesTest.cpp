@@ -19,14 +19,10 @@ using testing::Acct;
 using testing::Charged;
 using testing::LedgerBook;
 using testing::Line;
+using testing::WithMonth;
 
 store::AccountRecord A(const QString& code, const QString& name, std::array<double, 6> v) {
-  store::AccountRecord a = Acct(code, name, v[0], v[1]);
-  a.monthDebit = v[2];
-  a.monthCredit = v[3];
-  a.closingDebit = v[4];
-  a.closingCredit = v[5];
-  return a;
+  return WithMonth(Acct(code, name, v[0], v[1]), v[2], v[3], v[4], v[5]);
 }
 
 const std::vector<store::AccountRecord> kChart{

@@ -24,14 +24,7 @@ using testing::Acct;
 using testing::Charged;
 using testing::LedgerBook;
 using testing::Line;
-
-store::AccountRecord WithMonth(store::AccountRecord a, double md, double mc, double cd, double cc) {
-  a.monthDebit = md;
-  a.monthCredit = mc;
-  a.closingDebit = cd;
-  a.closingCredit = cc;
-  return a;
-}
+using testing::WithMonth;
 
 class TablesWindow : public ::testing::Test {
  protected:
