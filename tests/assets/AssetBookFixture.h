@@ -12,6 +12,7 @@
 #include "store/RecordFiles.h"
 #include "store/SharedState.h"
 #include "store/FaultyFileLayer.h"
+#include "support/DataFiles.h"
 #include "support/StopPoints.h"
 #include "support/TestSession.h"
 
@@ -75,31 +76,15 @@ protected:
     }
     store::AssetRecord Record(int n) const { return files.read<store::AssetRecord>(store::FileAssets, n); }
 
-    static QByteArray Bytes(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void Put(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
+    static QByteArray Bytes(const QString& path) { return vz::test::FileBytes(path); }
+    static void Put(const QString& path, const QByteArray& bytes) { vz::test::PutFileBytes(path, bytes); }
     QByteArray Image() const {
         const std::vector<char>& v = files.image(store::FileAssets);
         return QByteArray(v.data(), static_cast<qsizetype>(v.size()));
     }
     // Every file of the data folder by name, and back.
-    static std::map<QString, QByteArray> Snapshot() {
-        std::map<QString, QByteArray> all;
-        for (const QString& name : QDir(store::DataFolder()).entryList(QDir::Files, QDir::Name))
-            all[name] = Bytes(store::DataPath(name));
-        return all;
-    }
-    static void Restore(const std::map<QString, QByteArray>& files) {
-        QDir(store::DataFolder()).removeRecursively();
-        QDir().mkpath(store::DataFolder());
-        for (const auto& [name, bytes] : files) Put(store::DataPath(name), bytes);
-    }
+    static vz::test::DataSnapshot Snapshot() { return vz::test::SnapshotDataFolder(); }
+    static void Restore(const vz::test::DataSnapshot& files) { vz::test::RestoreDataFolder(files); }
 
     // A change run on the book as `before` holds it, through a fault layer
     // armed at call n (RunStoppedAt); what the change opened is then dropped

@@ -134,26 +134,17 @@ inline std::vector<store::AccountRecord> HandWorkedMonth() {
 }  // namespace vz::ledger::testing
 
 #include "store/FaultyFileLayer.h"
+#include "support/DataFiles.h"
 #include "support/StopPoints.h"
 #include "ui/UserInput.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <functional>
 
 namespace vz::ledger::testing {
 
-inline QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-inline void PutFileBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
+using test::FileBytes;
+using test::PutFileBytes;
 
 // A session on the current folder, with scripted dialogs and a recording
 // printer.
