@@ -88,7 +88,7 @@ void qvz15::layoutCategory() {
   static const std::array<const char16_t*, 10> kHeads{u"存货类别", u"起止编码", u"期初金额", u"估价入库额",
                                                       u"验收入库金额", u"发出成本额", u"发出结算金额",
                                                       u"进销差额", u"盘盈盘亏额(亏“-”)", u"期末库存金额"};
-  PlaceGridFrame(fm11, 6, 88, 1016, 330);
+  PlaceGridFrame(fm11, 6, 88, 1016, 340);
   ui::ControlArray<ui::Label>* cells[10] = {&bq1, &bq2, &bq3, &bq9, &bq4, &bq5, &bq6, &bq7, &bq8, &bq10};
   for (int c = 0; c < 10; ++c) {
     PlaceHead(hd1(c + 1), kCols[c], 2, 32, QString::fromUtf16(kHeads[c]));
@@ -102,10 +102,10 @@ void qvz15::layoutCategory() {
   for (int c = 0; c < 8; ++c) PlaceCell(*totals[c], kCols[c + 2], totalTop, 22);
   gd1.move(1022, 88 + 38, 16, 24 * kCategoryRows);
 
-  style::PlaceHint(lbNote1a, 20, 430, 500, QStringLiteral("注:发出存货成本采用加权平均法(含估价入库)"));
-  style::PlaceHint(lbNote1b, 20, 454, 500, QStringLiteral("估价入库含期初估价库存"));
-  style::PlaceButton(dy1, 760, 440, QStringLiteral("打印明细表"));
-  style::PlaceButton(an1, 880, 440, QStringLiteral("退 出"));
+  style::PlaceHint(lbNote1a, 20, 446, 500, QStringLiteral("注:发出存货成本采用加权平均法(含估价入库)"));
+  style::PlaceHint(lbNote1b, 20, 470, 500, QStringLiteral("估价入库含期初估价库存"));
+  style::PlaceButton(dy1, 760, 452, QStringLiteral("打印明细表"));
+  style::PlaceButton(an1, 880, 452, QStringLiteral("退 出"));
 }
 
 void qvz15::layoutSales() {
@@ -119,7 +119,7 @@ void qvz15::layoutSales() {
   static constexpr std::array<Column, 7> kCols{{{10, 130, false}, {150, 124, true}, {274, 124, true},
                                                 {398, 118, true}, {526, 124, true}, {650, 124, true},
                                                 {774, 118, true}}};
-  PlaceGridFrame(fm21, 60, 88, 910, 330);
+  PlaceGridFrame(fm21, 60, 88, 910, 352);
   PlaceHead(Lq8, kCols[0], 14, 32, QString());
   PlaceHead(lbMonthGroup, {150, 366, false}, 2, 18, QStringLiteral("本    月"));
   PlaceHead(lbYearGroup, {526, 366, false}, 2, 18, QStringLiteral("本  年  累  计"));
@@ -138,9 +138,9 @@ void qvz15::layoutSales() {
   for (int c = 0; c < 6; ++c) PlaceCell(*totals[c], kCols[c + 1], totalTop, 22);
   gd2.move(970, 88 + 50, 16, 26 * kSummaryRows);
 
-  style::PlaceHint(lbNote2, 60, 430, 500, QStringLiteral("注:出库成本采用加权平均法(含估价入库)。"));
-  style::PlaceButton(dy2, 740, 440, QStringLiteral("打 印"));
-  style::PlaceButton(an2, 860, 440, QStringLiteral("退 出"));
+  style::PlaceHint(lbNote2, 60, 456, 500, QStringLiteral("注:出库成本采用加权平均法(含估价入库)。"));
+  style::PlaceButton(dy2, 740, 460, QStringLiteral("打 印"));
+  style::PlaceButton(an2, 860, 460, QStringLiteral("退 出"));
 }
 
 void qvz15::layoutDetail() {
@@ -152,10 +152,9 @@ void qvz15::layoutDetail() {
 }
 
 void qvz15::layoutLedger() {
-  constexpr int kLedgerWidth = 780;
-  style::PlacePanel(fm4, 0, 0, kLedgerWidth, kHeight);
+  style::PlacePanel(fm4, 0, 0, kWidth, kHeight);
   fm4.setBorder(false);
-  style::PlacePanelBand(fm4Band, Label33, kLedgerWidth);
+  style::PlacePanelBand(fm4Band, Label33, kWidth);
   Label33.setCaption(QStringLiteral("存货明细账"));
   style::PlacePanelLabel(eq17, 20, 52, 420, 24, style::CompanyFont);
   style::PlacePanelLabel(eq1, 620, 52, 56, 24);
@@ -178,7 +177,7 @@ void qvz15::layoutLedger() {
 
   // month, day, number, summary, in qty, in price, in amount, out qty, out
   // amount, price, balance qty, balance amount
-  static constexpr std::array<Column, 12> kCols{{{2, 24, true},    {26, 24, true},   {50, 48, false},
+  static constexpr std::array<Column, 12> kCols{{{2, 22, true},    {24, 22, true},   {54, 44, false},
                                                  {98, 56, false},  {154, 64, true},  {218, 58, true},
                                                  {276, 94, true},  {370, 64, true},  {434, 94, true},
                                                  {528, 58, true},  {586, 66, true},  {652, 94, true}}};

@@ -2,7 +2,7 @@
 // opens it, its cells, scrolling, printing and exit; the yearly summary and
 // the continuous ledger reading other months without moving the book.
 
-#include "ReportFixture.h"
+#include "ProcessedBook.h"
 
 #include "common/RecordingCanvas.h"
 #include "inventory/reports/qvz15.h"
@@ -271,6 +271,40 @@ TEST_F(ReportWindow, DetailListsWaitForTheirPanel) {
     user::click(w.an3);
     EXPECT_TRUE(backAtMain());
   }
+}
+
+// The book's own processing and month-end wrote the figures, links and sums:
+// the reports agree with them.
+TEST_F(ReportWindow, ReportsAgreeWithTheBooksOwnProcessing) {
+  BuildProcessedBook(s);
+  open(MenuCategorySummary);
+  double closing = 0;
+  for (const auto& r : w.categorySummary().rows) closing += r.closing();
+  EXPECT_NEAR(closing, w.categorySummary().total.closing(), 1e-6);  // ranges do not overlap
+  EXPECT_EQ(w.bq1(4).caption(), QStringLiteral("其 它"));
+  EXPECT_EQ(w.bq3(4).caption(), QStringLiteral("         3,750.00"));
+  user::click(w.an1);
+
+  open(MenuMonthSalesSummary);
+  EXPECT_EQ(w.lq1(3).caption(), QStringLiteral("其他销售"));  // the sale of department 9
+  EXPECT_EQ(w.lq2(3).caption(), QStringLiteral("            820.00"));
+  user::click(w.an2);
+
+  // The ledger of 1001 from March on through April ends at April's closing
+  // figures as processing computed them.
+  open(MenuInventoryItemLedger);
+  user::select(w.bk4, 0);
+  const ItemLedger& l = w.itemLedger();
+  ASSERT_FALSE(l.rows.empty());
+  EXPECT_EQ(l.rows.front().fileMonth, 3);
+  EXPECT_EQ(l.rows.back().fileMonth, 4);
+  const FileImage april = FileImage::Read(s.files, MonthFilePath(StemInventoryItems, 2010, 4), InventoryItemRecord::kLength);
+  InventoryItemRecord a1001;
+  for (int r = 1; r <= april.recordCount(); ++r)
+    if (april.read<InventoryItemRecord>(r).itemCode == ItemCodeField("1001")) a1001 = april.read<InventoryItemRecord>(r);
+  EXPECT_NEAR(l.closingQty(), a1001.closingQty, 1e-9);
+  EXPECT_NEAR(l.closingAmount(), a1001.closingAmount, 0.005);
+  user::click(w.an4);
 }
 
 }  // namespace
