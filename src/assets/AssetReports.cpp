@@ -5,6 +5,18 @@
 
 namespace vz::assets {
 
+namespace {
+
+// Appends `row` to the report and adds it to the totals.
+void AddRow(AssetReport& report, AssetRow row) {
+    report.totalValue += row.value;
+    report.totalAccumulated += row.accumulated;
+    report.totalMonthOrNet += row.monthOrNet;
+    report.rows.push_back(std::move(row));
+}
+
+}  // namespace
+
 QString MethodName(int method) {
     switch (method) {
         case 1: return QStringLiteral("年限平均法");
@@ -87,10 +99,7 @@ AssetReport BuildAssetReport(ReportKind kind, const std::vector<LoadedAsset>& as
                 break;
         }
         if (kind != ReportKind::AssetList) row.recordNumber = 0;
-        report.totalValue += row.value;
-        report.totalAccumulated += row.accumulated;
-        report.totalMonthOrNet += row.monthOrNet;
-        report.rows.push_back(std::move(row));
+        AddRow(report, std::move(row));
     }
     return report;
 }
@@ -141,10 +150,7 @@ AssetReport BuildLedger(const std::vector<LoadedAsset>& assets, std::optional<in
         AssetRow row = AssetListRow(a, none, none, at);
         row.name = row.name.leftJustified(20, u' ');
         row.recordNumber = 0;
-        report.totalValue += row.value;
-        report.totalAccumulated += row.accumulated;
-        report.totalMonthOrNet += row.monthOrNet;
-        report.rows.push_back(std::move(row));
+        AddRow(report, std::move(row));
     }
     return report;
 }

@@ -24,6 +24,26 @@ LedgerRow TotalRow(RowKind kind, int year, int month, const QString& label, doub
   return r;
 }
 
+// A table started from the pick's opening balance and prior totals.
+LedgerTable StartedFrom(const AccountPick& pick) {
+  LedgerTable t;
+  t.opening = pick.opening;
+  t.cumulativeDebit = pick.priorDebit;
+  t.cumulativeCredit = pick.priorCredit;
+  return t;
+}
+
+// Calls `visit(k)` for the month on view (k = 0) and, where `continuous`,
+// for each later month up to the latest, stopping before a January.
+template <class Visit>
+void ForEachMonthOfTheYear(LedgerMonths& months, bool continuous, Visit visit) {
+  const int last = continuous ? months.lastStep() : 0;
+  for (int k = 0; k <= last; ++k) {
+    if (k > 0 && months.period(k).month == 1) break;
+    visit(k);
+  }
+}
+
 double LastBalance(const LedgerTable& t) {
   return t.rows.empty() ? t.opening : t.rows.back().balance;
 }
@@ -103,10 +123,7 @@ QHash<QByteArray, std::vector<int>> LinesByAccount(const VoucherMonth& m) {
 }
 
 LedgerTable SubsidiaryLedgerOf(const VoucherMonth& m, const std::vector<int>& lines, const AccountPick& pick) {
-  LedgerTable t;
-  t.opening = pick.opening;
-  t.cumulativeDebit = pick.priorDebit;
-  t.cumulativeCredit = pick.priorCredit;
+  LedgerTable t = StartedFrom(pick);
   if (AppendLines(m, lines, [](const char*) { return true; }, t) > 0) AppendSubsidiaryTotals(t, false);
   return t;
 }
@@ -124,33 +141,22 @@ void AppendSubsidiaryTotals(LedgerTable& t, bool continuous) {
 }
 
 LedgerTable BuildSubsidiaryLedger(LedgerMonths& months, const AccountPick& pick, bool continuous) {
-  LedgerTable t;
-  t.opening = pick.opening;
-  t.cumulativeDebit = pick.priorDebit;
-  t.cumulativeCredit = pick.priorCredit;
+  LedgerTable t = StartedFrom(pick);
   const QByteArray code = CodeBytes(pick.code);
-  const int last = continuous ? months.lastStep() : 0;
-  for (int k = 0; k <= last; ++k) {
-    if (k > 0 && months.period(k).month == 1) break;
+  ForEachMonthOfTheYear(months, continuous, [&](int k) {
     if (continuous) t.monthDebit = t.monthCredit = 0;
     if (CollectAccountRows(months.vouchers(k), code, t) > 0) AppendSubsidiaryTotals(t, continuous);
-  }
+  });
   return t;
 }
 
 LedgerTable BuildJournal(LedgerMonths& months, const AccountPick& pick, bool continuous,
                          bool latestMonth, JournalDays days) {
-  LedgerTable t;
+  LedgerTable t = StartedFrom(pick);
   t.journal = true;
-  t.opening = t.monthOpening = pick.opening;
-  t.cumulativeDebit = pick.priorDebit;
-  t.cumulativeCredit = pick.priorCredit;
+  t.monthOpening = pick.opening;
   const QByteArray code = CodeBytes(pick.code);
-  const int last = continuous ? months.lastStep() : 0;
-  for (int k = 0; k <= last; ++k) {
-    if (k > 0 && months.period(k).month == 1) break;
-    CollectAccountRows(months.vouchers(k), code, t);
-  }
+  ForEachMonthOfTheYear(months, continuous, [&](int k) { CollectAccountRows(months.vouchers(k), code, t); });
   KeepDayBalances(t);
 
   if (!latestMonth) days = JournalDays{};  // a past month shows every row
@@ -230,8 +236,7 @@ std::vector<LedgerTable> BuildGeneralLedgers(LedgerMonths& months, const std::ve
   std::vector<LedgerTable> out(codes.size());
   std::vector<QByteArray> keys;
   for (const QString& c : codes) keys.push_back(CodeBytes(c));
-  for (int k = 0; k <= months.lastStep(); ++k) {
-    if (k > 0 && months.period(k).month == 1) break;
+  ForEachMonthOfTheYear(months, true, [&](int k) {
     const AccountMonth& m = months.accounts(k);
     // The first record of each code in this month's file.
     QHash<QByteArray, int> first;
@@ -245,7 +250,7 @@ std::vector<LedgerTable> BuildGeneralLedgers(LedgerMonths& months, const std::ve
       const int recNo = first.value(keys[i], 0);
       if (recNo != 0) AppendGeneralMonth(m, recNo, k == 0, out[i]);
     }
-  }
+  });
   return out;
 }
 
