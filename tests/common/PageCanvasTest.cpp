@@ -97,6 +97,30 @@ TEST(PageCanvas, RecordsResolvedPositionsAndFonts)
     EXPECT_EQ(c.pageCount(), 1);
 }
 
+// The recorded numbers at the edges of the whole-number form, and texts
+// that need escaping or outgrow a short line.
+TEST(PageCanvas, RecordedNumbersAndQuotes)
+{
+    const std::pair<double, const char*> numbers[] = {
+        {0, "0"},          {-0.0, "0"},         {7, "7"},
+        {99, "99"},        {100, "100"},        {16838, "16838"},
+        {-360, "-360"},    {4294967295.0, "4294967295"}, {4294967296.0, "4294967296"},
+        {1e14 + 1, "100000000000001"}, {1e15, "1000000000000000.00"},
+        {0.5, "0.50"},     {-1.25, "-1.25"},    {1730.5, "1730.50"},
+    };
+    for (const auto& [v, shown] : numbers) EXPECT_EQ(RecordingCanvas::twips(v), QLatin1String(shown)) << v;
+
+    EXPECT_EQ(RecordingCanvas::quote(U(u"a\"b\\c\nd\te")), U(u"\"a\\\"b\\\\c\\nd\\te\""));
+    RecordingCanvas c;
+    const QString longText = QString(600, u'"') + U(u"汉");
+    c.setFontName(QString(300, u'x'));
+    c.printText(longText);
+    ASSERT_EQ(c.lines().size(), 3);
+    EXPECT_EQ(c.lines()[2], U(u"text 0 0 s9 font ") + RecordingCanvas::quote(QString(300, u'x')) + u' ' +
+                                RecordingCanvas::quote(longText));
+    EXPECT_EQ(RecordingCanvas::quote(longText).size(), 1203);
+}
+
 TEST(PageCanvas, JobsAndEmptySheets)
 {
     {  // nothing printed: no job at all
