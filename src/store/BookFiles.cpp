@@ -56,12 +56,15 @@ constexpr MonthFile kPayrollFiles[] = {
 
 // A month file that its counters say holds records must be there, and hold
 // them all: a missing or cut file is damage, never a new empty month.
+// A change of the file's count that a stop interrupted is completed or
+// undone first (FinishStagedFile), by the counter as it stands.
 void CheckMonthFile(const SharedState& st, RecordFiles& files, const MonthFile& f) {
   int next = 1;
   for (Counter c : f.counters)
     if (c) next = std::max(next, st.*c);
-  if (next <= 1) return;
   const QString& path = st.*f.path;
+  if (f.counters[0]) FinishStagedFile(files, path, RecordLengthOf(f.file), next);
+  if (next <= 1) return;
   const long long needed = static_cast<long long>(next - 1) * RecordLengthOf(f.file);
   const long long size = files.fileSize(path);
   if (size < 0)

@@ -37,7 +37,9 @@
 // Start-up checks (MonthCheck::StartUp, given by the main window's start-up
 // for the month in use of every book): the month record must name a possible
 // month (PossibleMonth), and each month file that a counter of the month
-// record says holds records must exist and hold at least that many; else
+// record says holds records must exist and hold at least that many (after a
+// change of its count that a stop interrupted is completed or undone:
+// FinishStagedFile, RecordFiles.h); else
 // StoreError "damaged" naming the month table or the file, before anything
 // is opened (so nothing is created over a missing file). Elsewhere (month
 // selection, carry-forward) the store's rule stands: a record beyond the end

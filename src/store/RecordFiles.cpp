@@ -489,70 +489,63 @@ void WriteBatch::commit() {
   files_.endBatch(file_);
 }
 
-int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
-                            std::span<const int> order) {
-  if (files.path(file).isEmpty())
-    throw StoreError("write", QStringLiteral("file number %1").arg(int(file)), 0, "the file is not open");
-  const int length = files.recordLength(file);
-  if (order.size() > static_cast<size_t>(kMaxRecordNumber))
-    throw StoreError("write", tempPath, 0, "more records than a file can hold");
+namespace {
 
-  // The new file's bytes, taken from the records in memory.
-  std::vector<char> image(order.size() * static_cast<size_t>(length));
-  for (size_t i = 0; i < order.size(); ++i)
-    files.readRaw(file, order[i], image.data() + i * static_cast<size_t>(length), length, 1);
-  return RewriteImageThroughTemporary(files, file, tempPath, image, length);
-}
-
-int RewriteImageThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
-                                 std::span<const char> image, int recordLength) {
-  FileLayer& layer = files.layer();
-  const QString path = files.path(file);
-  if (path.isEmpty()) throw StoreError("write", QStringLiteral("file number %1").arg(int(file)), 0, "the file is not open");
-  const int length = files.recordLength(file);
-  if (recordLength != length || image.size() % static_cast<size_t>(length) != 0)
-    throw StoreError("write", tempPath, 0, "records of another length than the file's");
-  const size_t count = image.size() / static_cast<size_t>(length);
-  for (int n = 1; n <= kFileNumberCount; ++n)
-    if (n != file && QDir::cleanPath(files.path(static_cast<FileNo>(n))) == QDir::cleanPath(path))
-      throw StoreError("write", path, 0, "the file is also open under another number");
-  if (count > static_cast<size_t>(kMaxRecordNumber))
-    throw StoreError("write", tempPath, 0, "more records than a file can hold");
-
-  // Records still waiting in a batch go to the old file first, so nothing is
-  // left to go into it once it has been replaced.
-  files.flush(file);
-
+// Writes `bytes` as the whole file `tempPath` (emptied first: never appended
+// to a leftover), syncs and closes it. On failure the temporary is removed
+// where possible and StoreError thrown.
+void WriteDurably(FileLayer& layer, const QString& tempPath, std::span<const char> bytes) {
   const QByteArray nativeTemp = QFile::encodeName(tempPath);
-  const QByteArray nativePath = QFile::encodeName(path);
   auto discardTemp = [&] { layer.unlink(nativeTemp.constData()); };
-
-  // 1. Write the temporary (emptied first: never appended to a leftover).
   int fd = layer.open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw StoreError("open", tempPath, errno);
-  if (int err = WriteFully(layer, fd, image.data(), image.size(), 0)) {
+  if (int err = WriteFully(layer, fd, bytes.data(), bytes.size(), 0)) {
     layer.close(fd);
     discardTemp();
     throw StoreError("write", tempPath, err);
   }
-  // 2. Sync it; a failed sync is never retried and trusted.
+  // A failed sync is never retried and trusted.
   if (layer.fsync(fd) != 0) {
     int err = errno;
     layer.close(fd);
     discardTemp();
     throw StoreError("sync", tempPath, err);
   }
-  // 3. Close it.
   if (layer.close(fd) != 0) {
     int err = errno;
     discardTemp();
     throw StoreError("close", tempPath, err);
   }
-  // 4. Put it in the file's place in one step.
-  if (layer.rename(nativeTemp.constData(), nativePath.constData()) != 0) {
+}
+
+// The path of the file open under `file`, refused when the number is not
+// open or another number holds the same file.
+QString SoleOpenPath(const RecordFiles& files, FileNo file) {
+  const QString path = files.path(file);
+  if (path.isEmpty())
+    throw StoreError("write", QStringLiteral("file number %1").arg(int(file)), 0, "the file is not open");
+  for (int n = 1; n <= kFileNumberCount; ++n)
+    if (n != file && QDir::cleanPath(files.path(static_cast<FileNo>(n))) == QDir::cleanPath(path))
+      throw StoreError("write", path, 0, "the file is also open under another number");
+  return path;
+}
+
+// Renames the complete, synced file `from` over the file open under `file`,
+// syncs the folder and opens the file again under its number. A failed
+// rename leaves the old file open and whole; `from` is removed then only
+// when `discardFrom`.
+void InstallOver(RecordFiles& files, FileNo file, const QString& from, bool discardFrom) {
+  FileLayer& layer = files.layer();
+  const QString path = files.path(file);
+  const int length = files.recordLength(file);
+  // Records still waiting in a batch go to the old file first, so nothing is
+  // left to go into it once it has been replaced.
+  files.flush(file);
+  const QByteArray nativeFrom = QFile::encodeName(from);
+  if (layer.rename(nativeFrom.constData(), QFile::encodeName(path).constData()) != 0) {
     int err = errno;
-    discardTemp();
-    throw StoreError("rename", tempPath, err, "to " + path);
+    if (discardFrom) layer.unlink(nativeFrom.constData());
+    throw StoreError("rename", from, err, "to " + path);
   }
   // From here the new file is in place. The number's old descriptor refers to
   // the replaced file; release it without writing anything.
@@ -562,12 +555,85 @@ int RewriteImageThroughTemporary(RecordFiles& files, FileNo file, const QString&
   } catch (const StoreError& e) {
     closeError = e.errorNumber ? e.errorNumber : EIO;
   }
-  // 5. Make the rename itself durable.
+  // Make the rename itself durable.
   SyncFolder(layer, FolderOf(path));
   if (closeError != 0) throw StoreError("close", path, closeError);
-  // 6. Open the file again under its number.
   files.open(file, path, length);
+}
+
+}  // namespace
+
+int RewriteImageThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
+                                 std::span<const char> image, int recordLength) {
+  SoleOpenPath(files, file);
+  const int length = files.recordLength(file);
+  if (recordLength != length || image.size() % static_cast<size_t>(length) != 0)
+    throw StoreError("write", tempPath, 0, "records of another length than the file's");
+  const size_t count = image.size() / static_cast<size_t>(length);
+  if (count > static_cast<size_t>(kMaxRecordNumber))
+    throw StoreError("write", tempPath, 0, "more records than a file can hold");
+  // Records still waiting in a batch go to the old file first, so nothing is
+  // left to go into it once it has been replaced.
+  files.flush(file);
+  WriteDurably(files.layer(), tempPath, image);
+  InstallOver(files, file, tempPath, true);
   return static_cast<int>(count) + 1;
+}
+
+int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& tempPath,
+                            std::span<const int> order) {
+  const QString path = SoleOpenPath(files, file);
+  const int length = files.recordLength(file);
+  if (order.size() > static_cast<size_t>(kMaxRecordNumber))
+    throw StoreError("write", tempPath, 0, "more records than a file can hold");
+  // The new file's bytes, taken from the records in memory.
+  std::vector<char> image(order.size() * static_cast<size_t>(length));
+  for (size_t i = 0; i < order.size(); ++i)
+    files.readRaw(file, order[i], image.data() + i * static_cast<size_t>(length), length, 1);
+  return RewriteImageThroughTemporary(files, file, tempPath, image, length);
+}
+
+QString StagedPath(const QString& path) { return path + QStringLiteral(".new"); }
+
+void StageFile(RecordFiles& files, FileNo file, std::span<const char> bytes) {
+  const QString path = SoleOpenPath(files, file);
+  const int length = files.recordLength(file);
+  if (bytes.size() % static_cast<size_t>(length) != 0)
+    throw StoreError("write", path, 0, "not a whole number of records");
+  const QString staged = StagedPath(path);
+  const QString temp = path + QStringLiteral(".tmp");
+  FileLayer& layer = files.layer();
+  // Written whole under a temporary name first: a staged file that exists
+  // is complete and on disk.
+  WriteDurably(layer, temp, bytes);
+  if (layer.rename(QFile::encodeName(temp).constData(), QFile::encodeName(staged).constData()) != 0) {
+    int err = errno;
+    layer.unlink(QFile::encodeName(temp).constData());
+    throw StoreError("rename", temp, err, "to " + staged);
+  }
+  SyncFolder(layer, FolderOf(path));
+}
+
+void InstallStagedFile(RecordFiles& files, FileNo file) {
+  const QString path = SoleOpenPath(files, file);
+  // The change has taken effect: the staged file is never thrown away here.
+  InstallOver(files, file, StagedPath(path), false);
+}
+
+bool FinishStagedFile(RecordFiles& files, const QString& path, int recordLength, int counter) {
+  const QString temp = path + QStringLiteral(".tmp");
+  const QString staged = StagedPath(path);
+  if (files.fileExists(temp)) files.deleteFile(temp);
+  const long long size = files.fileSize(staged);
+  if (size < 0) return false;
+  const long long wanted = static_cast<long long>(std::max(counter, 1) - 1) * recordLength;
+  if (size != wanted) {
+    files.deleteFile(staged);
+    return false;
+  }
+  files.renameFile(staged, path);
+  files.syncAll();
+  return true;
 }
 
 }  // namespace vz::store

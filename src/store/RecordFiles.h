@@ -244,4 +244,26 @@ int RewriteThroughTemporary(RecordFiles& files, FileNo file, const QString& temp
   return RewriteImageThroughTemporary(files, file, tempPath, image, R::kLength);
 }
 
+// A file whose record count is kept in a control record elsewhere (a month
+// file and its counter in the book's month table) changes its count in three
+// steps, so that a stop at any system call leaves it before or after:
+//
+//   StageFile(files, FileAccounts, bytes);  // the new file, whole and synced,
+//                                           // as StagedPath(path) ("ZH2010.3.new")
+//   ... write the control record with the new counter;
+//   files.sync(FileSystemRecords);          // the change takes effect here
+//   InstallStagedFile(files, FileAccounts); // renamed over the file, reopened
+//
+// and the next start, before it opens the file, calls FinishStagedFile with
+// the counter it read: a staged file that holds exactly counter - 1 records
+// belongs to a change that took effect and is put in place; any other is
+// removed (the change never took effect). Stage only a change of the count:
+// a change that keeps it is one RewriteImageThroughTemporary. A staged file
+// exists only once complete: it is written under path + ".tmp" and renamed.
+QString StagedPath(const QString& path);
+void StageFile(RecordFiles& files, FileNo file, std::span<const char> bytes);
+void InstallStagedFile(RecordFiles& files, FileNo file);
+// `path` must not be open. Returns true when it installed a staged file.
+bool FinishStagedFile(RecordFiles& files, const QString& path, int recordLength, int counter);
+
 }  // namespace vz::store

@@ -23,24 +23,26 @@ Chart LoadChart(const store::RecordFiles& files, int accountNextRec, int level1L
   return chart;
 }
 
-void WriteChartFrom(store::RecordFiles& files, const Chart& chart, int first) {
-  if (first < 0) first = 0;
-  if (first >= chart.size()) return;
+void SaveChart(store::RecordFiles& files, store::SharedState& st, const Chart& chart) {
   const auto& all = chart.records();
-  files.writeRange(store::FileAccounts, first + 1,
-                   std::span<const AccountRecord>(all.data() + first, all.size() - first));
+  std::vector<char> bytes(all.size() * AccountRecord::kLength);
+  for (size_t i = 0; i < all.size(); ++i)
+    store::EncodeRecord(all[i], bytes.data() + i * AccountRecord::kLength);
+  const int next = chart.size() + 1;
+  if (next == st.accountNextRec) {
+    store::RewriteImageThroughTemporary(files, store::FileAccounts, st.accountFilePath + ".tmp", bytes,
+                                        AccountRecord::kLength);
+    return;
+  }
+  store::StageFile(files, store::FileAccounts, bytes);
+  StoreAccountCounter(files, st.acctMonthIndex, next);
+  files.sync(store::FileSystemRecords);
+  st.accountNextRec = next;
+  store::InstallStagedFile(files, store::FileAccounts);
 }
 
-void BlankAccountRecord(store::RecordFiles& files, int recNo) {
-  auto rec = files.read<AccountRecord>(store::FileAccounts, recNo);
-  const QString blank = QStringLiteral(" ");
-  rec.accountCode = blank;
-  rec.accountName = blank;
-  rec.journalFlag = blank;
-  rec.managementFlag = blank;
-  rec.openingDebit = rec.openingCredit = rec.monthDebit = rec.monthCredit = 0;
-  rec.priorDebit = rec.priorCredit = rec.closingDebit = rec.closingCredit = 0;
-  files.write(store::FileAccounts, recNo, rec);
+void SaveAccount(store::RecordFiles& files, const Chart& chart, int entry) {
+  files.write(store::FileAccounts, entry + 1, chart.at(entry));
 }
 
 void StoreAccountCounter(store::RecordFiles& files, int monthIndex, int accountNextRec) {

@@ -17,14 +17,21 @@ namespace vz::ledger {
 // ZH records 1 .. accountNextRec - 1.
 Chart LoadChart(const store::RecordFiles& files, int accountNextRec, int level1Length);
 
-// Writes entries first .. size() - 1 as ZH records first + 1 .. size(), in
-// one write.
-void WriteChartFrom(store::RecordFiles& files, const Chart& chart, int first);
+// Saves the chart as the whole ZH of the month in use (st.accountFilePath,
+// open under FileAccounts) with its counter, so that a stop at any system
+// call leaves the chart as it was or as it is now, never half:
+// - the same number of accounts (a rename, a flag, opening balances): ZH is
+//   replaced in one step through a temporary (RewriteImageThroughTemporary);
+// - another number (an account added or deleted): the new ZH is staged
+//   whole, the counter is written into lbfs month record st.acctMonthIndex
+//   and synced (the change takes effect there), then the staged file takes
+//   ZH's place (StageFile / InstallStagedFile). The next start completes or
+//   undoes a change stopped in between (FinishStagedFile, by the counter).
+// st.accountNextRec follows the counter once it is written.
+void SaveChart(store::RecordFiles& files, store::SharedState& st, const Chart& chart);
 
-// The first record past the chart after a deletion: code, name, flags and
-// amounts blank (records beyond it keep what they hold; they lie past the
-// counter and count as free).
-void BlankAccountRecord(store::RecordFiles& files, int recNo);
+// Saves one account record in place: a single write, so before or after.
+void SaveAccount(store::RecordFiles& files, const Chart& chart, int entry);
 
 // SystemRecord.accountNextRecord of lbfs month record `monthIndex`.
 void StoreAccountCounter(store::RecordFiles& files, int monthIndex, int accountNextRec);

@@ -103,11 +103,14 @@ void ManagementGrid::finish() {
 
 void ManagementGrid::write(store::RecordFiles& files) const {
   using store::CutToByteWidth;
-  // Every record goes out in one write at the end of the batch.
-  store::WriteBatch batch(files, store::FileManagement);
+  // The whole file is replaced in one step (its counters live in its own
+  // record 1): a stop leaves the list as it was or as it is now.
+  const int count = std::max({files.recordCount(store::FileManagement), size(), 1});
+  std::vector<ManagementRecord> recs(static_cast<size_t>(count));
+  for (int r = 1; r <= count; ++r) files.read(store::FileManagement, r, recs[r - 1]);
   for (int i = 0; i < size(); ++i) {
     const ManagementRow& row = rows_[i];
-    auto rec = files.read<ManagementRecord>(store::FileManagement, i + 1);
+    ManagementRecord& rec = recs[static_cast<size_t>(i)];
     if (kind_ == GridKind::Units) {
       rec.unitCode = CutToByteWidth(row.code, 4);
       rec.unitName = CutToByteWidth(row.name, 32);
@@ -125,16 +128,18 @@ void ManagementGrid::write(store::RecordFiles& files) const {
       rec.itemPriorCredit = row.priorCredit;
       rec.itemAccountCode = CutToByteWidth(row.accountCode, 18);
     }
-    files.write(store::FileManagement, i + 1, rec);
   }
-  auto first = files.read<ManagementRecord>(store::FileManagement, 1);
   const auto next = static_cast<int16_t>(size() + 1);
   if (kind_ == GridKind::Units)
-    first.unitNextRecord = next;
+    recs[0].unitNextRecord = next;
   else
-    first.itemNextRecord = next;
-  files.write(store::FileManagement, 1, first);
-  batch.commit();
+    recs[0].itemNextRecord = next;
+  std::vector<char> bytes(recs.size() * ManagementRecord::kLength);
+  for (size_t i = 0; i < recs.size(); ++i)
+    store::EncodeRecord(recs[i], bytes.data() + i * ManagementRecord::kLength);
+  store::RewriteImageThroughTemporary(files, store::FileManagement,
+                                      files.path(store::FileManagement) + ".tmp", bytes,
+                                      ManagementRecord::kLength);
 }
 
 }  // namespace vz::ledger

@@ -88,7 +88,9 @@ class ManagementGrid {
   // blanks in front to 4 characters (stable: equal codes keep their order).
   void finish();
   // Writes rows into HG records 1 .. size() (each record read, the list's
-  // half replaced, written back) and size() + 1 as the counter in record 1.
+  // half replaced) and size() + 1 as the counter in record 1; the whole file
+  // is replaced in one step through a temporary, so a stop leaves the list
+  // as it was or as it is now.
   void write(store::RecordFiles& files) const;
 
  private:

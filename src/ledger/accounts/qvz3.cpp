@@ -108,19 +108,12 @@ void qvz3::Form_QueryUnload(int& cancel, int) {
 // ============================================================ exit of fm1
 
 void qvz3::an3_Click() {
-  if (mode() == store::MenuOpeningBalances && balancesChanged_) {
-    // Closing balances afresh and the parents as the sums of their
-    // sub-accounts, worked out in memory and written once.
-    chart_.rollUp();
-    WriteChartFrom(s_.files, chart_, 0);
-  }
   ui::ReturnToMainForm(*this, &fm1, [this] {
     Li1.setVisible(false);
     Li1.clear();
     Li1.setVisible(true);
     clearTyped();
     pickedIndex_ = -1;
-    balancesChanged_ = false;
     entries_.clear();
     chart_ = Chart(chart_.level1Length());
     hideModeControls();

@@ -161,7 +161,6 @@ class qvz3 : public ui::Form {
   const std::vector<int>& entries() const { return entries_; }
   int pickedIndex() const { return pickedIndex_; }  // list entry, -1 none
   bool accountPicked() const { return accountPicked_; }
-  bool balancesChanged() const { return balancesChanged_; }
 
  private:
   enum class AmountCase { None, OpeningAndPrior, OpeningOnly, PriorOnly };
@@ -211,7 +210,6 @@ class qvz3 : public ui::Form {
   std::vector<int> entries_;
   int pickedIndex_ = -1;
   bool accountPicked_ = false;
-  bool balancesChanged_ = false;
   AmountCase amountCase_ = AmountCase::None;
   QString typedCode_, typedName_;
   double typedOpeningDebit_ = 0, typedOpeningCredit_ = 0;

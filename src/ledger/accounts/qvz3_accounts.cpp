@@ -62,7 +62,6 @@ void qvz3::activateList(int code) {
   entries_.clear();
   pickedIndex_ = -1;
   accountPicked_ = false;
-  balancesChanged_ = false;
   amountCase_ = AmountCase::None;
   clearTyped();
   bb2.setCaption(QString::number(st.acctYear));
@@ -312,7 +311,7 @@ void qvz3::saveAccount() {
     // its sub-accounts in the list change with it.
     const int i = entries_[pickedIndex_];
     chart_.rename(i, typedName_);
-    s_.files.write(store::FileAccounts, i + 1, chart_.at(i));
+    SaveAccount(s_.files, chart_, i);
     const auto [first, last] = chart_.subtree(i);
     for (int j = first; j < last; ++j) Li1.setList(j, lineText(j));
     wb2.SetFocus();
@@ -322,9 +321,7 @@ void qvz3::saveAccount() {
     } else {
       const int pos = chart_.add(typedCode_, typedName_);
       BlockReverseCarryForward(s_.files);
-      WriteChartFrom(s_.files, chart_, pos);
-      st.accountNextRec = chart_.size() + 1;
-      StoreAccountCounter(s_.files, st.acctMonthIndex, st.accountNextRec);
+      SaveChart(s_.files, st, chart_);
       entries_.push_back(chart_.size() - 1);  // entries are the whole chart
       Li1.addItem(lineText(pos), pos);
       Li1.selectSilently(-1);
@@ -367,10 +364,7 @@ void qvz3::an4_Click() {
   }
   const auto [first, last] = chart_.subtree(i);
   chart_.remove(i);
-  WriteChartFrom(s_.files, chart_, first);
-  BlankAccountRecord(s_.files, chart_.size() + 1);
-  st.accountNextRec = chart_.size() + 1;
-  StoreAccountCounter(s_.files, st.acctMonthIndex, st.accountNextRec);
+  SaveChart(s_.files, st, chart_);
   entries_.resize(static_cast<size_t>(chart_.size()));
   Li1.setVisible(false);
   for (int j = last - 1; j >= first; --j) Li1.removeItem(j);
@@ -414,7 +408,7 @@ void qvz3::saveFlags() {
   } else {
     rec.journalFlag = dx1.value() == 1 ? kJournal : kBlankFlag;
   }
-  s_.files.write(store::FileAccounts, i + 1, rec);
+  SaveAccount(s_.files, chart_, i);
   Li1.setList(pickedIndex_, lineText(i));
   an3.SetFocus();
   clearTyped();

@@ -1,5 +1,6 @@
 // qvz3 fm1: opening balances and year-to-date amounts (13).
 
+#include "ledger/accounts/ChartFile.h"
 #include "ledger/accounts/qvz3.h"
 
 #include "ledger/accounts/qvz3_parts.h"
@@ -128,8 +129,10 @@ void qvz3::saveAmounts() {
     }
   }
   if (wrote) {
-    s_.files.write(store::FileAccounts, i + 1, rec);
-    balancesChanged_ = true;
+    // The parents and closing balances are rolled up with every save and
+    // the chart written whole, so no stop leaves a parent out of date.
+    chart_.rollUp();
+    SaveChart(s_.files, s_.st, chart_);
   }
   Li1.SetFocus();
   if (refused) status_.show(kPastMonth);

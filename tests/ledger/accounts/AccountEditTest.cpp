@@ -157,7 +157,7 @@ TEST_F(AccountsWindow, RenameChangesOnlyTheName) {
   EXPECT_EQ(status(), "   已有相同编码");
 }
 
-TEST_F(AccountsWindow, DeleteRemovesTheSubtreeAndBlanksTheFirstFreedRecord) {
+TEST_F(AccountsWindow, DeleteRemovesTheSubtreeAndTheFileEndsWithTheChart) {
   open(store::MenuAccountEdit);
   deleteAccount("2205");
   ASSERT_EQ(t.dialogs.log().size(), 1u);
@@ -170,7 +170,8 @@ TEST_F(AccountsWindow, DeleteRemovesTheSubtreeAndBlanksTheFirstFreedRecord) {
   EXPECT_EQ(account(45).accountCode.trimmed(), "2211");
   EXPECT_EQ(account(129).accountCode.trimmed(), "6901");
   EXPECT_EQ(account(130).accountCode.trimmed(), "");
-  EXPECT_EQ(account(133).accountCode.trimmed(), "6901");  // past the counter: left as it was
+  // The file is rewritten whole: nothing of the deleted accounts is left past the chart.
+  EXPECT_EQ(files.recordCount(store::FileAccounts), 129);
   EXPECT_EQ(w.Li1.listCount(), 129);
   EXPECT_EQ(lineOf("220501"), -1);
   EXPECT_EQ(w.Li1.list(44), "2211     应付职工薪酬");

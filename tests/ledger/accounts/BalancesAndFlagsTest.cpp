@@ -194,7 +194,7 @@ TEST_F(AccountsWindow, WhatTheSaveWritesInEachMonth) {
   EXPECT_EQ(byCode("1241").closingDebit, before.closingDebit);
 }
 
-TEST_F(AccountsWindow, ExitRollsUpIntoParentsAndKeepsTheFlags) {
+TEST_F(AccountsWindow, EverySaveRollsUpIntoParentsAndKeepsTheFlags) {
   addAccounts({"22050101", "甲公司", "22050102", "乙公司"});
 
   open(store::MenuOpeningBalances);
@@ -212,8 +212,9 @@ TEST_F(AccountsWindow, ExitRollsUpIntoParentsAndKeepsTheFlags) {
   save("22050102", "100", "", "15", "");
   save("220502", "", "50");
   save("124101", "", "20");
-  EXPECT_TRUE(w.balancesChanged());
-  EXPECT_EQ(byCode("2205").openingCredit, 0);  // parents wait for the exit
+  // Each save rolled the parents up at once: the file holds them before the
+  // window is left.
+  EXPECT_EQ(byCode("2205").openingCredit, 250);
   user::click(w.an3);
 
   // The parents: opening and closing balances netted onto one side, the
