@@ -186,6 +186,15 @@ QString CheckDataFiles(int level1Length) {
   const auto lpfs = ReadAll<InventoryMonthRecord>(DataPath(InventoryMonthsFileName));
   if (!lpfs.empty() && lpfs[0].controlValue > int(lpfs.size()))
     faults << QStringLiteral("lpfs current record %1 of %2").arg(lpfs[0].controlValue).arg(lpfs.size());
+  for (size_t n = 0; !lpfs.empty() && n < size_t(std::max<int>(0, lpfs[0].controlValue)) && n < lpfs.size(); ++n) {
+    const InventoryMonthRecord& m = lpfs[n];
+    const QString items = MonthFilePath(QLatin1String(StemInventoryItems), m.periodYear, m.periodMonth);
+    const QString lines = MonthFilePath(QLatin1String(StemInventoryDocuments), m.periodYear, m.periodMonth);
+    if (m.itemNextRecord > 1 && m.itemNextRecord - 1 > RecordsIn(items, InventoryItemRecord::kLength))
+      faults << QStringLiteral("%1: counter %2 beyond the file").arg(items).arg(m.itemNextRecord);
+    if (m.documentNextRecord > 1 && m.documentNextRecord - 1 > RecordsIn(lines, InventoryDocumentLine::kLength))
+      faults << QStringLiteral("%1: counter %2 beyond the file").arg(lines).arg(m.documentNextRecord);
+  }
   const auto gxfs = ReadAll<PayrollMonthRecord>(DataPath(PayrollMonthsFileName));
   if (!gxfs.empty() && gxfs[0].controlValue > int(gxfs.size()))
     faults << QStringLiteral("gxfs current record %1 of %2").arg(gxfs[0].controlValue).arg(gxfs.size());
@@ -338,6 +347,9 @@ class Monkey {
     }
     if (form->name() == QLatin1String("qvz3") && Chance(rng_, 8) && chartBurst(static_cast<ledger::qvz3&>(*form)))
       return;
+    if (form->name() != QLatin1String("qvz1") && Chance(rng_, 30) && passwordBurst(*form)) return;
+    if (form->name() == QLatin1String("qvz4") && Chance(rng_, 10) && voucherBurst(*form)) return;
+    if (form->name() != QLatin1String("qvz1") && Chance(rng_, 4) && fillBurst(*form)) return;
     // Menu picks of the main window (most often when no panel is open).
     bool panelOpen = false;
     for (ui::Control* c : form->controls())
@@ -351,6 +363,14 @@ class Monkey {
         }
       if (!items.empty()) {
         ui::MenuItem* m = items[size_t(Pick(rng_, int(items.size())))];
+        // The asset, inventory and payroll windows are mostly reached
+        // through their module password: give the login items a fair share.
+        if (Chance(rng_, 15)) {
+          static const char* const logins[] = {"cd513", "cd614", "cd71"};
+          const QString name = QLatin1String(logins[Pick(rng_, 3)]);
+          for (ui::MenuItem* item : items)
+            if (item->name() == name) m = item;
+        }
         note(QStringLiteral("menu %1 %2").arg(m->name(), m->plainCaption()));
         ui::user::pickMenu(*m);
         return;
@@ -461,6 +481,106 @@ class Monkey {
       note(QStringLiteral("dblclick %1").arg(at));
       ui::user::dblClick(c);
     }
+  }
+
+  // The right password of a module panel: a data set's module passwords
+  // start empty, so an emptied box and Enter let the user in (a changed
+  // password keeps refusing, as it should).
+  bool passwordBurst(ui::Form& form) {
+    for (ui::Control* c : form.controls()) {
+      if (c->kind() != ui::Kind::TextBox || !c->usable()) continue;
+      auto& box = static_cast<ui::TextBox&>(*c);
+      if (box.passwordChar().isNull() || box.locked()) continue;
+      note(QStringLiteral("burst: clear %1.%2, Enter").arg(form.name(), box.path()));
+      ui::user::clear(box);
+      ui::user::pressKey(box, ui::Key::Return);
+      return true;
+    }
+    return false;
+  }
+
+  // Every open box of the panel filled at once, mostly with plausible
+  // figures (a number, a month, a code, a name) and now and then odd text,
+  // each entry taken with Enter, then a click on one of its buttons: the
+  // checks and saves of a panel run with all of its boxes set.
+  bool fillBurst(ui::Form& form) {
+    std::vector<ui::TextBox*> boxes;
+    std::vector<ui::Control*> buttons;
+    for (ui::Control* c : form.controls()) {
+      if (!c->usable()) continue;
+      if (c->kind() == ui::Kind::TextBox && !static_cast<ui::TextBox*>(c)->locked())
+        boxes.push_back(static_cast<ui::TextBox*>(c));
+      else if (c->kind() == ui::Kind::CommandButton)
+        buttons.push_back(c);
+    }
+    if (boxes.empty()) return false;
+    note(QStringLiteral("burst: fill %1 boxes of %2").arg(boxes.size()).arg(form.name()));
+    for (ui::TextBox* box : boxes) {
+      if (run_->s.ended() || run_->s.forms.activeForm() != &form) return true;
+      if (!box->usable() || box->locked()) continue;
+      QString t;
+      switch (Pick(rng_, 6)) {
+        case 0: t = QString::number(Pick(rng_, 100)); break;
+        case 1: t = QString::number(Pick(rng_, 100000)) + QStringLiteral(".") + QString::number(Pick(rng_, 100)); break;
+        case 2: t = QStringLiteral("2010.%1").arg(1 + Pick(rng_, 12)); break;
+        case 3: t = QStringLiteral("10%1").arg(Pick(rng_, 100), 2, 10, QLatin1Char('0')); break;
+        case 4: t = QStringLiteral("名称%1").arg(Pick(rng_, 10)); break;
+        default: t = RandomText(rng_); break;
+      }
+      note(QStringLiteral("burst: type %1.%2 \"%3\"").arg(form.name(), box->path(), ui::OneLine(t)));
+      ui::user::clear(*box);
+      ui::user::type(*box, t);
+      if (Chance(rng_, 60) && !run_->s.ended() && run_->s.forms.activeForm() == &form && box->usable())
+        ui::user::pressKey(*box, ui::Key::Return);
+    }
+    if (run_->s.ended() || run_->s.forms.activeForm() != &form || buttons.empty()) return true;
+    ui::Control& b = *buttons[size_t(Pick(rng_, int(buttons.size())))];
+    if (b.usable()) {
+      note(QStringLiteral("burst: click %1.%2").arg(form.name(), b.path()));
+      ui::user::click(b);
+    }
+    return true;
+  }
+
+  // A two-line voucher typed as a bookkeeper would (a day, a summary, two
+  // accounts of the default chart, an amount on each side, saved), so the
+  // month gets vouchers and the windows that need them open. Now and then
+  // the sides differ or a box gets odd text. Stops where a box is not open.
+  bool voucherBurst(ui::Form& form) {
+    static const char* const codes[] = {"1001", "1002", "1122", "2202", "6602", "5001", "9999"};
+    const auto code = [&] { return QLatin1String(codes[Pick(rng_, int(std::size(codes)))]); };
+    const QString amount = QString::number(1 + Pick(rng_, 5000));
+    const QString other = Chance(rng_, 85) ? amount : RandomText(rng_);
+    const struct { const char* path; QString text; } steps[] = {
+        {"wb1", QString::number(1 + Pick(rng_, Chance(rng_, 90) ? 28 : 40))},
+        {"wb3", QString()},
+        {"wd41", QStringLiteral("摘要")},
+        {"wb51", code()},
+        {"wb6(1)", amount},
+        {"wd42", QStringLiteral(".")},
+        {"wb52", code()},
+        {"wb6(2)", QString()},
+        {"wb7(2)", other},
+    };
+    note(QStringLiteral("burst: voucher %1 / %2").arg(amount, ui::OneLine(other)));
+    for (const auto& step : steps) {
+      if (run_->s.ended() || run_->s.forms.activeForm() != &form) return true;
+      auto* c = form.controlAt(QLatin1String(step.path));
+      if (!c || c->kind() != ui::Kind::TextBox || !c->usable()) return true;
+      auto& box = static_cast<ui::TextBox&>(*c);
+      if (!box.locked()) {
+        ui::user::clear(box);
+        if (!step.text.isEmpty()) ui::user::type(box, step.text);
+      }
+      if (run_->s.ended() || run_->s.forms.activeForm() != &form || !box.usable()) return true;
+      ui::user::pressKey(box, ui::Key::Return);
+    }
+    if (run_->s.ended() || run_->s.forms.activeForm() != &form) return true;
+    if (auto* save = form.controlAt(QStringLiteral("an1")); save && save->usable()) {
+      note(QStringLiteral("burst: click qvz4.an1"));
+      ui::user::click(*save);
+    }
+    return true;
   }
 
   // A plausible piece of work on the account screen: a new code under an
