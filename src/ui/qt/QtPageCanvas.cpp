@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -47,6 +48,29 @@ struct QtPageCanvas::Impl {
     bool failed = false;
     QString error;
 
+    // The painter's font for a canvas font, with the cell placement of every
+    // character met so far: a report sets one font for thousands of texts and
+    // prints the same few hundred characters again and again.
+    struct Glyph {
+        QString text;     // the character (one or two UTF-16 units)
+        double cells = 0; // half-width cells it takes
+        double advance = 0;
+        bool drawn = false;  // not blank, printable
+    };
+    struct FontCache {
+        QFont font;
+        std::unique_ptr<QFontMetricsF> metrics;
+        QHash<char32_t, Glyph> glyphs;
+    };
+    QHash<QString, std::shared_ptr<FontCache>> fonts;
+    FontCache* painterFont = nullptr;  // the font set on the painter, if any
+    common::CanvasFont lastCanvasFont;  // the font of the last text ...
+    FontCache* lastFont = nullptr;      // ... and its cache
+    bool textPen = false;              // the painter's pen is the text pen
+
+    FontCache& fontFor(const common::CanvasFont& font);
+    const Glyph& glyphOf(FontCache& f, char32_t code, const QChar* units, qsizetype n);
+
     void fail(const QString& why)
     {
         if (!failed) error = why;
@@ -84,6 +108,12 @@ QtPageCanvas::~QtPageCanvas()
 
 void QtPageCanvas::onJobOpen()
 {
+    // A new painter starts with its own font and pen; the metrics belong to
+    // the device of the last document.
+    d_->fonts.clear();
+    d_->painterFont = nullptr;
+    d_->lastFont = nullptr;
+    d_->textPen = false;
     d_->failed = false;
     d_->error.clear();
     d_->release();
@@ -134,6 +164,44 @@ void QtPageCanvas::onSheetStart(int)
     if (!ok) d_->fail(QStringLiteral("无法开始新的一页"));
 }
 
+QtPageCanvas::Impl::FontCache& QtPageCanvas::Impl::fontFor(const common::CanvasFont& font)
+{
+    if (lastFont && font == lastCanvasFont) return *lastFont;
+    const double em = font.lineHeight();  // the font's size in twips
+    const int pixels = std::max(1, int(std::lround(em)));
+    const QString key = font.name + u'\x1f' + QString::number(pixels) + (font.bold ? u'b' : u'r');
+    std::shared_ptr<FontCache>& slot = fonts[key];
+    if (!slot) {
+        slot = std::make_shared<FontCache>();
+        QFont& f = slot->font;
+        f.setFamilies(QStringList{font.name} + QFont::substitutes(font.name));
+        f.setPixelSize(pixels);
+        f.setBold(font.bold);
+        f.setKerning(false);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        f.setStyleStrategy(QFont::PreferOutline);
+        slot->metrics = std::make_unique<QFontMetricsF>(f, painter.device());
+    }
+    lastCanvasFont = font;
+    lastFont = slot.get();
+    return *slot;
+}
+
+const QtPageCanvas::Impl::Glyph& QtPageCanvas::Impl::glyphOf(FontCache& f, char32_t code, const QChar* units,
+                                                              qsizetype n)
+{
+    auto it = f.glyphs.find(code);
+    if (it == f.glyphs.end()) {
+        Glyph g;
+        g.text = QString(units, n);
+        g.cells = store::GbkByteCount(g.text);
+        g.drawn = !g.text.trimmed().isEmpty() && g.text[0].isPrint();
+        if (g.drawn) g.advance = f.metrics->horizontalAdvance(g.text);
+        it = f.glyphs.insert(code, std::move(g));
+    }
+    return *it;
+}
+
 void QtPageCanvas::onText(double x, double y, const QString& text, const common::CanvasFont& font)
 {
     if (d_->failed || !d_->painter.isActive()) return;
@@ -142,35 +210,39 @@ void QtPageCanvas::onText(double x, double y, const QString& text, const common:
     y += d_->origin.y();
 
     const double em = font.lineHeight();  // the font's size in twips
-    QFont f;
-    f.setFamilies(QStringList{font.name} + QFont::substitutes(font.name));
-    f.setPixelSize(std::max(1, int(std::lround(em))));
-    f.setBold(font.bold);
-    f.setKerning(false);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::PreferOutline);
-    painter.setFont(f);
-    painter.setPen(Qt::black);
-    const QFontMetricsF fm(f, painter.device());
+    Impl::FontCache& f = d_->fontFor(font);
+    if (d_->painterFont != &f) {
+        painter.setFont(f.font);
+        d_->painterFont = &f;
+    }
+    if (!d_->textPen) {
+        painter.setPen(Qt::black);
+        d_->textPen = true;
+    }
 
     const double baseline = y + kBaseline * em;
     double cellX = x;
+    const QChar* units = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
         qsizetype len = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) len = 2;
-        const QString ch = text.mid(i, len);
+        char32_t code = units[i].unicode();
+        if (units[i].isHighSurrogate() && i + 1 < text.size() && units[i + 1].isLowSurrogate()) {
+            len = 2;
+            code = QChar::surrogateToUcs4(units[i], units[i + 1]);
+        }
+        const Impl::Glyph& g = d_->glyphOf(f, code, units + i, len);
         i += len - 1;
-        const double cellW = store::GbkByteCount(ch) * font.cellWidth();
-        if (!ch.trimmed().isEmpty() && ch[0].isPrint()) {
-            const double adv = fm.horizontalAdvance(ch);
+        const double cellW = g.cells * font.cellWidth();
+        if (g.drawn) {
+            const double adv = g.advance;
             if (adv > cellW && adv > 0) {
                 painter.save();
                 painter.translate(cellX, baseline);
                 painter.scale(cellW / adv, 1.0);
-                painter.drawText(QPointF(0, 0), ch);
+                painter.drawText(QPointF(0, 0), g.text);
                 painter.restore();
             } else {
-                painter.drawText(QPointF(cellX + (cellW - adv) / 2, baseline), ch);
+                painter.drawText(QPointF(cellX + (cellW - adv) / 2, baseline), g.text);
             }
         }
         cellX += cellW;
@@ -184,6 +256,7 @@ void QtPageCanvas::onLine(double x1, double y1, double x2, double y2, int width)
     pen.setWidthF(width * kPenTwips);
     pen.setCapStyle(Qt::SquareCap);
     d_->painter.setPen(pen);
+    d_->textPen = false;
     d_->painter.drawLine(QPointF(x1, y1) + d_->origin, QPointF(x2, y2) + d_->origin);
 }
 

@@ -1,0 +1,93 @@
+// Printing on paper: the Qt canvas writing a PDF, as the user waits for it
+// when no printer is configured (offscreen platform).
+#include "inventory/DetailTable.h"
+#include "ledger/printing/LedgerPrint.h"
+#include "store/Records.h"
+#include "ui/qt/QtPageCanvas.h"
+
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <vector>
+
+using namespace vz;
+
+namespace {
+
+void NeedApplication() {
+  if (QCoreApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "vz_bench";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);  // lives for the whole program
+}
+
+ui::qt::QtPrintOutput PdfInto(const QTemporaryDir& dir, const QString& report) {
+  ui::qt::QtPrintOutput out;
+  out.reportName = report;
+  out.usePrinter = false;
+  out.pdfFolder = dir.path();
+  return out;
+}
+
+// The inventory detail table of 20,000 items (1,000 sheets) into a PDF.
+void QtPdfDetailTable(benchmark::State& state) {
+  NeedApplication();
+  std::vector<store::InventoryItemRecord> items(20000);
+  for (int i = 0; i < 20000; ++i) {
+    auto& r = items[static_cast<size_t>(i)];
+    r.itemCode = QStringLiteral("%1").arg(10000000 + i);
+    r.itemName = QStringLiteral("螺纹钢筋%1").arg(i % 97);
+    r.specification = QStringLiteral("Φ%1").arg(6 + i % 20);
+    r.unit = QStringLiteral("吨");
+    r.openingQty = i % 50;
+    r.openingAmount = 1234.5 + i;
+    r.closingQty = i % 70;
+    r.closingAmount = 4321.25 + i;
+  }
+  const store::InventoryItemRecord totals;
+  for (auto _ : state) {
+    QTemporaryDir dir;
+    ui::qt::QtPageCanvas canvas(PdfInto(dir, QStringLiteral("存货明细表")));
+    inventory::PrintDetailTable(canvas, {QStringLiteral("宏达建筑工程有限公司"), 2010, 3}, items, totals);
+    benchmark::DoNotOptimize(canvas.totalSheets());
+  }
+}
+BENCHMARK(QtPdfDetailTable)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// One subsidiary ledger of 8,000 rows into a PDF.
+void QtPdfLedgerEightThousandRows(benchmark::State& state) {
+  NeedApplication();
+  ledger::LedgerTable t;
+  double b = 0;
+  for (int i = 0; i < 8000; ++i) {
+    ledger::LedgerRow r;
+    r.fileMonth = r.shownMonth = 1;
+    r.day = 1 + i % 28;
+    r.summary = QStringLiteral("收到工程款");
+    r.debit = 10;
+    b += 10;
+    r.balance = b;
+    t.rows.push_back(r);
+  }
+  ledger::PrintedAccount a;
+  a.code = QStringLiteral("101001");
+  a.name = QStringLiteral("科目");
+  for (auto _ : state) {
+    QTemporaryDir dir;
+    ui::qt::QtPageCanvas canvas(PdfInto(dir, QStringLiteral("明细账")));
+    canvas.beginDocument();
+    ledger::PrintSubsidiaryLedger(canvas, t, a, {QStringLiteral("公司"), 2010, 1, 4});
+    canvas.newPage();
+    canvas.endDocument();
+    benchmark::DoNotOptimize(canvas.totalSheets());
+  }
+}
+BENCHMARK(QtPdfLedgerEightThousandRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
