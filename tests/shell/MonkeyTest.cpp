@@ -365,14 +365,17 @@ class Monkey {
         ui::MenuItem* m = items[size_t(Pick(rng_, int(items.size())))];
         // The asset, inventory and payroll windows are mostly reached
         // through their module password: give the login items a fair share.
+        bool login = false;
         if (Chance(rng_, 15)) {
           static const char* const logins[] = {"cd513", "cd614", "cd71"};
           const QString name = QLatin1String(logins[Pick(rng_, 3)]);
           for (ui::MenuItem* item : items)
-            if (item->name() == name) m = item;
+            if (item->name() == name) m = item, login = true;
         }
         note(QStringLiteral("menu %1 %2").arg(m->name(), m->plainCaption()));
         ui::user::pickMenu(*m);
+        ui::Form* now = s.ended() ? nullptr : s.forms.activeForm();
+        if (login && now && now->visible() && Chance(rng_, 70)) passwordBurst(*now);
         return;
       }
     }
