@@ -94,6 +94,11 @@ QString BalancePriceText(double x)
     return std::fabs(x) < 1000 ? FixedText(x, 4, false) : FixedText(x, 2, false);
 }
 
+QString DetailUnitText(double x, int width)
+{
+    return RightAlign(x < 1000 ? FixedText(x, 4, false) : FixedText(x, 2, true), width);
+}
+
 QString RightAlign(const QString& text, int width)
 {
     if (text.size() >= width) return text;

@@ -39,6 +39,10 @@ QString UnitPriceText(double x);
 // price always takes four decimals), BalancePriceText by its absolute value.
 QString LedgerPriceText(double x);
 QString BalancePriceText(double x);
+// Unit cost or price of the stock detail lists, right-aligned in `width`
+// (13 on screen, 10 printed): below 1000 (negatives included) four decimals;
+// from 1000 on two decimals with grouping ("     1,234.50" in 13).
+QString DetailUnitText(double x, int width);
 
 // Inventory quantity form: the value rounded with Round4 as a plain decimal
 // number (no grouping, only the decimals it needs, at most four, "-" when

@@ -50,6 +50,25 @@ TEST(Amounts, FixedForms)
     EXPECT_EQ(UnitPriceText(-1234.5), QStringLiteral("-1,234.50"));
 }
 
+TEST(Amounts, DetailListUnitForms)
+{
+    struct Case { double x; const char* screen; const char* printed; };
+    const Case cases[] = {
+        {999.5, "     999.5000", "  999.5000"},
+        {999.99, "     999.9900", "  999.9900"},
+        {1000, "     1,000.00", "  1,000.00"},
+        {1234.5, "     1,234.50", "  1,234.50"},
+        {123456.78, "   123,456.78", "123,456.78"},
+        {1234567.891, " 1,234,567.89", "1,234,567.89"},  // whole beyond the mask
+        {-1500, "   -1500.0000", "-1500.0000"},           // negatives: four decimals
+        {0, "       0.0000", "    0.0000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DetailUnitText(c.x, 13), QString::fromLatin1(c.screen)) << c.x;
+        EXPECT_EQ(DetailUnitText(c.x, 10), QString::fromLatin1(c.printed)) << c.x;
+    }
+}
+
 TEST(Amounts, LedgerAndBalancePrices)
 {
     struct Case { double x; const char* ledger; const char* balance; };

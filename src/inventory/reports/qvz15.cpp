@@ -37,6 +37,13 @@ qvz15::qvz15(Session& s) : Form("qvz15"), s_(s) {
   on(an1.Click, &qvz15::an1_Click);
   on(an2.Click, &qvz15::an2_Click);
   on(an3.Click, &qvz15::an3_Click);
+  on(bk3.Click, &qvz15::bk3_Click);
+  on(gd3.Change, &qvz15::gd3_Change);
+  on(dq25.KeyDown, &qvz15::dq25_KeyDown);
+  on(dy3.Click, &qvz15::dy3_Click);
+  for (auto* column : {&cq1, &cq2, &cq3, &cq4, &cq5, &cq6, &cq7, &cq10, &cq8, &cq9, &cq11}) grid3_.addColumn(*column);
+  grid3_.setReadOnly(true);
+  grid3_.setCellText([this](int row, int column) { return detailCell(row, column); });
   on(an4.Click, &qvz15::an4_Click);
   on(dy1.Click, &qvz15::dy1_Click);
   on(dy2.Click, &qvz15::dy2_Click);
@@ -60,7 +67,7 @@ qvz15::~qvz15() = default;
 const qvz15::Mode* qvz15::mode() const { return Modes().find(s_.st.menuCode); }
 
 void qvz15::Form_Activate() {
-  for (ui::Frame* f : {&fm1, &fm2, &fm3, &fm4, &fm44}) f->setVisible(false);
+  for (ui::Frame* f : {&fm1, &fm2, &fm3, &Fm33, &fm4, &fm44}) f->setVisible(false);
   const Mode* m = mode();
   if (!m) return;
   switch (m->panel) {
@@ -71,9 +78,7 @@ void qvz15::Form_Activate() {
       openSalesSummary(*m);
       return;
     case Panel::Detail:
-      dq13.setCaption(QString::fromUtf16(m->title));
-      fm3.setVisible(true);
-      an3.SetFocus();
+      openDetailLists(*m);
       return;
     case Panel::Ledger:
       openItemLedger();
@@ -89,7 +94,5 @@ void qvz15::Form_QueryUnload(int& cancel, int) {
   else if (fm4.visible()) an4_Click();
   else ui::ReturnToMainForm(*this);
 }
-
-void qvz15::an3_Click() { ui::ReturnToMainForm(*this, &fm3); }
 
 }  // namespace vz::inventory

@@ -14,6 +14,7 @@
 // plain classes: ReportData.h (reading and orders), Summaries.h,
 // ItemLedger.h, ReportPrint.h.
 
+#include "inventory/reports/DetailLists.h"
 #include "inventory/reports/ItemLedger.h"
 #include "inventory/reports/ReportData.h"
 #include "inventory/reports/Summaries.h"
@@ -119,12 +120,56 @@ class qvz15 : public ui::Form {
   ui::CommandButton dy2{&fm2, "dy2"};  // 打 印
   ui::CommandButton an2{&fm2, "an2"};  // 退 出
 
-  // --- fm3: detail lists ----------------------------------------------------
+  // --- fm3: detail lists, Fm33: their choice list -------------------------
+  static constexpr int kDetailRows = 12;
   ui::Frame fm3{this, "fm3"};
   ui::Shape fm3Band{&fm3, "fm3Band"};
   ui::Label dq13{&fm3, "dq13"};      // title
-  ui::Label lbNotBuilt3{&fm3, "lbNotBuilt3"};
+  ui::Label dq16{&fm3, "dq16"};      // company
+  ui::Label dq14{&fm3, "dq14"};      // year
+  ui::Label lbYear3{&fm3, "lbYear3"};
+  ui::Label dq15{&fm3, "dq15"};      // month
+  ui::Label lbMonth3{&fm3, "lbMonth3"};
+  ui::TextBox dq25{&fm3, "dq25"};    // day of the daily sales lists
+  ui::Label dq26{&fm3, "dq26"};      // "日"
+  ui::Label lbUnit3{&fm3, "lbUnit3"};
+  ui::Label dq22{&fm3, "dq22"};      // the chosen entry
+  ui::Frame fm31{&fm3, "fm31"};
+  ui::Label dq1{&fm31, "dq1"};
+  ui::Label dq2{&fm31, "dq2"};
+  ui::Label dq3{&fm31, "dq3"};
+  ui::Label dq4{&fm31, "dq4"};
+  ui::Label dq5{&fm31, "dq5"};
+  ui::Label dq6{&fm31, "dq6"};
+  ui::Label dq7{&fm31, "dq7"};
+  ui::Label dq17{&fm31, "dq17"};
+  ui::Label dq8{&fm31, "dq8"};
+  ui::Label dq9{&fm31, "dq9"};
+  ui::Label dq18{&fm31, "dq18"};
+  ui::ControlArray<ui::Label> cq1{&fm31, "cq1", 1, kDetailRows};
+  ui::ControlArray<ui::Label> cq2{&fm31, "cq2", 1, kDetailRows};
+  ui::ControlArray<ui::Label> cq3{&fm31, "cq3", 1, kDetailRows};
+  ui::ControlArray<ui::Label> cq4{&fm31, "cq4", 1, kDetailRows};
+  ui::ControlArray<ui::Label> cq5{&fm31, "cq5", 1, kDetailRows};
+  ui::ControlArray<ui::Label> cq6{&fm31, "cq6", 1, kDetailRows};
+  ui::ControlArray<ui::Label> cq7{&fm31, "cq7", 1, kDetailRows};
+  ui::ControlArray<ui::Label> cq10{&fm31, "cq10", 1, kDetailRows};
+  ui::ControlArray<ui::Label> cq8{&fm31, "cq8", 1, kDetailRows};
+  ui::ControlArray<ui::Label> cq9{&fm31, "cq9", 1, kDetailRows};
+  ui::ControlArray<ui::Label> cq11{&fm31, "cq11", 1, kDetailRows};
+  ui::Label lbTotal3{&fm31, "lbTotal3"};  // "合     计"
+  ui::Label dq24{&fm31, "dq24"};
+  ui::Label dq19{&fm31, "dq19"};
+  ui::Label dq11{&fm31, "dq11"};
+  ui::Label dq12{&fm31, "dq12"};
+  ui::Label dq20{&fm31, "dq20"};
+  ui::VScrollBar gd3{&fm3, "gd3"};
+  ui::Label dq23{&fm3, "dq23"};      // note
+  ui::CommandButton dy3{&fm3, "dy3"};  // 打印明细表
   ui::CommandButton an3{&fm3, "an3"};  // 退 出
+  ui::Frame Fm33{this, "Fm33"};
+  ui::Label lbPick3{&Fm33, "lbPick3"};  // "点击选择："
+  ui::ListBox bk3{&Fm33, "bk3"};
 
   // --- fm4: item ledger, fm44: its item list ------------------------------
   ui::Frame fm4{this, "fm4"};
@@ -189,6 +234,10 @@ class qvz15 : public ui::Form {
   void dy2_Click();
   void dy4_Click();
   void bk4_Click();
+  void bk3_Click();
+  void gd3_Change();
+  void dq25_KeyDown(int& keyCode, int shift);
+  void dy3_Click();
 
   // --- state, for the tests ---------------------------------------------------
   const CategorySummary& categorySummary() const { return category_; }
@@ -196,6 +245,7 @@ class qvz15 : public ui::Form {
   const ItemLedger& itemLedger() const { return ledger_; }
   // CHM record numbers of the entries of bk4.
   const std::vector<int>& ledgerItems() const { return ledgerItems_; }
+  const DetailList& detailList() const { return detail_; }
 
  private:
   const Mode* mode() const;
@@ -210,6 +260,9 @@ class qvz15 : public ui::Form {
   void openSalesSummary(const Mode& m);
   QString salesCell(int row, int column) const;
   void showSalesTotals();
+  void openDetailLists(const Mode& m);
+  void showDetailList();
+  QString detailCell(int row, int column) const;
   void openItemLedger();
   void showLedgerRow(int row, int slot);
   void clearLedgerPanel();
@@ -218,6 +271,18 @@ class qvz15 : public ui::Form {
   ui::GridWindow grid1_{gd1, kCategoryRows};
   ui::GridWindow grid2_{gd2, kSummaryRows};
   ui::GridWindow grid4_{gd4, kLedgerRows};
+  ui::GridWindow grid3_{gd3, kDetailRows};
+  // Detail lists: the month read at activation, the choice entries, the
+  // list on show and how its rows are drawn.
+  enum class DetailRows { None, Issues, Estimates, Receipts, SalesDetail, SalesSummary, Stocktake, CountGainLoss };
+  DetailMonth detailMonth_;
+  std::vector<int> choiceCodes_;
+  QStringList choiceTitles_;
+  DetailList detail_;
+  DetailRows detailRows_ = DetailRows::None;
+  int listCode_ = 0;
+  bool dailyView_ = false, dailySummary_ = false;
+  std::optional<double> builtDay_;
   CategorySummary category_;
   SalesSummary sales_;
   // Item ledger: the month in use is read at each choice of an item (from

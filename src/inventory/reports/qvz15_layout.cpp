@@ -147,8 +147,50 @@ void qvz15::layoutDetail() {
   style::PlacePanel(fm3, 0, 0, kWidth, kHeight);
   fm3.setBorder(false);
   style::PlacePanelBand(fm3Band, dq13, kWidth);
-  style::PlaceNotBuiltNotice(lbNotBuilt3, 220, 200, 600, 60);
-  style::PlaceButton(an3, 468, 300, QStringLiteral("退 出"));
+  PlaceHeadLine(dq16, dq14, lbYear3, &dq15, &lbMonth3, 52);
+  dq25.move(580, 52, 36, 24);
+  dq25.setFont(style::PanelFont);
+  dq25.setMaxLength(8);
+  style::PlacePanelLabel(dq26, 618, 52, 22, 24);
+  dq26.setCaption(QStringLiteral("日"));
+  style::PlacePanelLabel(lbUnit3, 760, 52, 90, 24);
+  lbUnit3.setCaption(QStringLiteral("单位：元 "));
+  style::PlacePanelLabel(dq22, 20, 80, 400, 22);
+  dq22.setForeColor(style::Heading);
+
+  // document, code, name, specification, unit, then the six value columns
+  static constexpr std::array<Column, 11> kCols{{{2, 46, false},   {50, 58, false},  {110, 112, false},
+                                                 {224, 86, false}, {312, 28, false}, {342, 62, true},
+                                                 {406, 84, true},  {492, 92, true},  {586, 92, true},
+                                                 {680, 92, true},  {774, 92, true}}};
+  PlaceGridFrame(fm31, 6, 104, 870, 362);
+  ui::Label* heads[11] = {&dq1, &dq2, &dq3, &dq4, &dq5, &dq6, &dq7, &dq17, &dq8, &dq9, &dq18};
+  ui::ControlArray<ui::Label>* cells[11] = {&cq1, &cq2, &cq3, &cq4, &cq5, &cq6, &cq7, &cq10, &cq8, &cq9, &cq11};
+  constexpr int kRowTop = 40, kPitch = 24;
+  for (int c = 0; c < 11; ++c) {
+    PlaceHead(*heads[c], kCols[c], 2, 34, QString());
+    for (int r = 1; r <= kDetailRows; ++r) PlaceCell((*cells[c])(r), kCols[c], kRowTop + kPitch * (r - 1), 22);
+  }
+  const int totalTop = kRowTop + kPitch * kDetailRows + 6;
+  PlaceCell(lbTotal3, {2, 338, false}, totalTop, 22);
+  lbTotal3.setFont(kHeadFont);
+  lbTotal3.setAlignment(ui::Alignment::Center);
+  lbTotal3.setCaption(QStringLiteral("合     计"));
+  PlaceCell(dq24, {342, 148, true}, totalTop, 22);
+  PlaceCell(dq19, kCols[7], totalTop, 22);
+  PlaceCell(dq11, kCols[8], totalTop, 22);
+  PlaceCell(dq12, kCols[9], totalTop, 22);
+  PlaceCell(dq20, kCols[10], totalTop, 22);
+  gd3.move(876, 104 + kRowTop, 16, kPitch * kDetailRows);
+  style::PlaceHint(dq23, 20, 476, 520, QString());
+  style::PlaceButton(dy3, 640, 490, QStringLiteral("打印明细表 "));
+  style::PlaceButton(an3, 760, 490, QStringLiteral("退 出"));
+
+  style::PlacePanel(Fm33, 900, 60, 132, 480);
+  style::PlacePanelLabel(lbPick3, 8, 8, 116, 22);
+  lbPick3.setCaption(QStringLiteral("点击选择："));
+  bk3.move(8, 34, 116, 400);
+  bk3.setFont(style::PanelFont);
 }
 
 void qvz15::layoutLedger() {

@@ -94,6 +94,33 @@ TEST(InventoryReportScreens, EveryPanelAndPrintout) {
   OpenStockBookAt(s, 1);
   s.st.continuousPrint = ContinuousItemLedger;
 
+  open(MenuReceiptList);
+  shot("receipts");
+  print(w.dy3, "purchases-print");
+  const std::pair<int, const char*> receipts[] = {{1, "estimates-print"}, {2, "products-print"},
+                                                   {3, "stocktake-print"}, {4, "count-print"}};
+  for (const auto& [index, name] : receipts) {
+    front.run([&] { user::select(w.bk3, index); });
+    print(w.dy3, name);
+  }
+  front.run([&] { user::click(w.an3); });
+  open(MenuIssueList);
+  shot("issues");
+  print(w.dy3, "issues-print");
+  front.run([&] { user::click(w.an3); });
+  open(MenuSalesList);
+  front.run([&] { user::select(w.bk3, 3); });  // 月销售汇总
+  shot("sales-summary");
+  print(w.dy3, "sales-summary-print");
+  front.run([&] { user::select(w.bk3, 4); });  // 日销售明细
+  front.run([&] {
+    user::type(w.dq25, QStringLiteral("11"));
+    user::pressKey(w.dq25, ui::Key::Return);
+  });
+  shot("sales-day");
+  print(w.dy3, "sales-day-print");
+  front.run([&] { user::click(w.an3); });
+
   open(MenuInventoryItemLedger);
   front.run([&] { user::select(w.bk4, 0); });
   EXPECT_GT(w.itemLedger().rows.size(), 14u);

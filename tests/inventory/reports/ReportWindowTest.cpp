@@ -262,17 +262,6 @@ TEST_F(ReportWindow, ContinuousLedgerRunsThroughLaterMonthsAndLeavesTheBookWhere
   EXPECT_EQ(printed.filter(QStringLiteral("本月合计")).size(), 2);
 }
 
-TEST_F(ReportWindow, DetailListsWaitForTheirPanel) {
-  WriteBook(s, {ProcessedMarch()}, 1);
-  for (int code : {MenuReceiptList, MenuSalesList, MenuIssueList}) {
-    open(code);
-    EXPECT_TRUE(w.fm3.visible());
-    EXPECT_FALSE(w.lbNotBuilt3.caption().isEmpty());
-    user::click(w.an3);
-    EXPECT_TRUE(backAtMain());
-  }
-}
-
 // The book's own processing and month-end wrote the figures, links and sums:
 // the reports agree with them.
 TEST_F(ReportWindow, ReportsAgreeWithTheBooksOwnProcessing) {
