@@ -11,6 +11,7 @@
 #include "common/RecordingCanvas.h"
 #include "inventory/StockFiles.h"
 #include "inventory/reports/ReportData.h"
+#include "inventory/reports/DetailPrint.h"
 #include "inventory/reports/ReportPrint.h"
 #include "inventory/reports/qvz15.h"
 #include "session/Session.h"
@@ -215,5 +216,72 @@ void BM_InventoryReportSummaryPrints(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InventoryReportSummaryPrints)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Opening a detail-list panel (the month read, its first list built and
+// shown) and building each sales view with its first screen.
+void BM_InventoryReportDetailOpen(benchmark::State& state) {
+  Book b(kMonths);
+  const int code = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    b.open(code);
+    b.w->Hide();
+  }
+}
+BENCHMARK(BM_InventoryReportDetailOpen)->Arg(MenuReceiptList)->Arg(MenuSalesList)->Arg(MenuIssueList)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_InventoryReportDetailBuild(benchmark::State& state) {
+  Book b(kMonths);
+  b.open(MenuSalesList);
+  const int entry = static_cast<int>(state.range(0));  // 30 departments, then the month views
+  for (auto _ : state) {
+    ui::user::select(b.w->bk3, entry);
+    benchmark::DoNotOptimize(b.w->detailList().rows.size());
+    ui::user::select(b.w->bk3, 0);
+  }
+}
+BENCHMARK(BM_InventoryReportDetailBuild)->Arg(30)->Arg(31)->Unit(benchmark::kMillisecond);
+
+void BM_InventoryReportDetailScroll(benchmark::State& state) {
+  Book b(kMonths);
+  b.open(MenuSalesList);
+  ui::user::select(b.w->bk3, 30);  // 月销售明细
+  const int last = b.w->gd3.max();
+  int v = 12;
+  for (auto _ : state) {
+    v = v >= last ? 12 : v + 1;
+    ui::user::scroll(b.w->gd3, v);
+  }
+}
+BENCHMARK(BM_InventoryReportDetailScroll)->Unit(benchmark::kMicrosecond);
+
+void BM_InventoryReportDetailPrint(benchmark::State& state) {
+  DetailList l;
+  for (int i = 0; i < 3000; ++i) {
+    DetailListRow r;
+    r.month = 1;
+    r.day = 1 + i % 28;
+    r.documentNumber = QString::number(i);
+    r.itemCode = QString::number(100000 + i);
+    r.itemName = QStringLiteral("存货名称          ");
+    r.specification = QStringLiteral("规格");
+    r.unit = QStringLiteral("吨  ");
+    r.quantity = 3;
+    r.unitPrice = 12.5;
+    r.unitCost = 10;
+    r.vatAmount = 6.38;
+    l.rows.push_back(r);
+  }
+  for (auto _ : state) {
+    common::RecordingCanvas c;
+    PrintDetailList(c, DetailLayout::Sales, l, {QStringLiteral("公司"), 2010, 1, {}, QStringLiteral("门市部"), {}});
+    benchmark::DoNotOptimize(c.pageCount());
+  }
+}
+BENCHMARK(BM_InventoryReportDetailPrint)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "inventory/reports/DetailLists.h"
 
 #include "common/Numbers.h"
-#include "inventory/StockFiles.h"
+#include "store/Gbk.h"
 #include "inventory/reports/ReportData.h"
 
 #include "store/FileImage.h"
@@ -17,28 +17,77 @@ using namespace store;
 using common::Round4;
 
 namespace {
+constexpr int kItemCodeAt = 0, kItemNameAt = 10, kItemSpecAt = 28, kItemUnitAt = 44;
 constexpr int kStocktakeQtyAt = 232;     // InventoryItemRecord.stocktakeQty
 constexpr int kStocktakeAmountAt = 240;  // InventoryItemRecord.stocktakeAmount
+constexpr int kItemLength = InventoryItemRecord::kLength;
+constexpr int kLineLength = InventoryDocumentLine::kLength;
+
+template <class T>
+T At(const char* rec, int offset) {
+  T v;
+  std::memcpy(&v, rec + offset, sizeof v);
+  return v;
+}
+
+// The fields the lists use, handler and remark left out.
+void DecodeListFields(const char* rec, InventoryDocumentLine& l) {
+  l.documentKind = At<int16_t>(rec, 0);
+  l.documentMonth = At<int16_t>(rec, 2);
+  l.documentDay = At<int16_t>(rec, 4);
+  DecodeGbkField(rec + 6, 6, l.documentNumber);
+  l.departmentNumber = At<int16_t>(rec, 20);
+  DecodeGbkField(rec + 22, 8, l.itemCode);
+  l.unitPrice = At<double>(rec, 30);
+  l.quantity = At<double>(rec, 38);
+  l.extraAmount = At<double>(rec, 46);
+  l.unitCost = At<double>(rec, 54);
+  l.lineRecordNumber = At<int16_t>(rec, 62);
+  l.dateOrderRecord = At<int16_t>(rec, 64);
+  l.vatOrDifference = At<double>(rec, 66);
+}
 }  // namespace
+
+const DetailItem* DetailMonth::item(const QString& code) const {
+  const auto it = itemRecords.find(code);
+  if (it == itemRecords.end()) return nullptr;
+  const auto [cached, added] = decoded_.try_emplace(it->second);
+  if (added) {
+    const char* rec = itemBytes.data() + static_cast<size_t>(it->second - 1) * kItemLength;
+    DetailItem& d = cached->second;
+    DecodeGbkField(rec + kItemNameAt, 18, d.name);
+    DecodeGbkField(rec + kItemSpecAt, 15, d.specification);
+    DecodeGbkField(rec + kItemUnitAt, 4, d.unit);
+    d.stocktakeQty = At<double>(rec, kStocktakeQtyAt);
+    d.stocktakeAmount = At<double>(rec, kStocktakeAmountAt);
+  }
+  return &cached->second;
+}
 
 DetailMonth ReadDetailMonth(RecordFiles& files, SharedState& st) {
   DetailMonth m;
   m.month = st.invMonth;
-  ReportMonth rm = ReadOpenMonth(files, st, /*withItems=*/false);
-  m.totals = rm.totals;
-  m.lines = std::move(rm.lines);
-  m.codeOrder = LineCodeOrder(m.lines);
-  // Names from the catalogue's rows; the stocktake figures read from the
-  // records in memory by their offsets.
-  const FileImage chm = FileImage::Read(files, files.path(FileInventoryItems), InventoryItemRecord::kLength);
-  for (const CatalogueRow& row : StockBook(files, st).catalogueRows()) {
-    DetailItem item{row.name, row.spec, row.unit, 0, 0};
-    if (const char* rec = chm.record(row.record)) {
-      std::memcpy(&item.stocktakeQty, rec + kStocktakeQtyAt, 8);
-      std::memcpy(&item.stocktakeAmount, rec + kStocktakeAmountAt, 8);
+  const int items = st.invItemNextRec > 1 ? st.invItemNextRec - 1 : 0;
+  const int lines = st.invDocLineNextRec > 1 ? st.invDocLineNextRec - 1 : 0;
+  {
+    const FileImage chm = FileImage::Read(files, files.path(FileInventoryItems), kItemLength);
+    m.itemBytes.assign(static_cast<size_t>(items) * kItemLength, 0);
+    m.itemRecords.reserve(static_cast<size_t>(items));
+    QString code;
+    for (int r = 1; r <= items; ++r) {
+      const char* rec = chm.record(r);
+      if (!rec) break;
+      std::memcpy(m.itemBytes.data() + static_cast<size_t>(r - 1) * kItemLength, rec, kItemLength);
+      DecodeGbkField(rec + kItemCodeAt, 8, code);
+      if (!code.trimmed().isEmpty()) m.itemRecords.try_emplace(code, r);  // a blank code: deleted
     }
-    m.items.emplace(row.code, std::move(item));
+    chm.read(items + 1, m.totals);
   }
+  const FileImage chd = FileImage::Read(files, files.path(FileInventoryDocuments), kLineLength);
+  m.lines.resize(static_cast<size_t>(lines));
+  for (int r = 1; r <= lines; ++r)
+    if (const char* rec = chd.record(r)) DecodeListFields(rec, m.lines[static_cast<size_t>(r - 1)]);
+  m.codeOrder = LineCodeOrder(m.lines);
   return m;
 }
 
@@ -56,8 +105,8 @@ DetailList Collect(const DetailMonth& m,
     if (l.documentKind == 0) continue;
     DetailListRow row;
     if (!take(l, row)) continue;
-    const auto it = m.items.find(l.itemCode);
-    const DetailItem& item = it == m.items.end() ? kMissing : it->second;
+    const DetailItem* found = m.item(l.itemCode);
+    const DetailItem& item = found ? *found : kMissing;
     row.month = l.documentMonth == 0 ? m.month : l.documentMonth;
     row.day = l.documentDay;
     row.documentNumber = l.documentNumber.trimmed();

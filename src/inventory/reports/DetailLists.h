@@ -52,13 +52,22 @@ struct DetailItem {
   double stocktakeQty = 0, stocktakeAmount = 0;
 };
 
-// The month in use as the lists read it.
+// The month in use as the lists read it: the lines (without handler and
+// remark), their code order, and the catalogue's records kept as bytes; an
+// item's name, specification, unit and stocktake figures are decoded when a
+// list first joins a line to it.
 struct DetailMonth {
   int month = 0;
   std::vector<store::InventoryDocumentLine> lines;  // records 1 .. L
   std::vector<int> codeOrder;                       // record numbers in item-code order
-  std::unordered_map<QString, DetailItem> items;    // by the stored 8-character code
+  std::vector<char> itemBytes;                      // CHM records 1 .. I
+  std::unordered_map<QString, int> itemRecords;     // stored 8-character code -> record
   store::InventoryItemRecord totals;
+  // The item of a stored code; nullptr when the catalogue has none.
+  const DetailItem* item(const QString& code) const;
+
+ private:
+  mutable std::unordered_map<int, DetailItem> decoded_;
 };
 DetailMonth ReadDetailMonth(store::RecordFiles& files, store::SharedState& st);
 

@@ -28,22 +28,6 @@ int DateKey(const InventoryDocumentLine& l, int stockMonth) {
 
 }  // namespace
 
-ReportMonth ReadOpenMonth(RecordFiles& files, const SharedState& st, bool withItems) {
-  ReportMonth m;
-  m.year = st.invYear;
-  m.month = st.invMonth;
-  const int items = Count(st.invItemNextRec);
-  {
-    const FileImage chm = FileImage::Read(files, files.path(FileInventoryItems), InventoryItemRecord::kLength);
-    if (withItems) m.items = Records<InventoryItemRecord>(chm, items);
-    chm.read(items + 1, m.totals);
-  }
-  const FileImage chd =
-      FileImage::Read(files, files.path(FileInventoryDocuments), InventoryDocumentLine::kLength);
-  m.lines = Records<InventoryDocumentLine>(chd, Count(st.invDocLineNextRec));
-  return m;
-}
-
 std::vector<InventoryDocumentLine> ReadMonthLines(RecordFiles& files, int year, int month,
                                                   int documentNextRecord) {
   const int count = Count(documentNextRecord);

@@ -2,12 +2,13 @@
 // What the inventory report window reads of a stock month, and the orders
 // it lists it in. No widgets here.
 //
-//   ReportMonth m = ReadOpenMonth(s.files, s.st);     // the month in use
-//   std::vector<int> byCode = LineCodeOrder(m.lines);  // record numbers
-//   std::vector<int> byDate = LineDateOrder(m.lines, m.month);
+//   auto lines = ReadMonthLines(files, 2010, 4, rec.documentNextRecord);
+//   std::vector<int> byCode = LineCodeOrder(lines);   // record numbers
+//   std::vector<int> byDate = LineDateOrder(lines, 4);
 //
 // Reading. The month in use is read from the files the book holds open
-// (in memory, through store::FileImage by their paths); any other month is
+// (in memory, through store::FileImage by their paths: see DetailLists.h
+// and ItemLedger.h); any other month is
 // read by its path (MonthFilePath) without a file number, so the book never
 // moves to another month: its file numbers, paths, counters and
 // invYear/invMonth stay as they are, and nothing is created or deleted. A
@@ -33,17 +34,6 @@
 #include <vector>
 
 namespace vz::inventory {
-
-struct ReportMonth {
-  int year = 0, month = 0;
-  std::vector<store::InventoryItemRecord> items;      // records 1 .. I
-  store::InventoryItemRecord totals;                  // record I + 1
-  std::vector<store::InventoryDocumentLine> lines;    // records 1 .. L
-};
-
-// The month in use: items (when asked), totals and lines from the open files.
-ReportMonth ReadOpenMonth(store::RecordFiles& files, const store::SharedState& st,
-                          bool withItems = true);
 
 // The lines of another month, by its path; `documentNextRecord` as its lpfs
 // record holds it (0: purged, no line).
