@@ -262,6 +262,33 @@ TEST_F(ReportWindow, ContinuousLedgerRunsThroughLaterMonthsAndLeavesTheBookWhere
   EXPECT_EQ(printed.filter(QStringLiteral("本月合计")).size(), 2);
 }
 
+// Counters beyond their files and links out of range: every panel opens,
+// lines past the end read as blank lines and make no row.
+TEST_F(ReportWindow, DamagedCountersAndLinksNeitherCrashNorInventRows) {
+  StockMonth m = ProcessedMarch();
+  LinkMonth(m);
+  m.keepLinks = true;
+  m.lines[0].lineRecordNumber = 0;
+  m.lines[1].dateOrderRecord = 999;
+  m.items[0].sortPosition = 77;
+  WriteBook(s, {m}, 1);
+  st.invDocLineNextRec = 60;
+  for (int code : {MenuCategorySummary, MenuMonthSalesSummary, MenuYearIssueSummary, MenuInventoryItemLedger,
+                   MenuReceiptList, MenuSalesList, MenuIssueList}) {
+    open(code);
+    if (code == MenuInventoryItemLedger) {
+      EXPECT_EQ(w.bk4.listCount(), 4);
+      user::select(w.bk4, 0);
+      EXPECT_EQ(w.itemLedger().rows.size(), 10u);
+    }
+    if (code == MenuReceiptList) {
+      EXPECT_EQ(w.detailList().rows.size(), 3u);
+    }
+    user::closeWindow(w);
+    EXPECT_TRUE(backAtMain()) << code;
+  }
+}
+
 // The book's own processing and month-end wrote the figures, links and sums:
 // the reports agree with them.
 TEST_F(ReportWindow, ReportsAgreeWithTheBooksOwnProcessing) {
