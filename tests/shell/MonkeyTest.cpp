@@ -116,10 +116,12 @@ bool PlainAmount(double x) { return std::isfinite(x) && std::fabs(x) < 1e14; }
 QString CheckDataFiles(int level1Length) {
   using namespace store;
   QStringList faults;
-  for (const QString& f : DataFiles())
+  for (const QString& f : DataFiles()) {
+    bool temporary = f == QLatin1String(SystemFileTempName) || f.endsWith(QLatin1String(".tmp"));
     for (const char* stem : {StemVouchersTemp, StemAssetsTemp, StemInventoryItemsTemp, StemInventoryDocumentsTemp})
-      if (f.startsWith(QLatin1String(stem)))
-        faults << QStringLiteral("temporary left: ") + f;
+      if (f.startsWith(QLatin1String(stem))) temporary = true;
+    if (temporary) faults << QStringLiteral("temporary left: ") + f;
+  }
 
   const auto lbfs = ReadAll<SystemRecord>(DataPath(SystemFileName));
   if (lbfs.size() < 2) return faults.join(u'\n');  // not started
@@ -652,6 +654,7 @@ TEST(MonkeyTest, FileCheckSeesFaults) {
   WriteRecord(zh, 1, second);
   WriteRecord(zh, 2, first);
   QFile(store::DataPath(QStringLiteral("PZB2010.3"))).open(QIODevice::WriteOnly);
+  QFile(store::DataPath(QStringLiteral("GX2010.3.tmp"))).open(QIODevice::WriteOnly);
   auto lbfs = ReadRecordOf<store::SystemRecord>(Data("lbfs"), 1);
   const int records = int(RecordsIn(zh, store::AccountRecord::kLength));
   lbfs.accountNextRecord = int16_t(records + 2);
@@ -662,6 +665,7 @@ TEST(MonkeyTest, FileCheckSeesFaults) {
 
   const QString faults = CheckDataFiles(4);
   EXPECT_TRUE(faults.contains(QStringLiteral("temporary left: PZB2010.3"))) << faults.toStdString();
+  EXPECT_TRUE(faults.contains(QStringLiteral("temporary left: GX2010.3.tmp"))) << faults.toStdString();
   EXPECT_TRUE(faults.contains(QStringLiteral("record 1 (") + second.accountCode.trimmed() +
                               QStringLiteral("): parent missing")))
       << faults.toStdString();
