@@ -17,6 +17,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 
+#include <functional>
+
 namespace vz {
 
 struct Session {
@@ -37,6 +39,17 @@ struct Session {
   // files are written through on every write.
   void quit();
   bool ended() const { return forms.ended(); }
+
+  // Brings the open ledger month's account sums up to its vouchers (set by
+  // the vouchers module to the posting, which writes nothing when they
+  // already agree). The shell calls ledgerMonthOpened() each time it opens a
+  // ledger month for use (start-up, month selection), so that a program
+  // ended between a voucher's save and the posting leaves no stale sums for
+  // the ledgers and statements to read.
+  std::function<void()> postLedgerMonth;
+  void ledgerMonthOpened() {
+    if (postLedgerMonth) postLedgerMonth();
+  }
 };
 
 }  // namespace vz

@@ -242,6 +242,7 @@ void qvz2::Form_Load() {
   // 5 .. 10. A started data set: every book's current month.
   if (startMarker != kNotStartedMarker) {
     OpenLedgerFiles(st, files, MonthCheck::StartUp);
+    s_.ledgerMonthOpened();
     OpenAssetBook();
     OpenInventoryBook(true);
     OpenPayrollBook(true);

@@ -39,6 +39,7 @@ void qvz2::Li2_Click() {
   if (book && p >= 0 && p < static_cast<int>(monthList.size())) {
     const MonthEntry entry = monthList[static_cast<size_t>(p)];
     SelectMonth(*book, entry, s_.st, s_.files, s_.dialogs);
+    if (*book == Book::Accounting) s_.ledgerMonthOpened();
   }
   ClearMonthList();
   ShowFace();
