@@ -59,11 +59,7 @@ int VoucherChart::find(const QString& code) const {
 
 QString VoucherChart::listText(int i) const {
   const VoucherLeaf& l = leaf(i);
-  const int len = static_cast<int>(l.code.size());
-  if (len == level1Length_) return l.code + QStringLiteral("    ") + l.displayName;
-  if (len == level1Length_ + 2) return l.code + QStringLiteral("  ") + l.displayName;
-  if (len == level1Length_ + 4) return l.code + l.displayName;
-  return {};
+  return l.code.leftJustified(level1Length_ + 4, u' ') + u' ' + l.displayName;
 }
 
 }  // namespace vz::ledger

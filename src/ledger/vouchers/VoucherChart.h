@@ -13,7 +13,7 @@
 //   VoucherChart c = VoucherChart::fromRecords(records, 4);
 //   int i = c.find(" 100201 ");   // leaf index from 0, or -1
 //   c.leaf(i).displayName;        // "银行存款-工商银行"
-//   c.listText(i);                // "100201  银行存款-工商银行"
+//   c.listText(i);                // "100201   银行存款-工商银行"
 
 #include "store/Records.h"
 
@@ -41,9 +41,8 @@ class VoucherChart {
   const VoucherLeaf& leaf(int i) const { return leaves_[static_cast<size_t>(i)]; }
   // The first leaf whose code equals the trimmed text exactly; -1 when none.
   int find(const QString& code) const;
-  // The entry of the account list: the code, then four blanks for a level-1
-  // code, two for a level-2 code, nothing for a level-3 code, then the
-  // display name. Empty for a code of another length (not listed).
+  // The entry of the account list: the code in a column as wide as a
+  // level-3 code (a longer code as it is), a blank, then the display name.
   QString listText(int i) const;
   int level1Length() const { return level1Length_; }
 

@@ -37,9 +37,13 @@ TEST(VoucherChart, LeavesDisplayNamesAndListTextsOfAThreeLevelChart) {
   EXPECT_EQ(c.leaf(1).record, 3);
   EXPECT_EQ(c.leaf(2).displayName, "银行存款-建设银行-基本户十二个字的很长名");
   EXPECT_EQ(c.leaf(2).tailName, "建设银行-基本户十二个字的很长名");
-  EXPECT_EQ(c.listText(0), "1001    现金");
-  EXPECT_EQ(c.listText(1), "100201  银行存款-工商银行");
-  EXPECT_EQ(c.listText(2), "10020201银行存款-建设银行-基本户十二个字的很长名");
+  // Codes of every length stand in one column, the name a blank after it.
+  EXPECT_EQ(c.listText(0), "1001     现金");
+  EXPECT_EQ(c.listText(1), "100201   银行存款-工商银行");
+  EXPECT_EQ(c.listText(2), "10020201 银行存款-建设银行-基本户十二个字的很长名");
+  const auto odd = VoucherChart::fromRecords({Acc("10011", "五位"), Acc("1002010101", "十位")}, 4);
+  EXPECT_EQ(odd.listText(0), "10011    " + odd.leaf(0).displayName);
+  EXPECT_EQ(odd.listText(1), "1002010101 " + odd.leaf(1).displayName);
 
   EXPECT_EQ(c.find(" 100201 "), 1);
   EXPECT_EQ(c.find("1002"), -1);    // a parent is no leaf
