@@ -1,5 +1,6 @@
 #include "ledger/vouchers/Posting.h"
 
+#include "store/FileImage.h"
 #include "store/Gbk.h"
 #include "store/RecordFiles.h"
 #include "store/SharedState.h"
@@ -205,15 +206,26 @@ std::vector<int> VoucherOrder(std::span<const PostingLine> lines, int fileMonth)
 }
 
 bool PostMonth(store::RecordFiles& files, const store::SharedState& st) {
+  std::vector<AccountRecord> posted;
+  return PostMonth(files, st, posted);
+}
+
+bool PostMonth(store::RecordFiles& files, const store::SharedState& st, std::vector<AccountRecord>& posted) {
   const int accountCount = std::clamp(st.accountNextRec - 1, 0, store::kMaxRecordNumber);
   const int lineCount = std::clamp(st.voucherLineNextRec - 1, 0, store::kMaxRecordNumber);
   constexpr int len = VoucherLine::kLength;
 
-  // PZ: only the fields the posting needs are read from the records' bytes.
-  std::vector<char> pz(static_cast<size_t>(lineCount) * len);
-  if (lineCount > 0) files.readRaw(store::FileVouchers, 1, pz.data(), len, lineCount);
+  // PZ: read where the store holds it (no copy); only the fields the posting
+  // needs are taken from the records' bytes. Records beyond the end read as
+  // zero bytes.
+  const store::FileImage pz = store::FileImage::Read(files, files.path(store::FileVouchers), len);
+  static const char zeros[len] = {};
+  auto lineBytes = [&](int g) {
+    const char* r = pz.record(g + 1);
+    return r ? r : zeros;
+  };
   std::vector<PostingLine> lines(static_cast<size_t>(lineCount));
-  for (int g = 0; g < lineCount; ++g) lines[static_cast<size_t>(g)] = PostingLineOfBytes(pz.data() + static_cast<size_t>(g) * len);
+  for (int g = 0; g < lineCount; ++g) lines[static_cast<size_t>(g)] = PostingLineOfBytes(lineBytes(g));
 
   constexpr int alen = AccountRecord::kLength;
   std::vector<char> zh(static_cast<size_t>(accountCount) * alen);
@@ -222,25 +234,32 @@ bool PostMonth(store::RecordFiles& files, const store::SharedState& st) {
   for (int r = 0; r < accountCount; ++r)
     store::DecodeRecord(zh.data() + static_cast<size_t>(r) * alen, accounts[static_cast<size_t>(r)]);
 
-  const std::vector<AccountRecord> posted = PostAccounts(std::move(accounts), lines, st.level1CodeLength);
+  posted = PostAccounts(std::move(accounts), lines, st.level1CodeLength);
   const std::vector<int> order = VoucherOrder(lines, st.acctMonth);
 
   // The links: only the span of records whose link changes is written.
   constexpr int linkOffset = 123;
+  auto linkOf = [](const char* r) {
+    int16_t v;
+    std::memcpy(&v, r + linkOffset, 2);
+    return v;
+  };
   int first = -1, last = -1;
   for (int g = 0; g < lineCount; ++g) {
-    char* r = pz.data() + static_cast<size_t>(g) * len;
-    const int16_t link = static_cast<int16_t>(order[static_cast<size_t>(g)]);
-    int16_t old;
-    std::memcpy(&old, r + linkOffset, 2);
-    if (old == link) continue;
-    std::memcpy(r + linkOffset, &link, 2);
+    if (linkOf(lineBytes(g)) == static_cast<int16_t>(order[static_cast<size_t>(g)])) continue;
     if (first < 0) first = g;
     last = g;
   }
-  if (first >= 0)
-    files.writeRaw(store::FileVouchers, first + 1, pz.data() + static_cast<size_t>(first) * len, len,
-                   last - first + 1);
+  if (first >= 0) {
+    std::vector<char> span(static_cast<size_t>(last - first + 1) * len);
+    for (int g = first; g <= last; ++g) {
+      char* r = span.data() + static_cast<size_t>(g - first) * len;
+      std::memcpy(r, lineBytes(g), len);
+      const int16_t link = static_cast<int16_t>(order[static_cast<size_t>(g)]);
+      std::memcpy(r + linkOffset, &link, 2);
+    }
+    files.writeRaw(store::FileVouchers, first + 1, span.data(), len, last - first + 1);
+  }
   // ZH: the six amounts the posting sets go into the records' bytes; every
   // other byte stays as it was read.
   const std::vector<char> zhAsRead = zh;

@@ -94,5 +94,9 @@ std::vector<int> VoucherOrder(std::span<const PostingLine> lines, int fileMonth)
 // already posted writes nothing. Returns true when something was written.
 // Throws StoreError when a write fails.
 bool PostMonth(store::RecordFiles& files, const store::SharedState& st);
+// The same, handing back the accounts as posted (every field, as ZH now
+// holds them), for a caller that looks the chart up next.
+bool PostMonth(store::RecordFiles& files, const store::SharedState& st,
+               std::vector<store::AccountRecord>& posted);
 
 }  // namespace vz::ledger

@@ -6,6 +6,7 @@
 #include "ledger/vouchers/Posting.h"
 #include "ledger/vouchers/VoucherPrint.h"
 #include "session/Session.h"
+#include "store/FileImage.h"
 #include "store/BookFiles.h"
 #include "store/MenuCodes.h"
 #include "store/RecordFiles.h"
@@ -178,8 +179,19 @@ void qvz4::an3b() {
 void qvz4::an3a() { PostMonth(s_.files, s_.st); }
 
 void qvz4::Form_Activate() {
-  an3b();
   auto& st = s_.st;
+  if (st.menuCode == store::MenuVoucherEdit) {
+    // A voucher saved just before the program ended (a crash, a power cut)
+    // left the month unposted: the ledgers would show the accounts without
+    // it. The posting is a recomputation, so the month is posted again on
+    // entry (a posted month writes nothing), and the chart is looked up in
+    // the accounts it read.
+    std::vector<store::AccountRecord> accounts;
+    PostMonth(s_.files, st, accounts);
+    chart = VoucherChart::fromRecords(accounts, st.level1CodeLength);
+  } else {
+    an3b();
+  }
   if (st.menuCode == store::MenuMonthEnd) {
     showMonthEnd();
     return;
@@ -189,11 +201,6 @@ void qvz4::Form_Activate() {
     return;
   }
   if (st.menuCode != store::MenuVoucherEdit) return;
-  // A voucher saved just before the program ended (a crash, a power cut)
-  // left the month unposted: the ledgers would show the accounts without
-  // it. The posting is a recomputation, so the month is posted again on
-  // entry; a posted month writes nothing.
-  an3a();
   fm2.setVisible(false);
   hm1.setVisible(false);
   fm1.setVisible(true);
@@ -205,10 +212,7 @@ void qvz4::Form_Activate() {
   headMonth = st.acctMonth;
 
   Li3.clear();
-  for (int i = 0; i < chart.size(); ++i) {
-    const QString t = chart.listText(i);
-    Li3.addItem(t.isEmpty() ? chart.leaf(i).code + u' ' + chart.leaf(i).displayName : t);
-  }
+  for (int i = 0; i < chart.size(); ++i) Li3.addItem(chart.listText(i));
   Li4.clear();
   unitCodes.clear();
   unitNames.clear();
@@ -217,8 +221,12 @@ void qvz4::Form_Activate() {
   itemAccountCodes.clear();
   const int L = st.level1CodeLength > 0 ? st.level1CodeLength : 4;
   const int mgmtCount = std::max(st.mgmtUnitNextRec, st.mgmtItemNextRec) - 1;
+  // HG in one read, decoded from its bytes.
+  std::vector<char> hg(static_cast<size_t>(std::max(mgmtCount, 0)) * store::ManagementRecord::kLength);
+  if (mgmtCount > 0) s_.files.readRaw(store::FileManagement, 1, hg.data(), store::ManagementRecord::kLength, mgmtCount);
+  store::ManagementRecord m;
   for (int n = 1; n <= mgmtCount; ++n) {
-    const auto m = s_.files.read<store::ManagementRecord>(store::FileManagement, n);
+    store::DecodeRecord(hg.data() + static_cast<size_t>(n - 1) * store::ManagementRecord::kLength, m);
     if (n < st.mgmtUnitNextRec) {
       unitCodes << m.unitCode.leftJustified(4, u' ').left(4);
       unitNames << m.unitName.left(8);
@@ -240,8 +248,9 @@ void qvz4::Form_Activate() {
   bk5.clear();
   const auto r1 = s_.files.read<store::SystemRecord>(FileSystemRecords, 1);
   const bool cats = st.voucherCategoryNextRec >= 2;
+  store::SystemRecord rec;  // kept across the loops: its text buffers are reused
   for (int m = 1; cats && m < st.voucherCategoryNextRec; ++m) {
-    const auto rec = s_.files.read<store::SystemRecord>(FileSystemRecords, m);
+    s_.files.read(FileSystemRecords, m, rec);
     categoryNames << Category3(rec.categoryName);
     categoryLastNumbers.push_back(rec.categoryLastNumber);
     bk5.addItem(categoryNames.back());
@@ -249,19 +258,25 @@ void qvz4::Form_Activate() {
   runningNumber = r1.categoryLastNumber == 0 ? 1 : r1.categoryLastNumber;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&bq4, &bq23, &wb2, &bk5, &lbBk5}) c->setVisible(cats);
 
+  // PZ where the store holds it (no copy); records beyond its end read as
+  // zero bytes.
   const int lines = std::clamp(st.voucherLineNextRec - 1, 0, store::kMaxRecordNumber);
-  std::vector<char> pz(static_cast<size_t>(lines) * store::VoucherLine::kLength);
-  if (lines > 0) s_.files.readRaw(FileVouchers, 1, pz.data(), store::VoucherLine::kLength, lines);
+  const store::FileImage pz = store::FileImage::Read(s_.files, s_.files.path(FileVouchers), store::VoucherLine::kLength);
+  static const char zeros[store::VoucherLine::kLength] = {};
   std::vector<IndexLine> indexLines(static_cast<size_t>(lines));
-  for (int k = 0; k < lines; ++k)
-    indexLines[static_cast<size_t>(k)] = IndexLineOfBytes(pz.data() + static_cast<size_t>(k) * store::VoucherLine::kLength);
+  for (int k = 0; k < lines; ++k) {
+    const char* r = pz.record(k + 1);
+    indexLines[static_cast<size_t>(k)] = IndexLineOfBytes(r ? r : zeros);
+  }
   index = VoucherIndex::build(indexLines);
   index.order(categoryNames);
   fillList1();
 
   Li2.clear();
-  for (int q = 2; q < st.commonSummaryNextRec; ++q)
-    Li2.addItem(s_.files.read<store::SystemRecord>(FileSystemRecords, q).companyOrSummary);
+  for (int q = 2; q < st.commonSummaryNextRec; ++q) {
+    s_.files.read(FileSystemRecords, q, rec);
+    Li2.addItem(rec.companyOrSummary);
+  }
 
   for (ui::ListBox* l : {&Li2, &Li3, &Li4, &Li5}) l->setVisible(false);
   an2_Click();  // an empty voucher, the focus on the day box
@@ -1023,12 +1038,16 @@ void qvz4::an3_Click() {
     an3a();
   }
   // Vacant numbers.
+  // PZ where the store holds it (no copy); records beyond its end read as
+  // zero bytes.
   const int lines = std::clamp(st.voucherLineNextRec - 1, 0, store::kMaxRecordNumber);
-  std::vector<char> pz(static_cast<size_t>(lines) * store::VoucherLine::kLength);
-  if (lines > 0) s_.files.readRaw(FileVouchers, 1, pz.data(), store::VoucherLine::kLength, lines);
+  const store::FileImage pz = store::FileImage::Read(s_.files, s_.files.path(FileVouchers), store::VoucherLine::kLength);
+  static const char zeros[store::VoucherLine::kLength] = {};
   std::vector<IndexLine> indexLines(static_cast<size_t>(lines));
-  for (int k = 0; k < lines; ++k)
-    indexLines[static_cast<size_t>(k)] = IndexLineOfBytes(pz.data() + static_cast<size_t>(k) * store::VoucherLine::kLength);
+  for (int k = 0; k < lines; ++k) {
+    const char* r = pz.record(k + 1);
+    indexLines[static_cast<size_t>(k)] = IndexLineOfBytes(r ? r : zeros);
+  }
   const QStringList vacant = VacantNumbers(indexLines, categoryNames);
   an2_Click();
   for (ui::ListBox* l : {&Li1, &Li2, &Li3, &Li4, &Li5, &bk5}) l->clear();
