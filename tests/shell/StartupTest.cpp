@@ -3,6 +3,7 @@
 // whose files were damaged.
 
 #include "ShellFixture.h"
+#include "ledger/vouchers/Posting.h"
 #include "support/MonthRecords.h"
 
 
@@ -184,6 +185,17 @@ class PurgeTest : public StartupTest {
         // Enough bytes for the records the counters above name.
         f.write(QByteArray(4 * PayrollRecord::kLength, 'x'));
       }
+      // The ledger month as the program leaves it: posted (the start-up
+      // posts a month that is not).
+      RecordFiles files;
+      files.open<AccountRecord>(FileAccounts, MonthFilePath(StemAccounts, y, m));
+      files.open<VoucherLine>(FileVouchers, MonthFilePath(StemVouchers, y, m));
+      SharedState st;
+      st.acctMonth = m;
+      st.accountNextRec = 5;
+      st.voucherLineNextRec = 3;
+      st.level1CodeLength = 4;
+      ledger::PostMonth(files, st);
     }
   }
 
