@@ -25,8 +25,12 @@ constexpr int kCharWidth = 7;
 constexpr int kRowTop = 24;
 constexpr int kRowHeight = 22;
 
+// A right-aligned cell ends a little short of its column, so that its last
+// digit never touches a left-aligned text in the next column.
+constexpr int kRightGap = 8;
+
 void PlaceCell(ui::Label& cell, const Column& c, int top, bool right) {
-  cell.move(c.left, top, c.width, kRowHeight);
+  cell.move(c.left, top, right ? c.width - kRightGap : c.width, kRowHeight);
   cell.setFont(kCellFont);
   cell.setAlignment(right ? ui::Alignment::Right : ui::Alignment::Left);
   cell.setTransparent(true);
@@ -190,7 +194,7 @@ void qvz11::layoutReport() {
   style::PlacePanelLabel(bb1, 0, totalTop, 200, kRowHeight, kCellFont);
   bb1.setCaption(QStringLiteral("              合  计"));
   auto total = [&](ui::Label& l, int rightEdge, int chars) {
-    l.move(rightEdge - chars * kCharWidth - 4, totalTop, chars * kCharWidth + 4, kRowHeight);
+    l.move(rightEdge - kRightGap - chars * kCharWidth - 4, totalTop, chars * kCharWidth + 4, kRowHeight);
     l.setFont(kCellFont);
     l.setAlignment(ui::Alignment::Right);
     l.setTransparent(true);
