@@ -11,6 +11,7 @@
 #include "ui/qt/QtFonts.h"
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtPrintTarget.h"
+#include "ui/Style.h"
 
 #include <QApplication>
 #include <QFont>
@@ -51,7 +52,7 @@ QIcon ProgramIcon() {
 }
 
 void SetUpApplication(QApplication& app) {
-  QApplication::setApplicationName(QStringLiteral("vozuziru"));
+  QApplication::setApplicationName(vz::ui::style::ProgramName);
   // The model ends the program; closing or hiding the last window does not.
   app.setQuitOnLastWindowClosed(false);
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);

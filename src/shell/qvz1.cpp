@@ -16,7 +16,7 @@ using namespace vz::store;
 namespace style = ui::style;
 
 qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
-  setCaption(QStringLiteral("vozuziru"));
+  setCaption(style::ProgramName);
   move(0, 0, 520, 340);
   setBackColor(style::Face);
 

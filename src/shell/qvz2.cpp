@@ -24,8 +24,7 @@ namespace style = ui::style;
 
 // The cards of the four books, left to right.
 constexpr Book kCardBooks[] = {Book::Accounting, Book::Assets, Book::Inventory, Book::Payroll};
-constexpr int kCardTop = 300, kCardHeight = 200, kCardWidth = 209;
-constexpr int kCardFootTop = kCardTop + 152;  // the strip with the book's month
+constexpr int kCardFootTop = qvz2::kCardTop + 152;  // the strip with the book's month
 
 }  // namespace
 
@@ -33,7 +32,7 @@ constexpr int kCardFootTop = kCardTop + 152;  // the strip with the book's month
 // The window
 
 qvz2::qvz2(Session& s) : Form(QStringLiteral("qvz2")), s_(s) {
-  setCaption(QStringLiteral("vozuziru 财务管理系统"));
+  setCaption(style::ProgramName);
   move(0, 0, 1000, 620);
   setBackColor(style::Face);
   BuildFace();
@@ -49,7 +48,7 @@ qvz2::~qvz2() {
 void qvz2::BuildFace() {
   style::PlaceBanner(shBanner, lnBanner, 1000, 132);
   style::PlaceOnBand(lbTitle, 48, 26, 700, 52, {QStringLiteral("宋体"), 30, true},
-                     style::BannerText, QStringLiteral("vozuziru"));
+                     style::BannerText, style::ProgramName);
   style::PlaceOnBand(
       lbSubtitle, 52, 84, 900, 28, {QStringLiteral("宋体"), 13, false}, style::BannerSubtext,
       QStringLiteral("建筑施工企业财务管理系统　·　会计账务　固定资产　进销存　工资"));
@@ -59,8 +58,8 @@ void qvz2::BuildFace() {
   lbCompany.setForeColor(style::Strong);
   lbCompany.setTransparent(true);
 
-  // The hint keeps to the left of the panels that open in the middle.
-  lbHint.move(52, 200, 276, 92);
+  // The hint: a line for each sentence across the width of the cards.
+  lbHint.move(kCardLeft, 204, 3 * kCardStep + kCardWidth, 80);
   lbHint.setFont({QStringLiteral("宋体"), 11, false});
   lbHint.setForeColor(style::Text);
   lbHint.setWordWrap(true);
@@ -75,7 +74,7 @@ void qvz2::BuildFace() {
       "单位组织结构、工资与扣款项目及个人所得税，工资计算，工资表与工资条。",
   };
   for (int k = 1; k <= 4; ++k) {
-    const int left = 52 + (k - 1) * 229;
+    const int left = kCardLeft + (k - 1) * kCardStep;
     shCard(k).move(left, kCardTop, kCardWidth, kCardHeight);
     shCard(k).setTransparent(false);
     shCard(k).setBackColor(ui::Colors::White);
@@ -165,7 +164,7 @@ void qvz2::ShowFace() {
   // The company-name frame stands where the name and the hint are: they
   // give way while it is open.
   lbCompany.setVisible(!bq1.visible());
-  lbHint.setVisible(!bq1.visible());
+  ShowHint();
 
   // Each card's foot: the book's month in use; a past month opened for
   // reading stands out in the notice colours.
@@ -180,6 +179,8 @@ void qvz2::ShowFace() {
     else lbCardMonth(k).move(left, kCardFootTop + 11, kCardWidth - 2, 24);
   }
 }
+
+void qvz2::ShowHint() { lbHint.setVisible(!bq1.visible() && !Fm2.visible() && !Fm3.visible()); }
 
 void qvz2::Form_MouseDown(int, int, int, int) { HideNotices(); }
 

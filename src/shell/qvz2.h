@@ -95,6 +95,16 @@ class qvz2 : public ui::Form {
   // reverse carry-forward). While the company-name frame is open the name
   // and the hint give way to it.
   void ShowFace();
+  // The hint runs across the window's width: it gives way to the company-name
+  // frame and to the month list and the history years, which reach into it.
+  void ShowHint();
+
+  // The face: four cards in a row, and the panels that open over the right
+  // two of them (covering both cards whole, ten pixels beyond their edges).
+  static constexpr int kCardLeft = 52, kCardStep = 229, kCardTop = 300;
+  static constexpr int kCardWidth = 209, kCardHeight = 200;
+  static constexpr int kPanelLeft = kCardLeft + 2 * kCardStep - 10;
+  static constexpr int kPanelWidth = kCardStep + kCardWidth + 20;
 
   // ---- menu ------------------------------------------------------------------
   // The menu item with this control name ("cd21"); throws when none.
@@ -128,7 +138,7 @@ class qvz2 : public ui::Form {
   //   ShowHistoryYearsPanel show Fm3 with the five settings
   //   cd80_Click         退出 (asks first)
   // The password panel, the month list and the history years share the
-  // middle of the window: opening one closes the other two as their own
+  // right of the window: opening one closes the other two as their own
   // 退出 would, storing nothing typed in them. The company-name frame stands
   // at the left beside them and stays until Enter is pressed in its box.
   void OpenPasswordPanel(int code, const QString& title, const QString& prompt);

@@ -10,6 +10,7 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "ui/Style.h"
 
 namespace vz::shell {
 
@@ -32,7 +33,7 @@ void qvz2::cd152_Click() {
   HideNotices();
   if (!GuardNotStarted(s_.files)) return;
   const QString reply = s_.dialogs.inputBox(QStringLiteral("输入电子账务启用年月(****.**)"),
-                                            QStringLiteral("vozuziru"), QString());
+                                            ui::style::ProgramName, QString());
   const std::optional<StartMonth> start = ReadStartMonth(reply);
   if (!start) return;  // refused silently; nothing is written
   CreateDataSet(*start);

@@ -12,6 +12,7 @@ void qvz2::FillMonthList() {
   if (!book) return;
   ClosePanelsBut(Fm2);
   Fm2.setVisible(true);
+  ShowHint();
   La2.setCaption(BookCaption(*book));
   monthList = ListMonths(*book, s_.st, s_.files);
   monthListCount = static_cast<int>(monthList.size());
@@ -31,6 +32,7 @@ void qvz2::ClearMonthList() {
   Li2.clear();
   monthList.clear();
   Fm2.setVisible(false);
+  ShowHint();
 }
 
 void qvz2::Li2_Click() {

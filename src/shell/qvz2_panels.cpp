@@ -18,35 +18,42 @@ using style::PlacePanelLabel;
 const ui::Font& kPanelFont = style::PanelFont;
 
 void qvz2::BuildPanels() {
-  // Password panel: a title band, the prompt and the box, two buttons.
-  PlacePanel(fm1, 370, 220, 360, 226);
-  style::PlacePanelBand(fm1Shape, Ll1, 360);
-  fm1Inner.move(16, 60, 328, 74);
+  // The panels that open in the middle stand over the right two cards, whole:
+  // from the left of the third card's edge to the right of the fourth's, so
+  // that no card is cut across a line of its text.
+  constexpr int kLeft = kPanelLeft, kWidth = kPanelWidth;
+  constexpr int kTwoButtons = (kWidth - 2 * style::ButtonWidth - 24) / 2;
+
+  // Password panel: a title band, the prompt and the box, two buttons; from
+  // just above the cards to just below them.
+  PlacePanel(fm1, kLeft, kCardTop - 13, kWidth, 226);
+  style::PlacePanelBand(fm1Shape, Ll1, kWidth);
+  fm1Inner.move(16, 60, kWidth - 32, 74);
   fm1Inner.setBackColor(style::Panel);
-  PlacePanelLabel(bb1, 32, 88, 110, 24);
-  ww1.move(150, 84, 170, 28);
+  PlacePanelLabel(bb1, 40, 88, 130, 24);
+  ww1.move(180, 84, 220, 28);
   ww1.setFont(kPanelFont);
   ui::SetUpPasswordBox(ww1);
-  PlaceHint(lbPwNote, 16, 140, 328, QString());
+  PlaceHint(lbPwNote, 16, 140, kWidth - 32, QString());
   lbPwNote.setForeColor(style::StatusRed);
-  PlaceButton(an3, 64, 170, QStringLiteral("确 定"));
-  PlaceButton(an1, 192, 170, QStringLiteral("退 出"));
+  PlaceButton(an3, kTwoButtons, 170, QStringLiteral("确 定"));
+  PlaceButton(an1, kTwoButtons + style::ButtonWidth + 24, 170, QStringLiteral("退 出"));
   on(an3.Click, &qvz2::an3_Click);
   on(ww1.KeyDown, &qvz2::ww1_KeyDown);
   on(an1.Click, &qvz2::an1_Click);
 
   // Month list: the book's caption in the band, the list, 退出.
-  PlacePanel(Fm2, 400, 146, 300, 392);
-  style::PlacePanelBand(Fm2Band, La2, 300);
-  PlacePanelLabel(La3, 16, 54, 268, 22);
+  PlacePanel(Fm2, kLeft, 146, kWidth, 392);
+  style::PlacePanelBand(Fm2Band, La2, kWidth);
+  PlacePanelLabel(La3, 16, 54, kWidth - 32, 22);
   La3.setCaption(QStringLiteral("点击选择年月："));
-  Li2.move(16, 80, 268, 250);
+  Li2.move(16, 80, kWidth - 32, 250);
   Li2.setFont(kPanelFont);
   Li2.setBackColor(ui::Colors::WindowBack);
   // A pick closes and reopens the book's files: arrow keys only move the
   // selection, a click or Enter picks.
   Li2.setClickOnArrowKeys(false);
-  PlaceButton(an2, 180, 344, QStringLiteral("退出"));
+  PlaceButton(an2, kWidth - 16 - style::ButtonWidth, 344, QStringLiteral("退出"));
   on(Li2.Click, &qvz2::Li2_Click);
   on(Li2.KeyDown, &qvz2::Li2_KeyDown);
   on(an2.Click, &qvz2::an2_Click);
@@ -54,7 +61,7 @@ void qvz2::BuildPanels() {
   // History years. The frame keeps its caption but draws no border of its
   // own (a bordered frame would draw the caption over its edge): an outline
   // and the title band show it like the other panels.
-  style::PlaceOutlinedPanel(Fm3, Fm3Outline, Fm3Band, lbFm3Title, 335, 146, 430, 392, kPanelFont);
+  style::PlaceOutlinedPanel(Fm3, Fm3Outline, Fm3Band, lbFm3Title, kLeft, 146, kWidth, 392, kPanelFont);
   Fm3.setCaption(QStringLiteral("历史记录 "));
   lbFm3Title.setCaption(Fm3.caption().trimmed());
   struct Row {
@@ -71,25 +78,25 @@ void qvz2::BuildPanels() {
   };
   int y = 62;
   for (const Row& r : rows) {
-    PlacePanelLabel(*r.label, 36, y + 3, 246, 24);
+    PlacePanelLabel(*r.label, 50, y + 3, 246, 24);
     r.label->setCaption(QString::fromUtf8(r.caption));
-    r.box->move(292, y, 100, 28);
+    r.box->move(306, y, 100, 28);
     r.box->setFont(kPanelFont);
     r.box->setMaxLength(12);
     r.box->setAlignment(ui::Alignment::Right);
     on(r.box->KeyDown, &qvz2::HistoryBox_KeyDown);
     y += 42;
   }
-  PlaceHint(lbHint1, 36, 278, 360, QStringLiteral("超过设定保存年数的历史记录将被删除."));
-  PlaceHint(lbHint2, 36, 300, 360, QStringLiteral("查阅历史记录年数可小于保存年数."));
-  PlaceButton(an4, 99, 340, QStringLiteral("确定"));
-  PlaceButton(an5, 227, 340, QStringLiteral("退出"));
+  PlaceHint(lbHint1, 50, 278, 360, QStringLiteral("超过设定保存年数的历史记录将被删除."));
+  PlaceHint(lbHint2, 50, 300, 360, QStringLiteral("查阅历史记录年数可小于保存年数."));
+  PlaceButton(an4, kTwoButtons, 340, QStringLiteral("确定"));
+  PlaceButton(an5, kTwoButtons + style::ButtonWidth + 24, 340, QStringLiteral("退出"));
   on(an4.Click, &qvz2::an4_Click);
   on(an5.Click, &qvz2::an5_Click);
 
   // Company name, at the left beside the other panels and above the cards:
   // the box alone; Enter stores it.
-  PlacePanel(bq1, 24, 160, 296, 132);
+  PlacePanel(bq1, 24, 152, 296, 128);
   PlacePanelLabel(lbName, 16, 16, 264, 24);
   lbName.setCaption(QStringLiteral("企业单位名称："));
   bq3.move(16, 44, 264, 30);

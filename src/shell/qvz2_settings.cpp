@@ -64,6 +64,7 @@ void qvz2::ShowHistoryYearsPanel() {
   const SharedState& st = s_.st;
   ClosePanelsBut(Fm3);
   Fm3.setVisible(true);
+  ShowHint();
   li11.setText(QString::number(st.acctKeepYears));
   li12.setText(QString::number(st.assetKeepYears));
   li13.setText(QString::number(st.invKeepYears));
@@ -99,9 +100,13 @@ void qvz2::an4_Click() {
     *s.value = *years;
   }
   Fm3.setVisible(false);
+  ShowHint();
 }
 
-void qvz2::an5_Click() { Fm3.setVisible(false); }
+void qvz2::an5_Click() {
+  Fm3.setVisible(false);
+  ShowHint();
+}
 
 void qvz2::HistoryBox_KeyDown(int& keyCode, int) {
   if (keyCode != ui::Key::Return) return;

@@ -80,9 +80,10 @@ void qvz6::Form_Load() {
 void qvz6::Form_Activate() {
   switch (s_.st.menuCode) {
     case store::MenuUserManual:
-      // At the top, on the title line: no empty row stands selected.
+      // At the top, nothing selected: the text reads as a page, its title
+      // as a heading rather than a picked row.
       Li1.setTopIndex(0);
-      Li1.selectSilently(kManualTitleLine);
+      Li1.selectSilently(-1);
       fm1.setVisible(true);
       Li1.SetFocus();
       break;

@@ -326,6 +326,7 @@ Frame::Frame(Parent p, const QString& name) : CaptionedControl(Kind::Frame, p, n
 void Frame::copyFrom(const Control& other) {
   CaptionedControl::copyFrom(other);
   border_ = static_cast<const Frame&>(other).border_;
+  raised_ = static_cast<const Frame&>(other).raised_;
 }
 
 // ---------------------------------------------------------------- buttons and boxes

@@ -323,12 +323,17 @@ class Frame : public CaptionedControl {
   Frame(Parent p, const QString& name);
   bool border() const { return border_; }
   void setBorder(bool b) { assign(border_, b, Prop::Style); }
+  // A raised frame stands above what lies under it: the front end draws it
+  // with an outline and a drop shadow (a panel opened over a window's face).
+  bool raised() const { return raised_; }
+  void setRaised(bool r) { assign(raised_, r, Prop::Style); }
 
  protected:
   void copyFrom(const Control& other) override;
 
  private:
   bool border_ = true;
+  bool raised_ = false;
 };
 
 class CommandButton : public CaptionedControl {

@@ -13,6 +13,10 @@
 
 namespace vz::ui::style {
 
+// The program's name, written this one way on every title bar and dialog
+// that names the program.
+inline const QString ProgramName = QStringLiteral("vozuziru");
+
 // ---- colours ----------------------------------------------------------------
 constexpr Color Face = Rgb(240, 243, 247);           // back colour of every window and frame
 constexpr Color Banner = Rgb(28, 64, 112);           // banner, title bands, card bars

@@ -36,6 +36,7 @@ void PlaceOutlinedPanel(Frame& frame, Shape& outline, Shape& band, Label& title,
   frame.setFont(font);
   frame.setBorder(false);
   frame.setBackColor(Panel);
+  frame.setRaised(true);
   frame.setVisible(false);
   outline.move(0, 0, width, height);
   outline.setBorderColor(Outline);
@@ -45,6 +46,7 @@ void PlaceOutlinedPanel(Frame& frame, Shape& outline, Shape& band, Label& title,
 void PlacePanel(Frame& frame, int left, int top, int width, int height) {
   frame.move(left, top, width, height);
   frame.setBackColor(Panel);
+  frame.setRaised(left != 0 || top != 0);
   frame.setVisible(false);
 }
 

@@ -36,12 +36,15 @@ void PlacePanelBand(Shape& band, Label& title, int width);
 
 // A panel that shows its caption in a title band rather than on a border of
 // its own (a bordered frame would draw the caption over its edge): the frame
-// on the panel colour, hidden until a menu item opens it, the outline around
-// it and the title band across its top.
+// on the panel colour, raised, hidden until a menu item opens it, the outline
+// around it and the title band across its top.
 void PlaceOutlinedPanel(Frame& frame, Shape& outline, Shape& band, Label& title, int left, int top,
                         int width, int height, const Font& font);
 
-// A panel on the panel colour, hidden until a menu item opens it.
+// A panel on the panel colour, hidden until a menu item opens it. A panel at
+// the window's corner is a page of the window; any other stands over the face
+// and is raised (outlined, with a shadow). Place a raised panel where it
+// covers whole cards or groups, never across a line of their text.
 void PlacePanel(Frame& frame, int left, int top, int width, int height);
 
 // A label standing on a panel, in the panel font unless another is given.

@@ -169,6 +169,8 @@ QString qvz3::lineText(int i) const {
     }
     blanks = level == 1 ? 5 : level == 2 ? 3 : level == 3 ? 1 : std::max(1, 9 - int(code.size()));
   }
+  // A mark (or the two blanks of none) stands a blank apart from the code.
+  if (!mark.isEmpty()) mark += QLatin1Char(' ');
   return mark + code + Blanks(blanks) + chart_.fullName(i);
 }
 

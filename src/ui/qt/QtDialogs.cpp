@@ -1,5 +1,7 @@
 #include "ui/qt/QtDialogs.h"
 
+#include "ui/Style.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -142,7 +144,7 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
 }
 
 QString WindowTitle(const QString& title) {
-  return title.isEmpty() ? QStringLiteral("vozuziru") : title;
+  return title.isEmpty() ? style::ProgramName : title;
 }
 
 void ShowErrorBox(const QString& text) {

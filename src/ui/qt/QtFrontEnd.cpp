@@ -675,7 +675,8 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
       auto& m = static_cast<Frame&>(c);
       auto* g = static_cast<FrameWidget*>(w);
       if (Has(bits, Prop::Caption) || Has(bits, Prop::Style)) {
-        g->setTitle(m.border() ? m.caption() : QString());
+        g->setTitle(m.border() && !m.raised() ? m.caption() : QString());
+        g->showRaised();
         g->update();
       }
       if (Has(bits, Prop::Colors)) applyPalette(g, m.backColor(), m.foreColor(), true, false);

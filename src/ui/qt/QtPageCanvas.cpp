@@ -1,6 +1,7 @@
 #include "ui/qt/QtPageCanvas.h"
 
 #include "store/Gbk.h"
+#include "ui/Style.h"
 #include "ui/qt/QtFonts.h"
 
 #include <QBuffer>
@@ -146,7 +147,7 @@ void QtPageCanvas::onJobOpen()
         w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                     QMarginsF(0, 0, 0, 0)));
         w.setTitle(d_->out.reportName);
-        w.setCreator(QStringLiteral("vozuziru"));
+        w.setCreator(ui::style::ProgramName);
         if (!d_->painter.begin(&w)) {
             d_->fail(QStringLiteral("无法生成PDF文件"));
             return;

@@ -1,6 +1,7 @@
 #include "ui/qt/QtWidgets.h"
 
 #include <QCloseEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -101,6 +102,14 @@ FrameWidget::FrameWidget(const Frame& frame, QWidget* parent) : QGroupBox(parent
 }
 
 void FrameWidget::paintEvent(QPaintEvent* e) {
+  if (frame_.raised()) {
+    // A raised panel: its back colour (filled by autoFillBackground) inside
+    // a one-pixel outline; the shadow is the widget's drop-shadow effect.
+    QPainter p(this);
+    p.setPen(QColor(kRaisedOutline));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    return;
+  }
   if (frame_.border()) {
     QGroupBox::paintEvent(e);
     return;
@@ -109,12 +118,30 @@ void FrameWidget::paintEvent(QPaintEvent* e) {
   // caption is not drawn, as the original does for a borderless frame.
 }
 
+void FrameWidget::showRaised() {
+  if (!frame_.raised()) {
+    setGraphicsEffect(nullptr);
+    return;
+  }
+  if (graphicsEffect()) return;
+  auto* shadow = new QGraphicsDropShadowEffect(this);
+  shadow->setBlurRadius(18);
+  shadow->setOffset(3, 4);
+  shadow->setColor(QColor(20, 40, 70, 110));
+  setGraphicsEffect(shadow);
+}
+
 // ------------------------------------------------------------------- lists
 
 QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QSize s = QStyledItemDelegate::sizeHint(option, index);
   s.setHeight(rowHeight_);
   return s;
+}
+
+void ListRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  option->state &= ~QStyle::State_HasFocus;
 }
 
 // --------------------------------------------------------------- passwords

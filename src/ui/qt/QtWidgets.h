@@ -49,6 +49,10 @@ class LineWidget : public QWidget {
 class FrameWidget : public QGroupBox {
  public:
   FrameWidget(const Frame& frame, QWidget* parent);
+  // Sets or drops the drop shadow as the frame is raised or not.
+  void showRaised();
+  // The outline of a raised frame (the shared look's panel outline).
+  static constexpr QRgb kRaisedOutline = qRgb(150, 162, 180);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -63,6 +67,11 @@ class ListRowDelegate : public QStyledItemDelegate {
   ListRowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
   void setRowHeight(int h) { rowHeight_ = h; }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ protected:
+  // A row looks picked only when it is selected: the current row of a list
+  // with nothing selected (a text read as a page) gets no focus tint.
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:
   int rowHeight_;

@@ -257,9 +257,9 @@ TEST_F(AccountsWindow, ManagementFlags) {
   EXPECT_TRUE(w.dx2.visible());
   EXPECT_EQ(w.df3.caption(), "● 应收应付类账户管理");
   EXPECT_EQ(w.Li1.listCount(), 133);  // parents too
-  EXPECT_EQ(w.Li1.list(0), "  1001     库存现金");
-  EXPECT_EQ(w.Li1.list(lineOf("220501")), "●220501   预收账款-预收工程款");
-  EXPECT_EQ(w.Li1.list(lineOf("5401")), "★5401     工程施工");
+  EXPECT_EQ(w.Li1.list(0), "   1001     库存现金");
+  EXPECT_EQ(w.Li1.list(lineOf("220501")), "● 220501   预收账款-预收工程款");
+  EXPECT_EQ(w.Li1.list(lineOf("5401")), "★ 5401     工程施工");
   pick("5401");
   EXPECT_EQ(w.dx1.value(), 0);
   EXPECT_EQ(w.dx2.value(), 1);
@@ -269,13 +269,13 @@ TEST_F(AccountsWindow, ManagementFlags) {
   user::click(w.an1);
   EXPECT_EQ(byCode("5401").managementFlag, "x");
   EXPECT_EQ(byCode("540101").managementFlag, "z");  // sub-accounts keep theirs
-  EXPECT_EQ(w.Li1.list(lineOf("5401")), "●5401     工程施工");
+  EXPECT_EQ(w.Li1.list(lineOf("5401")), "● 5401     工程施工");
   EXPECT_TRUE(w.an3.hasFocus());
   pick("5401");
   user::check(w.dx1);
   user::click(w.an1);
   EXPECT_EQ(byCode("5401").managementFlag, " ");
-  EXPECT_EQ(w.Li1.list(lineOf("5401")), "  5401     工程施工");
+  EXPECT_EQ(w.Li1.list(lineOf("5401")), "   5401     工程施工");
   // A save without a pick changes nothing.
   user::check(w.dx2);
   user::click(w.an1);
@@ -288,17 +288,17 @@ TEST_F(AccountsWindow, JournalFlags) {
   open(store::MenuJournalFlags);
   EXPECT_EQ(w.df3.caption(), "■ 日记账账户");
   EXPECT_FALSE(w.dx2.visible());
-  EXPECT_EQ(w.Li1.list(0), "■1001   库存现金");
+  EXPECT_EQ(w.Li1.list(0), "■ 1001   库存现金");
   EXPECT_EQ(lineOf("1002"), -1);      // a parent
   EXPECT_EQ(lineOf("100201"), -1);    // a parent
   EXPECT_EQ(lineOf("10020101"), -1);  // level 3 is not offered
-  EXPECT_EQ(w.Li1.list(lineOf("124101")), "  124101 坏账准备-应收账款");
+  EXPECT_EQ(w.Li1.list(lineOf("124101")), "   124101 坏账准备-应收账款");
   pick("1001");
   EXPECT_EQ(w.dx1.value(), 1);
   user::check(w.dx1);
   user::click(w.an1);
   EXPECT_EQ(byCode("1001").journalFlag, " ");
-  EXPECT_EQ(w.Li1.list(0), "  1001   库存现金");
+  EXPECT_EQ(w.Li1.list(0), "   1001   库存现金");
   pick("124101");
   user::check(w.dx1);
   user::click(w.an1);
