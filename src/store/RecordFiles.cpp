@@ -1,5 +1,7 @@
 #include "store/RecordFiles.h"
 
+#include "store/Records.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,19 +58,19 @@ int WriteFully(FileLayer& layer, int fd, const char* data, size_t n, size_t offs
 
 int RecordLengthOf(FileNo file) {
   switch (file) {
-    case FileAccounts: return 98;
-    case FileVouchers: return 129;
-    case FileSystemRecords: return 144;
-    case FileAssetMonths: return 98;
-    case FileAssets: return 250;
-    case FileStatementRows: return 266;
-    case FileInventoryMonths: return 16;
-    case FileInventoryItems: return 354;
-    case FileInventoryDocuments: return 90;
-    case FileManagement: return 238;
-    case FilePayroll: return 757;
-    case FilePayrollMonths: return 73;
-    case FileInventoryGroups: return 310;
+    case FileAccounts: return AccountRecord::kLength;
+    case FileVouchers: return VoucherLine::kLength;
+    case FileSystemRecords: return SystemRecord::kLength;
+    case FileAssetMonths: return AssetMonthRecord::kLength;
+    case FileAssets: return AssetRecord::kLength;
+    case FileStatementRows: return StatementRow::kLength;
+    case FileInventoryMonths: return InventoryMonthRecord::kLength;
+    case FileInventoryItems: return InventoryItemRecord::kLength;
+    case FileInventoryDocuments: return InventoryDocumentLine::kLength;
+    case FileManagement: return ManagementRecord::kLength;
+    case FilePayroll: return PayrollRecord::kLength;
+    case FilePayrollMonths: return PayrollMonthRecord::kLength;
+    case FileInventoryGroups: return InventoryGroupRecord::kLength;
     case FileTemp:
     case FileTempNext: return 0;
   }

@@ -18,11 +18,12 @@
 #include <vector>
 
 #include "store/Records.h"
+#include "store/SharedState.h"
 
 namespace vz::ledger {
 
 // The data model holds at most this many accounts.
-inline constexpr int kMaxAccounts = 3800;
+inline constexpr int kMaxAccounts = store::kMaxAccounts;
 // An account name is at most 11 characters (22 bytes of GBK).
 inline constexpr int kAccountNameChars = 11;
 inline constexpr int kAccountNameBytes = 22;

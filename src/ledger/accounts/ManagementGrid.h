@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "store/Records.h"
+#include "store/SharedState.h"
 
 namespace vz::store {
 class RecordFiles;
@@ -25,7 +26,7 @@ class RecordFiles;
 namespace vz::ledger {
 
 // The data model's bound for the units and items lists.
-inline constexpr int kMaxManagementRows = 2000;
+inline constexpr int kMaxManagementRows = store::kMaxManagementEntries;
 inline constexpr int kManagementCodeBytes = 4;
 
 struct ManagementRow {
