@@ -168,10 +168,8 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
   on(wb4.LostFocus, &qvz12::wb4_LostFocus);
   on(wb8.LostFocus, &qvz12::wb8_LostFocus);
   for (auto* col : {&wb1, &wb3, &wb4, &wb5, &wb7, &wb8}) on(col->KeyDown, &qvz12::cell_KeyDown);
-  on(wb11.KeyDown, &qvz12::wb11_KeyDown);
-  on(wb12.KeyDown, &qvz12::wb12_KeyDown);
-  on(wb13.KeyDown, &qvz12::wb13_KeyDown);
-  on(wb14.KeyDown, &qvz12::wb14_KeyDown);
+  for (ui::TextBox* box : {&wb11, &wb12, &wb13, &wb14})
+    box->KeyDown = [this, box](int& keyCode, int) { signersEnter_.key(*box, keyCode); };
   on(wb11.LostFocus, &qvz12::wb11_LostFocus);
   on(wb12.LostFocus, &qvz12::wb12_LostFocus);
   on(wb13.LostFocus, &qvz12::wb13_LostFocus);
@@ -301,18 +299,6 @@ void qvz12::wb4_LostFocus(int) { storeFormulas(true); }
 void qvz12::wb8_LostFocus(int) { storeFormulas(false); }
 
 void qvz12::cell_KeyDown(int, int& keyCode, int) {
-  if (keyCode == kReturn) an3.SetFocus();
-}
-void qvz12::wb11_KeyDown(int& keyCode, int) {
-  if (keyCode == kReturn) wb12.SetFocus();
-}
-void qvz12::wb12_KeyDown(int& keyCode, int) {
-  if (keyCode == kReturn) wb13.SetFocus();
-}
-void qvz12::wb13_KeyDown(int& keyCode, int) {
-  if (keyCode == kReturn) wb14.SetFocus();
-}
-void qvz12::wb14_KeyDown(int& keyCode, int) {
   if (keyCode == kReturn) an3.SetFocus();
 }
 void qvz12::wb11_LostFocus() { rows_.signatories[0] = wb11.text().trimmed(); }

@@ -15,6 +15,7 @@
 #include "ledger/statements/BalanceSheet.h"
 #include "ledger/statements/StatementRows.h"
 #include "ui/Form.h"
+#include "ui/WindowKit.h"
 #include "ui/GridWindow.h"
 
 namespace vz {
@@ -79,10 +80,8 @@ class qvz12 : public ui::Form {
   void wb4_LostFocus(int index);
   void wb8_LostFocus(int index);
   void cell_KeyDown(int index, int& keyCode, int shift);
-  void wb11_KeyDown(int& keyCode, int shift);
-  void wb12_KeyDown(int& keyCode, int shift);
-  void wb13_KeyDown(int& keyCode, int shift);
-  void wb14_KeyDown(int& keyCode, int shift);
+  // Enter in a signer's box moves on: wb11 → wb12 → wb13 → wb14 → an3.
+  ui::EnterAdvance signersEnter_{{&wb11, &wb12, &wb13, &wb14}, &an3};
   void wb11_LostFocus();
   void wb12_LostFocus();
   void wb13_LostFocus();

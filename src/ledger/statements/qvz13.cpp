@@ -161,10 +161,8 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
   on(wb5.LostFocus, &qvz13::wb5_LostFocus);
   on(wb1.KeyDown, &qvz13::row_KeyDown);
   on(wb5.KeyDown, &qvz13::row_KeyDown);
-  on(wb11.KeyDown, &qvz13::wb11_KeyDown);
-  on(wb12.KeyDown, &qvz13::wb12_KeyDown);
-  on(wb13.KeyDown, &qvz13::wb13_KeyDown);
-  on(wb14.KeyDown, &qvz13::wb14_KeyDown);
+  for (ui::TextBox* box : {&wb11, &wb12, &wb13, &wb14})
+    box->KeyDown = [this, box](int& keyCode, int) { signersEnter_.key(*box, keyCode); };
   on(wb11.LostFocus, &qvz13::wb11_LostFocus);
   on(wb12.LostFocus, &qvz13::wb12_LostFocus);
   on(wb13.LostFocus, &qvz13::wb13_LostFocus);
@@ -238,18 +236,6 @@ void qvz13::wb5_LostFocus(int) {
 }
 
 void qvz13::row_KeyDown(int, int& keyCode, int) {
-  if (keyCode == kReturn) an3.SetFocus();
-}
-void qvz13::wb11_KeyDown(int& keyCode, int) {
-  if (keyCode == kReturn) wb12.SetFocus();
-}
-void qvz13::wb12_KeyDown(int& keyCode, int) {
-  if (keyCode == kReturn) wb13.SetFocus();
-}
-void qvz13::wb13_KeyDown(int& keyCode, int) {
-  if (keyCode == kReturn) wb14.SetFocus();
-}
-void qvz13::wb14_KeyDown(int& keyCode, int) {
   if (keyCode == kReturn) an3.SetFocus();
 }
 void qvz13::wb11_LostFocus() { names_[0] = wb11.text().trimmed(); }

@@ -10,6 +10,7 @@
 #include "ledger/statements/IncomeStatement.h"
 #include "ledger/statements/StatementRows.h"
 #include "ui/Form.h"
+#include "ui/WindowKit.h"
 
 namespace vz {
 struct Session;
@@ -55,10 +56,8 @@ class qvz13 : public ui::Form {
   void wb1_LostFocus(int index);
   void wb5_LostFocus(int index);
   void row_KeyDown(int index, int& keyCode, int shift);
-  void wb11_KeyDown(int& keyCode, int shift);
-  void wb12_KeyDown(int& keyCode, int shift);
-  void wb13_KeyDown(int& keyCode, int shift);
-  void wb14_KeyDown(int& keyCode, int shift);
+  // Enter in a signer's box moves on: wb11 → wb12 → wb13 → wb14 → an3.
+  ui::EnterAdvance signersEnter_{{&wb11, &wb12, &wb13, &wb14}, &an3};
   void wb11_LostFocus();
   void wb12_LostFocus();
   void wb13_LostFocus();
