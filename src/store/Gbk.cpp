@@ -135,6 +135,36 @@ const Shared& SharedTexts() {
 
 }  // namespace
 
+namespace {
+
+// The texts decoded last, by a hash of their bytes (one slot per hash).
+constexpr int kRecentBytes = 32;
+constexpr int kRecentSlots = 1024;
+struct RecentText {
+  int n = -1;
+  unsigned char bytes[kRecentBytes];
+  QString text;
+};
+
+RecentText& RecentSlot(const unsigned char* in, int n) {
+  thread_local std::unique_ptr<RecentText[]> recent(new RecentText[kRecentSlots]);
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(n);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, in + i, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+  }
+  uint64_t tail = 0;
+  std::memcpy(&tail, in + i, static_cast<size_t>(n - i));
+  h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
+  return recent[(h >> 40) & (kRecentSlots - 1)];
+}
+
+}  // namespace
+
+static void DecodeInto(const unsigned char* in, int n, bool ascii, bool ownBuffer, QString& out);
+
 // Decodes n bytes into `out`, reusing its buffer when it has one of its own.
 // `ascii` and `blank` tell whether every byte is below 0x80, and a blank.
 static void DecodeScanned(const char* bytes, int n, bool ascii, bool blank, QString& out) {
@@ -147,9 +177,36 @@ static void DecodeScanned(const char* bytes, int n, bool ascii, bool blank, QStr
   if (ascii && !ownBuffer) {
     // Blank fields and one-letter flags, the most common texts, share
     // prepared strings instead of allocating.
-    if (blank && n <= kSharedBlankWidth) out = SharedTexts().blanks[n];
-    else if (n == 1) out = SharedTexts().letters[in[0]];
-    else out = QString::fromLatin1(bytes, n);
+    if (blank && n <= kSharedBlankWidth) {
+      out = SharedTexts().blanks[n];
+      return;
+    }
+    if (n == 1) {
+      out = SharedTexts().letters[in[0]];
+      return;
+    }
+  }
+  // A short text read a moment ago (a unit, a handler, a department, a
+  // document number on each of its lines) shares the string made then.
+  RecentText* recent = nullptr;
+  if (!ownBuffer && n <= kRecentBytes) {
+    recent = &RecentSlot(in, n);
+    if (recent->n == n && std::memcmp(recent->bytes, in, static_cast<size_t>(n)) == 0) {
+      out = recent->text;
+      return;
+    }
+  }
+  DecodeInto(in, n, ascii, ownBuffer, out);
+  if (recent) {
+    recent->n = n;
+    std::memcpy(recent->bytes, in, static_cast<size_t>(n));
+    recent->text = out;
+  }
+}
+
+static void DecodeInto(const unsigned char* in, int n, bool ascii, bool ownBuffer, QString& out) {
+  if (ascii && !ownBuffer) {
+    out = QString::fromLatin1(reinterpret_cast<const char*>(in), n);
     return;
   }
   if (ownBuffer) out.resize(n);

@@ -14,7 +14,8 @@
 //   write; any other text, "" included, is blank-filled.
 // - DecodeGbkField reads up to the first zero byte; a field of zero bytes
 //   reads as a null (empty) QString. Trailing blanks are kept: readers trim
-//   where they need to.
+//   where they need to. A short text read shortly before from the same bytes
+//   comes back as that same (implicitly shared) string, without allocating.
 
 #include <QByteArray>
 #include <QString>

@@ -93,6 +93,27 @@ TEST(Gbk, DecodingIntoAFieldReusesOrReplacesItsText) {
   EXPECT_TRUE(kept.isNull());
 }
 
+// Repeated short texts come back from a cache of recent ones: each read still
+// gives its own bytes' text, and changing one read text never changes the
+// next read of the same bytes.
+TEST(Gbk, RepeatedTextsReadTheSameAndStayApart) {
+  const std::string texts[] = {Field(QStringLiteral("吨"), 4), Field(QStringLiteral("张三"), 8),
+                               Field(QStringLiteral("AB12"), 4), Field(QStringLiteral("千克"), 4),
+                               Field(QStringLiteral("螺纹钢筋Φ12"), 32), Field(QStringLiteral("螺纹钢筋Φ14"), 32)};
+  const QString expected[] = {QStringLiteral("吨  "), QStringLiteral("张三    "), QStringLiteral("AB12"),
+                              QStringLiteral("千克"), QStringLiteral("螺纹钢筋Φ12") + QString(20, u' '),
+                              QStringLiteral("螺纹钢筋Φ14") + QString(20, u' ')};
+  for (int round = 0; round < 3; ++round)
+    for (size_t i = 0; i < std::size(texts); ++i) {
+      QString read = DecodeGbkField(texts[i].data(), static_cast<int>(texts[i].size()));
+      EXPECT_EQ(read, expected[i]) << round << " " << i;
+      read[0] = u'X';  // the caller's own copy
+      QString into = QStringLiteral("x");
+      DecodeGbkField(texts[i].data(), static_cast<int>(texts[i].size()), into);
+      EXPECT_EQ(into, expected[i]);
+    }
+}
+
 TEST(Gbk, CharactersOutsideGbkAndBrokenBytes) {
   // A character GBK cannot hold is written as '?', a surrogate pair as one '?'.
   EXPECT_EQ(EncodeGbk(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")).toStdString(), "a?b");
