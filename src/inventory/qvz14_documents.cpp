@@ -59,8 +59,16 @@ void qvz14::openDocuments() {
   Li8.clear();
   for (size_t k = 0; k < pickRows_.size(); ++k) {
     const CatalogueRow& row = pickRows_[k];
-    pickIndex_.emplace(row.code.trimmed(), static_cast<int>(k));
-    Li8.addItem(row.code.trimmed() + u' ' + row.name.left(6) + u' ' + row.spec);
+    const QString code = row.code.trimmed();
+    QString item;
+    item.reserve(code.size() + 8 + row.spec.size());
+    item += code;
+    item += u' ';
+    item += QStringView(row.name).left(6);
+    item += u' ';
+    item += row.spec;
+    Li8.addItem(item);
+    pickIndex_.emplace(code, static_cast<int>(k));
   }
 
   docList_ = book_.documentList();
