@@ -455,6 +455,23 @@ void qvz4::ho1() {
   bq24.setCaption((wordsAmount < 0 ? kWordsCaption + QStringLiteral("(红字)") : kWordsCaption) + wordsText);
 }
 
+// The checks a new voucher and a correction share before they are written:
+// the totals agree and the number is one a voucher can carry.
+bool qvz4::balancedAndNumbered() {
+  if (!balanced()) {
+    status_.say(QStringLiteral("借方与贷方金额不相等！"));
+    return false;
+  }
+  if (headNumber < 1 || headNumber > 9999) {
+    wb3.setText(QString());
+    headNumber = 0;
+    wb3.SetFocus();
+    status_.say(QStringLiteral("凭证编号错误！"));
+    return false;
+  }
+  return true;
+}
+
 void qvz4::summary_KeyDown(int r, int& keyCode) {
   if (keyCode != Return || currentLine <= 0) return;
   const int L = lineOfRow(r);
@@ -845,17 +862,7 @@ void qvz4::an1_Click() {
       status_.say(QStringLiteral("凭证日期录入错！"));
       return;
     }
-    if (!balanced()) {
-      status_.say(QStringLiteral("借方与贷方金额不相等！"));
-      return;
-    }
-    if (headNumber < 1 || headNumber > 9999) {
-      wb3.setText(QString());
-      headNumber = 0;
-      wb3.SetFocus();
-      status_.say(QStringLiteral("凭证编号错误！"));
-      return;
-    }
+    if (!balancedAndNumbered()) return;
     const auto lines = savedLines(currentLine);
     if (lines.empty()) return;
     const int first = AppendVoucher(s_.files, st, head(), lines);
@@ -889,17 +896,7 @@ void qvz4::an1_Click() {
     status_.say(QStringLiteral("凭证日期错！"));
     return;
   }
-  if (!balanced()) {
-    status_.say(QStringLiteral("借方与贷方金额不相等！"));
-    return;
-  }
-  if (headNumber < 1 || headNumber > 9999) {
-    wb3.setText(QString());
-    headNumber = 0;
-    wb3.SetFocus();
-    status_.say(QStringLiteral("凭证编号错误！"));
-    return;
-  }
+  if (!balancedAndNumbered()) return;
   std::vector<int> records;
   for (int j = 1; j < loadedLineNext && lineRecords[static_cast<size_t>(j)] != 0; ++j)
     records.push_back(lineRecords[static_cast<size_t>(j)]);

@@ -227,6 +227,8 @@ class qvz4 : public ui::Form {
   std::vector<VoucherLineData> savedLines(int upTo) const;
   VoucherHead head() const;
   bool balanced() const;
+  // Balance and number checks of a save; a refusal is said in the status line.
+  bool balancedAndNumbered();
 
   Session& s_;
   ui::StatusLine status_{bq22};
