@@ -1,12 +1,18 @@
 #pragma once
-// Set-up shared by the benchmarks: a working folder for a benchmark's files
-// and the shape of a full chart of accounts.
+// Set-up shared by the benchmarks: a working folder for a benchmark's files,
+// the shape of a full chart of accounts and a full month of vouchers.
+
+#include "session/Session.h"
+#include "store/Paths.h"
+#include "store/RecordFiles.h"
+#include "store/Records.h"
 
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 
 namespace vz::bench {
 
@@ -42,6 +48,76 @@ inline void ForEachFullChartAccount(const std::function<void(const QString& code
     }
   }
   for (int a = 0; a < 100; ++a) add(QString::number(6000 + a), true, 7);
+}
+
+// March 2010 at the data model's limits on the session's files in the
+// current folder: the full chart (names "科目" + code), three voucher
+// categories 收 付 转 in lbfs and 32,766 voucher lines, 16,383 two-line
+// vouchers numbered downwards from 16383 in file order over days 1..28, each
+// on two leaves, unposted. `managed`: the level-3 accounts under odd level-1
+// accounts carry the management flag "x", the plain level-1 accounts "z", and
+// HG holds 2,000 units and 2,000 items.
+inline void OpenFullVoucherMonth(Session& s, bool managed) {
+  auto& st = s.st;
+  s.files.createFolder(store::DataFolder());
+  st.acctYear = 2010;
+  st.acctMonth = 3;
+  st.level1CodeLength = 4;
+  s.files.open<store::SystemRecord>(store::FileSystemRecords, store::DataPath("lbfs"));
+  s.files.open<store::AccountRecord>(store::FileAccounts, store::MonthFilePath(store::StemAccounts, 2010, 3));
+  s.files.open<store::VoucherLine>(store::FileVouchers, store::MonthFilePath(store::StemVouchers, 2010, 3));
+  std::vector<store::AccountRecord> accounts;
+  std::vector<QString> leaves;
+  ForEachFullChartAccount([&](const QString& code, bool leaf, double) {
+    store::AccountRecord r;
+    r.accountCode = code;
+    r.accountName = QStringLiteral("科目") + code;
+    if (managed) {
+      const bool odd = code.size() == 8 && (code.left(4).toInt() - 1000) / 10 % 2;
+      r.managementFlag = QString::fromLatin1(!leaf ? "" : code.size() == 4 ? "z" : odd ? "x" : "");
+    }
+    accounts.push_back(r);
+    if (leaf) leaves.push_back(code);
+  });
+  s.files.writeRange(store::FileAccounts, 1, accounts);
+  st.accountNextRec = static_cast<int>(accounts.size()) + 1;
+  if (managed) {
+    s.files.open<store::ManagementRecord>(store::FileManagement,
+                                          store::MonthFilePath(store::StemManagement, 2010, 3));
+    std::vector<store::ManagementRecord> mgmt(2000);
+    for (int n = 0; n < 2000; ++n) {
+      store::ManagementRecord& m = mgmt[static_cast<size_t>(n)];
+      m.unitCode = QStringLiteral("%1").arg(n + 1, 4, 10, QChar(u'0'));
+      m.unitName = QStringLiteral("单位%1").arg(n + 1);
+      m.itemCode = QStringLiteral("%1").arg(n + 1, 4, 10, QChar(u'0'));
+      m.itemName = QStringLiteral("项目%1").arg(n + 1);
+      m.itemAccountCode = QString::number(6000 + n % 100);
+    }
+    s.files.writeRange(store::FileManagement, 1, mgmt);
+    st.mgmtUnitNextRec = st.mgmtItemNextRec = 2001;
+  }
+  const char* categories[] = {"收", "付", "转"};
+  for (int c = 0; c < 3; ++c) {
+    store::SystemRecord rec = s.files.read<store::SystemRecord>(store::FileSystemRecords, c + 1);
+    rec.categoryName = QString::fromUtf8(categories[c]);
+    s.files.write(store::FileSystemRecords, c + 1, rec);
+  }
+  st.voucherCategoryNextRec = 4;
+  std::vector<store::VoucherLine> lines;
+  for (int v = 0; v < 16383; ++v) {
+    for (int k = 0; k < 2; ++k) {
+      store::VoucherLine l;
+      l.category = QString::fromUtf8(categories[v % 3]);
+      l.voucherNumber = static_cast<int16_t>(16383 - v);
+      l.day = static_cast<int16_t>(1 + v % 28);
+      l.summary = QStringLiteral("摘要");
+      l.accountCode = leaves[static_cast<size_t>((v * 7 + k) % leaves.size())];
+      (k == 0 ? l.debit : l.credit) = 100 + v;
+      lines.push_back(l);
+    }
+  }
+  s.files.writeRange(store::FileVouchers, 1, lines);
+  st.voucherLineNextRec = static_cast<int>(lines.size()) + 1;
 }
 
 }  // namespace vz::bench
