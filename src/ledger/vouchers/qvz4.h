@@ -11,9 +11,13 @@
 //   hm1  the vacant voucher numbers, shown when the screen is left
 //
 // Files:
-//   qvz4.h / qvz4.cpp     the class, activation, header, grid cells, lists,
-//                         totals, save, correction, deletion, exit, print
+//   qvz4.h / qvz4.cpp     the class, construction, activation, leaving
 //   qvz4_layout.cpp       geometry, fonts, captions, tab order
+//   qvz4_header.cpp       the header boxes and the signatures
+//   qvz4_grid.cpp         the grid's columns and cells, the totals
+//   qvz4_lists.cpp        the pick lists Li2 .. Li5
+//   qvz4_vouchers.cpp     save, correction, deletion, print
+//   qvz4_parts.h          what these files share
 //   VoucherChart.h        the chart look-up (leaves, display names)
 //   VoucherIndex.h        the voucher index, its order, vacant numbers
 //   VoucherFile.h         writing PZ and its counter, the compaction

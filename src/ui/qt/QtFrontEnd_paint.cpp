@@ -1,0 +1,473 @@
+// The Qt front end, model to widgets: changes to forms and controls are marked
+// and applied to their widgets in one pass (flush).
+
+#include "ui/qt/QtFrontEnd.h"
+
+#include "ui/qt/QtDialogs.h"
+#include "ui/qt/QtFonts.h"
+#include "ui/qt/QtFrontEnd_parts.h"
+#include "ui/qt/QtKeys.h"
+#include "ui/qt/QtWidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QThread>
+
+#include <algorithm>
+
+namespace vz::ui::qt {
+
+using namespace frontend;
+
+namespace {
+
+Qt::Alignment AlignmentOf(Alignment a) {
+  switch (a) {
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Center: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+}  // namespace
+
+// ================================================================ model -> widgets
+
+void QtFrontEnd::formChanged(Form& f, Prop p) {
+  if (Window* w = windowOf(f)) {
+    w->dirty |= Bit(p);
+    dirtyForms_.insert(&f);
+  }
+  if (p == Prop::Focus || p == Prop::Active || p == Prop::Visible) focusDirty_ = true;
+  if (depth_ == 0 && !syncing_) flush();
+}
+
+void QtFrontEnd::controlChanged(Control& c, Prop p) { markControl(c, p); }
+
+void QtFrontEnd::markControl(Control& c, Prop p) {
+  if (c.kind() == Kind::Menu && p == Prop::Container) {
+    if (Window* w = windowOf(c.form())) w->menuDirty = true;
+  }
+  if (View* v = viewOf(c)) {
+    v->dirty |= Bit(p);
+    dirtyControls_.insert(&c);
+  }
+  if (p == Prop::Visible || p == Prop::Enabled) focusDirty_ = true;
+  if (depth_ == 0 && !syncing_) flush();
+}
+
+void QtFrontEnd::controlAdded(Control& c) {
+  Window* w = windowOf(c.form());
+  if (!w) return;
+  if (c.kind() == Kind::Menu) {
+    w->menuDirty = true;
+  } else {
+    buildControl(*w, c);
+    if (View* v = viewOf(c)) {
+      v->widget->setParent(parentWidgetOf(c));
+      v->dirty = AllBits;
+      dirtyControls_.insert(&c);
+    }
+    restack(c.form());
+  }
+  if (depth_ == 0 && !syncing_) flush();
+}
+
+void QtFrontEnd::controlRemoved(Control& c) {
+  auto it = views_.find(&c);
+  if (it == views_.end()) return;
+  View& v = *it->second;
+  dirtyControls_.erase(&c);
+  for (auto i = byObject_.begin(); i != byObject_.end();)
+    i = i->second == &c ? byObject_.erase(i) : std::next(i);
+  if (v.widget) {
+    v.widget->hide();
+    v.widget->removeEventFilter(this);
+    v.widget->deleteLater();  // it may be the widget whose event is running
+  }
+  if (c.kind() == Kind::Menu) {
+    if (Window* w = windowOf(c.form())) w->menuDirty = true;
+  }
+  for (auto i = keyUps_.begin(); i != keyUps_.end();)
+    i = i->second.widget == v.widget ? keyUps_.erase(i) : std::next(i);
+  views_.erase(it);
+  focusDirty_ = true;
+}
+
+void QtFrontEnd::programEnded() {
+  if (ended_) return;
+  ended_ = true;
+  for (auto& [f, w] : windows_) {
+    w->window->allowClose = true;
+    w->window->hide();
+  }
+  leaveEventLoop();
+}
+
+void QtFrontEnd::leaveEventLoop() {
+  // Only a running event loop is told to end: exit() with none running
+  // would make every later dialog return at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(exitCode_);
+}
+
+void QtFrontEnd::flush() {
+  if (syncing_) return;
+  syncing_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{syncing_};
+
+  for (auto& [f, w] : windows_) {
+    if (w->menuDirty) {
+      w->menuDirty = false;
+      buildMenu(*w);
+    }
+  }
+  // Controls first (their visibility decides where the focus can go), then
+  // the windows, then the focus.
+  while (!dirtyControls_.empty()) {
+    std::set<Control*> batch;
+    batch.swap(dirtyControls_);
+    for (Control* c : batch) {
+      View* v = viewOf(*c);
+      if (!v) continue;
+      quint32 bits = v->dirty;
+      v->dirty = 0;
+      applyControl(*v, bits);
+    }
+  }
+  std::set<Form*> forms;
+  forms.swap(dirtyForms_);
+  // Windows that hide go first, so that the one that shows ends up active.
+  for (bool showing : {false, true}) {
+    for (Form* f : forms) {
+      Window* w = windowOf(*f);
+      if (!w || f->visible() != showing) continue;
+      quint32 bits = w->dirty;
+      w->dirty = 0;
+      applyForm(*w, bits);
+    }
+  }
+  if (focusDirty_) {
+    focusDirty_ = false;
+    applyFocus();
+  }
+  showFocusFrames();
+}
+
+void QtFrontEnd::showFocusFrames() {
+  // The style draws the focus frame of a button, list or check box only after
+  // a keyboard focus move, and Qt forgets that at a mouse press or window
+  // activation. Here the model moves the focus, for keys (Enter) and clicks
+  // alike, and the user must always see where it is.
+  for (auto& [f, w] : windows_) {
+    FormWindow* win = w->window.get();
+    if (!f->visible() || win->testAttribute(Qt::WA_KeyboardFocusChange)) continue;
+    win->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* fw = win->focusWidget()) fw->update();
+  }
+}
+
+void QtFrontEnd::applyPalette(QWidget* w, Color back, Color fore, bool opaque, bool text) {
+  QPalette pal = w->palette();
+  const QColor b = ToQColor(back), f = ToQColor(fore);
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    if (text) {
+      pal.setColor(group, QPalette::Base, b);
+      pal.setColor(group, QPalette::Text, f);
+    }
+    pal.setColor(group, QPalette::Window, b);
+    pal.setColor(group, QPalette::WindowText, f);
+    pal.setColor(group, QPalette::Button, b);
+    pal.setColor(group, QPalette::ButtonText, f);
+  }
+  pal.setColor(QPalette::Disabled, QPalette::Window, b);
+  pal.setColor(QPalette::Disabled, QPalette::Button, b);
+  if (text) pal.setColor(QPalette::Disabled, QPalette::Base, b);
+  w->setPalette(pal);
+  w->setAutoFillBackground(opaque);
+}
+
+void QtFrontEnd::applyControl(View& v, quint32 bits) {
+  Control& c = *v.control;
+
+  if (c.kind() == Kind::Menu) {
+    auto& m = static_cast<MenuItem&>(c);
+    if (!v.action) return;
+    if (Has(bits, Prop::Caption)) {
+      v.action->setText(m.caption());
+      if (v.menu) v.menu->setTitle(m.caption());
+      v.action->setSeparator(m.isSeparator());
+    }
+    if (Has(bits, Prop::Visible)) v.action->setVisible(m.visible());
+    if (Has(bits, Prop::Enabled)) v.action->setEnabled(m.enabled());
+    if (Has(bits, Prop::Checked)) {
+      v.action->setCheckable(m.checked() || v.action->isCheckable());
+      v.action->setChecked(m.checked());
+    }
+    return;
+  }
+
+  QWidget* w = v.widget;
+  if (!w) return;
+
+  if (Has(bits, Prop::Container)) {
+    QWidget* parent = parentWidgetOf(c);
+    if (parent && w->parentWidget() != parent) {
+      w->setParent(parent);
+      restack(c.form());
+      bits |= Bit(Prop::Visible) | Bit(Prop::Geometry);
+    }
+  }
+  if (Has(bits, Prop::Geometry) || Has(bits, Prop::Style)) {
+    if (c.kind() == Kind::Line) w->setGeometry(LineWidget::Geometry(static_cast<Line&>(c)));
+    else w->setGeometry(c.left(), c.top(), c.width(), c.height());
+  }
+  if (c.kind() == Kind::ListBox && (Has(bits, Prop::Geometry) || Has(bits, Prop::Font))) {
+    // A list shows whole rows only, as the original's lists do: its height
+    // shrinks to the rows the model counts (no half row at the bottom).
+    auto* l = static_cast<QListWidget*>(w);
+    const int rows = static_cast<ListBox&>(c).visibleRows();
+    const int height = std::min(c.height(), rows * (PixelSizeOf(c.font().size) + 3) + 2 * l->frameWidth());
+    if (l->height() != height) l->resize(c.width(), height);
+  }
+  if (Has(bits, Prop::Font)) {
+    const bool fixed = c.kind() == Kind::ListBox;
+    w->setFont(ToQFont(c.font(), fixed));
+    if (v.delegate) {
+      // The model's row height: the font's height in pixels and 3 more.
+      v.delegate->setRowHeight(PixelSizeOf(c.font().size) + 3);
+      static_cast<QListWidget*>(w)->doItemsLayout();
+    }
+  }
+  if (Has(bits, Prop::ToolTip)) w->setToolTip(c.toolTip());
+
+  switch (c.kind()) {
+    case Kind::Label: {
+      auto& m = static_cast<Label&>(c);
+      auto* l = static_cast<QLabel*>(w);
+      if (Has(bits, Prop::Caption) && l->text() != m.caption()) l->setText(m.caption());
+      if (Has(bits, Prop::Style) || Has(bits, Prop::Geometry) || Has(bits, Prop::Font) || Has(bits, Prop::Caption)) {
+        // The original wraps a label's text at its width; wrap where the
+        // label is tall enough for a second line, else keep one line.
+        // A one-line label is centred on its height (a label used as a
+        // button sits in the middle of its backing shape).
+        const int lineHeight = PixelSizeOf(m.font().size) + 4;
+        const bool wrap = m.wordWrap() || m.height() >= 2 * lineHeight || m.caption().contains(QLatin1Char('\n'));
+        l->setWordWrap(wrap);
+        l->setAlignment(AlignmentOf(m.alignment()) | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
+        if (m.border()) {
+          l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+          l->setLineWidth(1);
+        } else {
+          l->setFrameStyle(QFrame::NoFrame);
+        }
+      }
+      if (Has(bits, Prop::Colors) || Has(bits, Prop::Style))
+        applyPalette(l, m.backColor(), m.foreColor(), !m.transparent(), false);
+      break;
+    }
+    case Kind::TextBox: {
+      auto& m = static_cast<TextBox&>(c);
+      auto* e = static_cast<QLineEdit*>(w);
+      if (Has(bits, Prop::Style)) {
+        e->setMaxLength(m.maxLength() > 0 ? m.maxLength() : 32767);
+        if (m.passwordChar().isNull()) {
+          e->setEchoMode(QLineEdit::Normal);
+        } else {
+          auto* style = dynamic_cast<PasswordStyle*>(e->style());
+          if (!style) {
+            style = new PasswordStyle(m.passwordChar());
+            style->setParent(e);
+            e->setStyle(style);
+          }
+          style->setChar(m.passwordChar());
+          e->setEchoMode(QLineEdit::Password);
+        }
+        e->setReadOnly(m.locked());
+        e->setAlignment(AlignmentOf(m.alignment()) | Qt::AlignVCenter);
+        e->setFrame(m.border());
+      }
+      if (Has(bits, Prop::Text) || Has(bits, Prop::Style)) {
+        if (e->text() != m.text()) e->setText(m.text());
+        bits |= Bit(Prop::Selection);
+      }
+      if (Has(bits, Prop::Selection)) {
+        const int start = std::clamp(m.selStart(), 0, int(e->text().size()));
+        const int len = std::clamp(m.selLength(), 0, int(e->text().size()) - start);
+        const int qtStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        const int qtLen = e->hasSelectedText() ? int(e->selectedText().size()) : 0;
+        if (qtStart != start || qtLen != len) {
+          if (len > 0) e->setSelection(start, len);
+          else e->setCursorPosition(start);
+        }
+      }
+      if (Has(bits, Prop::Colors)) applyPalette(e, m.backColor(), m.foreColor(), true, true);
+      break;
+    }
+    case Kind::ListBox: {
+      auto& m = static_cast<ListBox&>(c);
+      auto* l = static_cast<QListWidget*>(w);
+      if (Has(bits, Prop::Items)) {
+        const QStringList& items = m.items();
+        while (l->count() > items.size()) delete l->takeItem(l->count() - 1);
+        for (int i = 0; i < items.size(); ++i) {
+          if (i < l->count()) {
+            if (l->item(i)->text() != items[i]) l->item(i)->setText(items[i]);
+          } else {
+            l->addItem(items[i]);
+          }
+        }
+        bits |= Bit(Prop::ListIndex);
+      }
+      if (Has(bits, Prop::ListIndex)) {
+        // The row the model selects is current and selected (a list that
+        // gets the focus makes its first row current without selecting it).
+        QListWidgetItem* chosen = m.listIndex() >= 0 ? l->item(m.listIndex()) : nullptr;
+        if (l->currentRow() != m.listIndex() || (chosen && !chosen->isSelected()))
+          l->setCurrentRow(m.listIndex(), QItemSelectionModel::ClearAndSelect);
+        if (m.listIndex() < 0) l->clearSelection();
+        bits |= Bit(Prop::Items);
+      }
+      if (Has(bits, Prop::Items) || Has(bits, Prop::Geometry)) {
+        QScrollBar* sb = l->verticalScrollBar();
+        if (m.topIndex() <= sb->maximum() && sb->value() != m.topIndex()) sb->setValue(m.topIndex());
+      }
+      if (Has(bits, Prop::Colors)) applyPalette(l, m.backColor(), m.foreColor(), true, true);
+      break;
+    }
+    case Kind::Frame: {
+      auto& m = static_cast<Frame&>(c);
+      auto* g = static_cast<FrameWidget*>(w);
+      if (Has(bits, Prop::Caption) || Has(bits, Prop::Style)) {
+        g->setTitle(m.border() && !m.raised() ? m.caption() : QString());
+        g->showRaised();
+        g->update();
+      }
+      if (Has(bits, Prop::Colors)) applyPalette(g, m.backColor(), m.foreColor(), true, false);
+      break;
+    }
+    case Kind::CommandButton: {
+      auto& m = static_cast<CommandButton&>(c);
+      auto* b = static_cast<QPushButton*>(w);
+      if (Has(bits, Prop::Caption)) b->setText(m.caption());
+      if (Has(bits, Prop::Colors)) applyPalette(b, m.backColor(), m.foreColor(), false, false);
+      break;
+    }
+    case Kind::CheckBox: {
+      auto& m = static_cast<CheckBox&>(c);
+      auto* b = static_cast<QCheckBox*>(w);
+      if (Has(bits, Prop::Caption)) b->setText(m.caption());
+      if (Has(bits, Prop::Value) || Has(bits, Prop::Caption)) {
+        const Qt::CheckState s = m.value() == 1 ? Qt::Checked : m.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+        if (b->checkState() != s) b->setCheckState(s);
+      }
+      if (Has(bits, Prop::Colors)) applyPalette(b, m.backColor(), m.foreColor(), true, false);
+      break;
+    }
+    case Kind::OptionButton: {
+      auto& m = static_cast<OptionButton&>(c);
+      auto* b = static_cast<QRadioButton*>(w);
+      if (Has(bits, Prop::Caption)) b->setText(m.caption());
+      if (b->isChecked() != m.value()) b->setChecked(m.value());
+      if (Has(bits, Prop::Colors)) applyPalette(b, m.backColor(), m.foreColor(), true, false);
+      break;
+    }
+    case Kind::VScrollBar: {
+      auto& m = static_cast<VScrollBar&>(c);
+      auto* s = static_cast<QScrollBar*>(w);
+      if (Has(bits, Prop::Range) || Has(bits, Prop::Value)) {
+        const bool reversed = m.min() > m.max();
+        s->setInvertedAppearance(reversed);
+        s->setInvertedControls(reversed);
+        s->setRange(m.lowest(), m.highest());
+        s->setSingleStep(std::max(1, m.smallChange()));
+        s->setPageStep(std::max(1, m.largeChange()));
+        if (s->value() != m.value()) s->setValue(m.value());
+      }
+      break;
+    }
+    case Kind::Shape:
+    case Kind::Line:
+      if (bits & ~(Bit(Prop::Visible) | Bit(Prop::Enabled))) w->update();
+      break;
+    case Kind::Menu:
+      break;
+  }
+
+  if (Has(bits, Prop::Enabled)) w->setEnabled(c.enabled());
+  if (Has(bits, Prop::Visible) || Has(bits, Prop::Container)) w->setVisible(c.visible());
+}
+
+void QtFrontEnd::applyForm(Window& w, quint32 bits) {
+  Form& f = *w.form;
+  FormWindow* win = w.window.get();
+  if (Has(bits, Prop::Caption)) win->setWindowTitle(WindowTitle(f.caption()));
+  if (Has(bits, Prop::Font)) win->surface()->setFont(ToQFont(f.font()));
+  if (Has(bits, Prop::Colors)) {
+    QPalette pal = win->surface()->palette();
+    pal.setColor(QPalette::Window, ToQColor(f.backColor()));
+    win->surface()->setPalette(pal);
+  }
+  if (Has(bits, Prop::Geometry)) {
+    win->surface()->setFixedSize(f.width(), f.height());
+    win->adjustSize();
+    if (win->placed && !f.centred()) win->move(f.left(), f.top());
+  }
+  if (Has(bits, Prop::Visible)) {
+    if (f.visible()) {
+      if (!win->placed) {
+        win->placed = true;
+        win->adjustSize();
+        if (f.centred()) {
+          QScreen* screen = QGuiApplication::primaryScreen();
+          const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+          const QSize size = win->size();
+          QPoint at = avail.center() - QPoint(size.width() / 2, size.height() / 2);
+          at.setX(std::max(avail.left(), at.x()));
+          at.setY(std::max(avail.top(), at.y()));
+          win->move(at);
+        } else {
+          win->move(f.left(), f.top());
+        }
+      }
+      win->show();
+      focusDirty_ = true;
+    } else {
+      win->hide();
+    }
+  }
+  if (Has(bits, Prop::Active)) focusDirty_ = true;
+}
+
+void QtFrontEnd::applyFocus() {
+  // Every window remembers its focused control; the active one gets the
+  // keyboard.
+  for (auto& [f, w] : windows_) {
+    if (!f->visible()) continue;
+    Control* c = f->activeControl();
+    QWidget* target = c ? widget(*c) : nullptr;
+    if (!target || !target->isVisibleTo(w->window.get())) target = w->window->surface();
+    if (w->window->focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
+  }
+  if (Form* af = forms_.activeForm()) {
+    if (Window* w = windowOf(*af); w && w->window->isVisible() && !QApplication::activeModalWidget()) {
+      if (QApplication::activeWindow() != w->window.get()) {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->window->raise();
+        w->window->activateWindow();
+      }
+    }
+  }
+}
+
+}  // namespace vz::ui::qt
