@@ -42,7 +42,8 @@ class qvz11 : public ui::Form {
 
   // --- fm1: the asset card ------------------------------------------------
   ui::Frame fm1{this, "fm1"};
-  ui::Shape fm1Band{&fm1, "fm1Band"};     // decoration: title band
+  ui::Shape fm1Band{&fm1, "fm1Band"};     // decoration: the banner and its rule
+  ui::Line fm1Rule{&fm1, "fm1Rule"};
   ui::Label fm1Title{&fm1, "fm1Title"};   // "固定资产卡片"
   ui::Label bq1{&fm1, "bq1"};             // company
   ui::Label La16{&fm1, "La16"};           // year
@@ -84,6 +85,7 @@ class qvz11 : public ui::Form {
   // --- fm2: a table, or the group pick list of the ledgers ---------------
   ui::Frame fm2{this, "fm2"};
   ui::Shape fm2Band{&fm2, "fm2Band"};
+  ui::Line fm2Rule{&fm2, "fm2Rule"};
   ui::Label bq5{&fm2, "bq5"};      // title
   ui::Label bq4{&fm2, "bq4"};      // company
   ui::Label bq11{&fm2, "bq11"};
@@ -110,6 +112,7 @@ class qvz11 : public ui::Form {
   // --- Fm33: the report page with its grid fm3 ------------------------------
   ui::Frame Fm33{this, "Fm33"};
   ui::Shape Fm33Band{&Fm33, "Fm33Band"};
+  ui::Line Fm33Rule{&Fm33, "Fm33Rule"};
   ui::Label ww16{&Fm33, "ww16"};   // title
   ui::Label ww17{&Fm33, "ww17"};   // company
   ui::Label ww18{&Fm33, "ww18"};   // year

@@ -36,18 +36,17 @@ void PlaceCell(ui::Label& cell, const Column& c, int top, bool right) {
   cell.setTransparent(true);
 }
 
-// The period line after the company name: year, "年", month, "月", the
-// year at x.
-void PlacePeriod(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit, int x,
-                 int y) {
-  style::PlacePanelLabel(year, x, y, 50, 24);
+// The period on the banner's company line: year, "年", month, "月", the year
+// at x.
+void PlacePeriod(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit, int x) {
+  style::PlaceBannerLine(year, x, 50, style::TextFont, style::BannerText);
   year.setAlignment(ui::Alignment::Right);
-  style::PlacePanelLabel(yearUnit, x + 52, y, 20, 24);
-  yearUnit.setCaption(QStringLiteral("年"));
-  style::PlacePanelLabel(month, x + 72, y, 30, 24);
+  style::PlaceBannerLine(yearUnit, x + 52, 20, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("年"));
+  style::PlaceBannerLine(month, x + 72, 30, style::TextFont, style::BannerText);
   month.setAlignment(ui::Alignment::Right);
-  style::PlacePanelLabel(monthUnit, x + 104, y, 20, 24);
-  monthUnit.setCaption(QStringLiteral("月"));
+  style::PlaceBannerLine(monthUnit, x + 104, 20, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("月"));
 }
 }  // namespace
 
@@ -64,10 +63,9 @@ void qvz11::buildLayout() {
 void qvz11::layoutCard() {
   style::PlacePanel(fm1, 0, 0, kWidth, kHeight);
   fm1.setBorder(false);
-  style::PlacePanelBand(fm1Band, fm1Title, kWidth);
-  fm1Title.setCaption(QStringLiteral("固定资产卡片"));
-  style::PlacePanelLabel(bq1, 60, 56, 400, 24, style::CompanyFont);
-  PlacePeriod(La16, lbYear1, La17, lbMonth1, 700, 56);
+  style::PlaceWindowBanner(fm1Band, fm1Rule, fm1Title, kWidth, QStringLiteral("固定资产卡片"));
+  style::PlaceBannerLine(bq1, 60, 400, style::CompanyFont, style::BannerText);
+  PlacePeriod(La16, lbYear1, La17, lbMonth1, 700);
 
   static const char16_t* kCaptions[15] = {u"固定资产编码", u"固定资产名称", u"型号 规格", u"类    别",
                                           u"计量单位",     u"数    量",     u"购建日期",  u"起用日期",
@@ -120,8 +118,8 @@ void qvz11::layoutCard() {
 void qvz11::layoutTables() {
   style::PlacePanel(fm2, 0, 0, kWidth, kHeight);
   fm2.setBorder(false);
-  style::PlacePanelBand(fm2Band, bq5, kWidth);
-  style::PlacePanelLabel(bq4, 60, 56, 400, 24, style::CompanyFont);
+  style::PlaceWindowBanner(fm2Band, fm2Rule, bq5, kWidth);
+  style::PlaceBannerLine(bq4, 60, 400, style::CompanyFont, style::BannerText);
   style::PlacePanelLabel(bq11, 60, 104, 150, 24);
   Te1.move(220, 100, 80, 26);
   Te1.setFont(style::PanelFont);
@@ -163,11 +161,11 @@ void qvz11::layoutPassword() {
 void qvz11::layoutReport() {
   style::PlacePanel(Fm33, 0, 0, kWidth, kHeight);
   Fm33.setBorder(false);
-  style::PlacePanelBand(Fm33Band, ww16, kWidth);
-  style::PlacePanelLabel(ww17, 12, 52, 360, 24, style::CompanyFont);
-  PlacePeriod(ww18, lbYear3, ww19, lbMonth3, 470, 52);
-  style::PlacePanelLabel(lbUnit, 1060, 52, 100, 24);
-  lbUnit.setCaption(QStringLiteral("单位：元 "));
+  style::PlaceWindowBanner(Fm33Band, Fm33Rule, ww16, kWidth);
+  style::PlaceBannerLine(ww17, 12, 360, style::CompanyFont, style::BannerText);
+  PlacePeriod(ww18, lbYear3, ww19, lbMonth3, 470);
+  style::PlaceBannerLine(lbUnit, 1060, 100, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("单位：元 "));
   style::PlaceHint(bb19, 12, 76, 300, QStringLiteral(" "));
   style::PlacePanelLabel(ww20, 640, 76, 90, 22);
   style::PlacePanelLabel(ww21, 730, 76, 200, 22);

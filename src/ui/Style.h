@@ -51,6 +51,11 @@ inline const Font PanelFont{QStringLiteral("宋体"), 11};              // label
 inline const Font MonoFont{FixedFontName, 10.5};
 
 // ---- measures (pixels) ------------------------------------------------------
+constexpr int BannerHeight = 70;    // a window's banner: the title and the company line under it
+constexpr int BannerTitleTop = 4;   // the title's place on the banner
+constexpr int BannerTitleHeight = 34;
+constexpr int BannerLineTop = 40;   // the company / date / unit line on the banner
+constexpr int BannerLineHeight = 24;
 constexpr int BandHeight = 44;  // a panel's title band
 constexpr int RuleWidth = 3;    // the gold rule under a banner or band
 constexpr int ButtonWidth = 104;   // a command button of a panel

@@ -16,6 +16,18 @@ void PlaceBanner(Shape& band, Line& rule, int width, int height) {
   rule.setBorderWidth(RuleWidth);
 }
 
+void PlaceWindowBanner(Shape& band, Line& rule, Label& title, int width, const QString& caption) {
+  PlaceBanner(band, rule, width, BannerHeight);
+  PlaceOnBand(title, 0, BannerTitleTop, width, BannerTitleHeight, WindowTitleFont, BannerText,
+              caption);
+  title.setAlignment(Alignment::Center);
+}
+
+void PlaceBannerLine(Label& label, int left, int width, const Font& font, Color color,
+                     const QString& caption) {
+  PlaceOnBand(label, left, BannerLineTop, width, BannerLineHeight, font, color, caption);
+}
+
 void PlaceOnBand(Label& label, int left, int top, int width, int height, const Font& font,
                  Color color, const QString& caption) {
   label.move(left, top, width, height);

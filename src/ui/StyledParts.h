@@ -3,6 +3,8 @@
 // placed and styled in one call so that each window builds them the same way.
 //
 //   style::PlaceBanner(shBanner, lnBanner, 1000, 132);  // band and gold rule
+//   style::PlaceWindowBanner(band, rule, lbTitle, 1000, "损 益 表");  // a window's banner
+//   style::PlaceBannerLine(lbCompany, 24, 400, style::CompanyFont, style::BannerText);
 //   style::PlaceOnBand(lbTitle, 48, 26, 700, 52, font, style::BannerText, caption);
 //   style::PlacePanelBand(fm1Band, lbTitle, 592);        // a panel's title band
 //   style::PlaceOutlinedPanel(fm1, fm1Outline, fm1Band, lbTitle, 24, 20, 592, 356, font);
@@ -24,6 +26,19 @@ void PlaceBand(Shape& band, int left, int top, int width, int height);
 // A window's banner across its top: the band, `height` pixels high, and the
 // gold rule just under it.
 void PlaceBanner(Shape& band, Line& rule, int width, int height);
+
+// The banner every working window has: the band across the whole width,
+// BannerHeight high, the gold rule under it and the title centred in the
+// window-title font. The company / date / unit line goes on the band under
+// the title (PlaceBannerLine); the window's work starts under the rule.
+void PlaceWindowBanner(Shape& band, Line& rule, Label& title, int width,
+                       const QString& caption = QString());
+
+// A label on the banner's second line, the company / date / unit line: its
+// left and width, its font and colour (labels such as "单位:元" in the banner's
+// subtext colour, the company and the period in white).
+void PlaceBannerLine(Label& label, int left, int width, const Font& font = TextFont,
+                     Color color = BannerSubtext, const QString& caption = QString());
 
 // A label standing on a band: its place, font and colour, no back colour of
 // its own; the caption when one is given.

@@ -52,6 +52,7 @@ class qvz15 : public ui::Form {
   // --- fm1: category summary ----------------------------------------------
   ui::Frame fm1{this, "fm1"};
   ui::Shape fm1Band{&fm1, "fm1Band"};
+  ui::Line fm1Rule{&fm1, "fm1Rule"};
   ui::Label aq14{&fm1, "aq14"};      // " 存货分类进销存明细表"
   ui::Label aq13{&fm1, "aq13"};      // company
   ui::Label aq11{&fm1, "aq11"};      // year
@@ -89,6 +90,7 @@ class qvz15 : public ui::Form {
   // --- fm2: sales and issue summaries --------------------------------------
   ui::Frame fm2{this, "fm2"};
   ui::Shape fm2Band{&fm2, "fm2Band"};
+  ui::Line fm2Rule{&fm2, "fm2Rule"};
   ui::Label Lq21{&fm2, "Lq21"};      // title
   ui::Label lq5{&fm2, "lq5"};        // company
   ui::Label lq6{&fm2, "lq6"};        // year
@@ -124,6 +126,7 @@ class qvz15 : public ui::Form {
   static constexpr int kDetailRows = 12;
   ui::Frame fm3{this, "fm3"};
   ui::Shape fm3Band{&fm3, "fm3Band"};
+  ui::Line fm3Rule{&fm3, "fm3Rule"};
   ui::Label dq13{&fm3, "dq13"};      // title
   ui::Label dq16{&fm3, "dq16"};      // company
   ui::Label dq14{&fm3, "dq14"};      // year
@@ -174,6 +177,7 @@ class qvz15 : public ui::Form {
   // --- fm4: item ledger, fm44: its item list ------------------------------
   ui::Frame fm4{this, "fm4"};
   ui::Shape fm4Band{&fm4, "fm4Band"};
+  ui::Line fm4Rule{&fm4, "fm4Rule"};
   ui::Label Label33{&fm4, "Label33"};  // "存货明细账"
   ui::Label eq17{&fm4, "eq17"};      // company
   ui::Label eq1{&fm4, "eq1"};        // year

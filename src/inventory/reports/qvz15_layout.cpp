@@ -39,25 +39,30 @@ void PlaceHead(ui::Label& head, const Column& c, int top, int height, const QStr
   head.setCaption(caption);
 }
 
-void PlaceGridFrame(ui::Frame& frame, int left, int top, int width, int height) {
-  frame.move(left, top, width, height);
+// A grid's frame around its columns (`inner` pixels wide) and its scroll
+// bar, which stands inside the frame at its right edge.
+void PlaceGridFrame(ui::Frame& frame, ui::VScrollBar& bar, int left, int top, int inner, int height,
+                    int barTop, int barHeight) {
+  constexpr int kBarWidth = 16;
+  frame.move(left, top, inner + kBarWidth + 6, height);
   frame.setBorder(true);
   frame.setBackColor(ui::Colors::White);
+  bar.move(left + inner + 3, top + barTop, kBarWidth, barHeight);
 }
 
-// Company, year and month on a panel's head line.
+// Company, year and month on the banner's company line.
 void PlaceHeadLine(ui::Label& company, ui::Label& year, ui::Label& yearMark, ui::Label* month,
-                   ui::Label* monthMark, int top) {
-  style::PlacePanelLabel(company, 20, top, 420, 24, style::CompanyFont);
-  style::PlacePanelLabel(year, 440, top, 56, 24);
+                   ui::Label* monthMark) {
+  style::PlaceBannerLine(company, 20, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerLine(year, 440, 56, style::TextFont, style::BannerText);
   year.setAlignment(ui::Alignment::Right);
-  style::PlacePanelLabel(yearMark, 498, top, 22, 24);
-  yearMark.setCaption(QStringLiteral("年"));
+  style::PlaceBannerLine(yearMark, 498, 22, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("年"));
   if (month) {
-    style::PlacePanelLabel(*month, 520, top, 30, 24);
+    style::PlaceBannerLine(*month, 520, 30, style::TextFont, style::BannerText);
     month->setAlignment(ui::Alignment::Right);
-    style::PlacePanelLabel(*monthMark, 552, top, 22, 24);
-    monthMark->setCaption(QStringLiteral("月"));
+    style::PlaceBannerLine(*monthMark, 552, 22, style::TextFont, style::BannerSubtext,
+                           QStringLiteral("月"));
   }
 }
 }  // namespace
@@ -75,11 +80,10 @@ void qvz15::buildLayout() {
 void qvz15::layoutCategory() {
   style::PlacePanel(fm1, 0, 0, kWidth, kHeight);
   fm1.setBorder(false);
-  style::PlacePanelBand(fm1Band, aq14, kWidth);
-  aq14.setCaption(QStringLiteral(" 存货分类进销存明细表"));
-  PlaceHeadLine(aq13, aq11, lbYear1, &aq12, &lbMonth1, 56);
-  style::PlacePanelLabel(lbUnit1, 900, 56, 100, 24);
-  lbUnit1.setCaption(QStringLiteral("单位：元 "));
+  style::PlaceWindowBanner(fm1Band, fm1Rule, aq14, kWidth, QStringLiteral(" 存货分类进销存明细表"));
+  PlaceHeadLine(aq13, aq11, lbYear1, &aq12, &lbMonth1);
+  style::PlaceBannerLine(lbUnit1, 900, 100, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("单位：元 "));
 
   static constexpr std::array<Column, 10> kCols{{{0, 110, false}, {110, 130, false}, {240, 108, true},
                                                  {348, 90, true},  {438, 96, true},   {534, 96, true},
@@ -88,7 +92,7 @@ void qvz15::layoutCategory() {
   static const std::array<const char16_t*, 10> kHeads{u"存货类别", u"起止编码", u"期初金额", u"估价入库额",
                                                       u"验收入库金额", u"发出成本额", u"发出结算金额",
                                                       u"进销差额", u"盘盈盘亏额(亏“-”)", u"期末库存金额"};
-  PlaceGridFrame(fm11, 6, 88, 1016, 340);
+  PlaceGridFrame(fm11, gd1, 4, 88, 1014, 340, 38, 24 * kCategoryRows);
   ui::ControlArray<ui::Label>* cells[10] = {&bq1, &bq2, &bq3, &bq9, &bq4, &bq5, &bq6, &bq7, &bq8, &bq10};
   for (int c = 0; c < 10; ++c) {
     PlaceHead(hd1(c + 1), kCols[c], 2, 32, QString::fromUtf16(kHeads[c]));
@@ -100,7 +104,6 @@ void qvz15::layoutCategory() {
   lbTotal1.setCaption(QStringLiteral("           合  计"));
   ui::Label* totals[8] = {&aq3, &aq9, &aq4, &aq5, &aq6, &aq7, &aq8, &aq10};
   for (int c = 0; c < 8; ++c) PlaceCell(*totals[c], kCols[c + 2], totalTop, 22);
-  gd1.move(1022, 88 + 38, 16, 24 * kCategoryRows);
 
   style::PlaceHint(lbNote1a, 20, 446, 500, QStringLiteral("注:发出存货成本采用加权平均法(含估价入库)"));
   style::PlaceHint(lbNote1b, 20, 470, 500, QStringLiteral("估价入库含期初估价库存"));
@@ -111,15 +114,15 @@ void qvz15::layoutCategory() {
 void qvz15::layoutSales() {
   style::PlacePanel(fm2, 0, 0, kWidth, kHeight);
   fm2.setBorder(false);
-  style::PlacePanelBand(fm2Band, Lq21, kWidth);
-  PlaceHeadLine(lq5, lq6, Label25, &lq7, &Label26, 56);
-  style::PlacePanelLabel(lbUnit2, 900, 56, 100, 24);
-  lbUnit2.setCaption(QStringLiteral("单位：元 "));
+  style::PlaceWindowBanner(fm2Band, fm2Rule, Lq21, kWidth);
+  PlaceHeadLine(lq5, lq6, Label25, &lq7, &Label26);
+  style::PlaceBannerLine(lbUnit2, 900, 100, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("单位：元 "));
 
   static constexpr std::array<Column, 7> kCols{{{10, 130, false}, {150, 124, true}, {274, 124, true},
                                                 {398, 118, true}, {526, 124, true}, {650, 124, true},
                                                 {774, 118, true}}};
-  PlaceGridFrame(fm21, 60, 88, 910, 352);
+  PlaceGridFrame(fm21, gd2, 60, 88, 892, 352, 50, 26 * kSummaryRows);
   PlaceHead(Lq8, kCols[0], 14, 32, QString());
   PlaceHead(lbMonthGroup, {150, 366, false}, 2, 18, QStringLiteral("本    月"));
   PlaceHead(lbYearGroup, {526, 366, false}, 2, 18, QStringLiteral("本  年  累  计"));
@@ -136,7 +139,6 @@ void qvz15::layoutSales() {
   lq11.setCaption(QStringLiteral("    合计"));
   ui::Label* totals[6] = {&lq12, &lq13, &lq14, &lq18, &lq19, &lq20};
   for (int c = 0; c < 6; ++c) PlaceCell(*totals[c], kCols[c + 1], totalTop, 22);
-  gd2.move(970, 88 + 50, 16, 26 * kSummaryRows);
 
   style::PlaceHint(lbNote2, 60, 456, 500, QStringLiteral("注:出库成本采用加权平均法(含估价入库)。"));
   style::PlaceButton(dy2, 740, 460, QStringLiteral("打 印"));
@@ -146,15 +148,15 @@ void qvz15::layoutSales() {
 void qvz15::layoutDetail() {
   style::PlacePanel(fm3, 0, 0, kWidth, kHeight);
   fm3.setBorder(false);
-  style::PlacePanelBand(fm3Band, dq13, kWidth);
-  PlaceHeadLine(dq16, dq14, lbYear3, &dq15, &lbMonth3, 52);
-  dq25.move(580, 52, 36, 24);
+  style::PlaceWindowBanner(fm3Band, fm3Rule, dq13, kWidth);
+  PlaceHeadLine(dq16, dq14, lbYear3, &dq15, &lbMonth3);
+  dq25.move(580, style::BannerLineTop, 36, style::BannerLineHeight);
   dq25.setFont(style::PanelFont);
   dq25.setMaxLength(8);
-  style::PlacePanelLabel(dq26, 618, 52, 22, 24);
-  dq26.setCaption(QStringLiteral("日"));
-  style::PlacePanelLabel(lbUnit3, 760, 52, 90, 24);
-  lbUnit3.setCaption(QStringLiteral("单位：元 "));
+  style::PlaceBannerLine(dq26, 618, 22, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("日"));
+  style::PlaceBannerLine(lbUnit3, 760, 90, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("单位：元 "));
   style::PlacePanelLabel(dq22, 20, 80, 400, 22);
   dq22.setForeColor(style::Heading);
 
@@ -163,10 +165,10 @@ void qvz15::layoutDetail() {
                                                  {224, 86, false}, {312, 28, false}, {342, 62, true},
                                                  {406, 84, true},  {492, 92, true},  {586, 92, true},
                                                  {680, 92, true},  {774, 92, true}}};
-  PlaceGridFrame(fm31, 6, 104, 870, 362);
+  constexpr int kRowTop = 40, kPitch = 24;
+  PlaceGridFrame(fm31, gd3, 6, 104, 866, 362, kRowTop, kPitch * kDetailRows);
   ui::Label* heads[11] = {&dq1, &dq2, &dq3, &dq4, &dq5, &dq6, &dq7, &dq17, &dq8, &dq9, &dq18};
   ui::ControlArray<ui::Label>* cells[11] = {&cq1, &cq2, &cq3, &cq4, &cq5, &cq6, &cq7, &cq10, &cq8, &cq9, &cq11};
-  constexpr int kRowTop = 40, kPitch = 24;
   for (int c = 0; c < 11; ++c) {
     PlaceHead(*heads[c], kCols[c], 2, 34, QString());
     for (int r = 1; r <= kDetailRows; ++r) PlaceCell((*cells[c])(r), kCols[c], kRowTop + kPitch * (r - 1), 22);
@@ -181,12 +183,11 @@ void qvz15::layoutDetail() {
   PlaceCell(dq11, kCols[8], totalTop, 22);
   PlaceCell(dq12, kCols[9], totalTop, 22);
   PlaceCell(dq20, kCols[10], totalTop, 22);
-  gd3.move(876, 104 + kRowTop, 16, kPitch * kDetailRows);
   style::PlaceHint(dq23, 20, 476, 520, QString());
   style::PlaceButton(dy3, 640, 490, QStringLiteral("打印明细表 "));
   style::PlaceButton(an3, 760, 490, QStringLiteral("退 出"));
 
-  style::PlacePanel(Fm33, 900, 60, 132, 480);
+  style::PlacePanel(Fm33, 900, 80, 132, 460);
   style::PlacePanelLabel(lbPick3, 8, 8, 116, 22);
   lbPick3.setCaption(QStringLiteral("点击选择："));
   bk3.move(8, 34, 116, 400);
@@ -196,13 +197,12 @@ void qvz15::layoutDetail() {
 void qvz15::layoutLedger() {
   style::PlacePanel(fm4, 0, 0, kWidth, kHeight);
   fm4.setBorder(false);
-  style::PlacePanelBand(fm4Band, Label33, kWidth);
-  Label33.setCaption(QStringLiteral("存货明细账"));
-  style::PlacePanelLabel(eq17, 20, 52, 420, 24, style::CompanyFont);
-  style::PlacePanelLabel(eq1, 620, 52, 56, 24);
+  style::PlaceWindowBanner(fm4Band, fm4Rule, Label33, kWidth, QStringLiteral("存货明细账"));
+  style::PlaceBannerLine(eq17, 20, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerLine(eq1, 620, 56, style::TextFont, style::BannerText);
   eq1.setAlignment(ui::Alignment::Right);
-  style::PlacePanelLabel(Label39, 678, 52, 22, 24);
-  Label39.setCaption(QStringLiteral("年"));
+  style::PlaceBannerLine(Label39, 678, 22, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("年"));
   style::PlacePanelLabel(Label20, 20, 80, 76, 22);
   Label20.setCaption(QStringLiteral("存货编码:"));
   style::PlacePanelLabel(eq3, 96, 80, 120, 22);
@@ -226,9 +226,9 @@ void qvz15::layoutLedger() {
   static const std::array<const char16_t*, 12> kHeads{u"月", u"日", u"单据号", u"摘要", u"收入数量",
                                                       u"入库单价", u"入库金额", u"发出数量", u"发出成本",
                                                       u"库存单价", u"结存数量", u"结存金额"};
-  PlaceGridFrame(fm41, 10, 130, 752, 340);
-  ui::ControlArray<ui::Label>* cells[12] = {&wq0, &wq1, &wq2, &wq3, &wq4, &wq5, &wq6, &wq7, &wq9, &wq8, &wq10, &wq11};
   constexpr int kRowTop = 48, kPitch = 19;
+  PlaceGridFrame(fm41, gd4, 10, 130, 746, 340, kRowTop, kPitch * kLedgerRows);
+  ui::ControlArray<ui::Label>* cells[12] = {&wq0, &wq1, &wq2, &wq3, &wq4, &wq5, &wq6, &wq7, &wq9, &wq8, &wq10, &wq11};
   for (int c = 0; c < 12; ++c) {
     PlaceHead(hd4(c + 1), kCols[c], 2, 20, QString::fromUtf16(kHeads[c]));
     for (int r = 1; r <= kLedgerRows; ++r) PlaceCell((*cells[c])(r), kCols[c], kRowTop + kPitch * (r - 1), kPitch);
@@ -250,11 +250,10 @@ void qvz15::layoutLedger() {
   PlaceCell(eq10, kCols[8], totalTop, 20);
   PlaceCell(eq13, kCols[10], totalTop, 20);
   PlaceCell(eq14, kCols[11], totalTop, 20);
-  gd4.move(762, 130 + kRowTop, 16, kPitch * kLedgerRows);
   style::PlaceHint(Label63, 20, 480, 500, QStringLiteral("注:存货成本采用加权平均法(含估价入库)"));
   style::PlaceButton(an4, 640, 500, QStringLiteral("退 出"));
 
-  style::PlacePanel(fm44, 790, 60, 240, 480);
+  style::PlacePanel(fm44, 790, 80, 240, 470);
   style::PlacePanelLabel(Label62, 12, 8, 200, 22);
   Label62.setCaption(QStringLiteral("点击选择："));
   bk4.move(12, 34, 216, 380);

@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace vz::ui::qt {
@@ -52,6 +56,32 @@ QMessageBox::Icon IconOf(MsgIcon i) {
   return QMessageBox::NoIcon;
 }
 
+// The widest line of a box's text in the box's label font, in pixels.
+int WidestLine(const QFont& font, const QString& text) {
+  const QFontMetrics fm(font);
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    widest = std::max(widest, fm.horizontalAdvance(line));
+  return widest;
+}
+
+// A box is as wide as its text: QMessageBox wraps a long text at a width of
+// its own (a third of a small screen), which cuts a line that has no place to
+// break, such as a file's path. Its label is given the width of its widest
+// line (short questions such as "确实要退出吗？" at least a comfortable
+// 240 px), up to the screen's width less the icon and the margins; only a
+// line wider than the screen still wraps.
+void FitBoxToText(QMessageBox& box, const QString& text) {
+  int width = WidestLine(box.font(), text);
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    width = WidestLine(label->font(), text);
+  int limit = 1000;
+  if (const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen())
+    limit = screen->availableGeometry().width() - 140;
+  width = std::clamp(width + 4, 240, std::max(240, limit));
+  box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(width));
+}
+
 }  // namespace
 
 QWidget* QtDialogs::parent() const {
@@ -74,8 +104,7 @@ MsgReply QtDialogs::messageBox(const QString& text, const QString& title, MsgBut
   box.setText(text);
   box.setIcon(IconOf(icon));
   box.setTextFormat(Qt::PlainText);
-  // Short questions ("确实要退出吗？") get a box of a comfortable width.
-  box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 240px; }"));
+  FitBoxToText(box, text);
 
   const std::vector<MsgReply> replies = ButtonsOf(buttons);
   const MsgReply def = DefaultReply(buttons, defaultButton);
@@ -150,6 +179,7 @@ QString WindowTitle(const QString& title) {
 void ShowErrorBox(const QString& text) {
   QMessageBox box(QMessageBox::Critical, WindowTitle(QString()), text);
   box.setTextFormat(Qt::PlainText);
+  FitBoxToText(box, text);
   box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
   box.exec();
 }

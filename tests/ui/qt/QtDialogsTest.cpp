@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -107,6 +109,38 @@ TEST(QtDialogsTest, Screenshot) {
     gui::Key(nullptr, Qt::Key_Return, "\r");
   });
   dialogs.messageBox("确实要退出吗？", "vozuziru", MsgButtons::YesNo, 1, MsgIcon::Question);
+}
+
+// A box is as wide as its text: each line of the no-printer notice, the
+// PDF's path included, shows whole on one line of the box.
+TEST(QtDialogsTest, ABoxShowsEachLineOfItsTextWhole) {
+  gui::EnsureApp();
+  QtDialogs qt;
+  Dialogs& dialogs = qt;
+  const QString text = QStringLiteral(
+      "未设置打印机，“使用说明”已保存为PDF文件：\n"
+      "/home/bookkeeper/财务/打印输出/使用说明-2010-03-31-153012.pdf");
+  for (const QString& shown : {text, QStringLiteral("确实要退出吗？")}) {
+    int labelWidth = 0, boxWidth = 0, lines = 0;
+    QStringList lineWidths;
+    WhenOpen([&](QWidget* box) {
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      labelWidth = label->width();
+      boxWidth = box->width();
+      const QFontMetrics fm(label->font());
+      for (const QString& line : shown.split(QLatin1Char('\n')))
+        lineWidths << QString::number(fm.horizontalAdvance(line));
+      // One line of the label's height per line of text: nothing wrapped.
+      lines = label->height() / fm.lineSpacing();
+      gui::SaveShot(box->grab().toImage(), shown == text ? "dialog-no-printer" : "dialog-short");
+      gui::Key(nullptr, Qt::Key_Return, "\r");
+    });
+    dialogs.messageBox(shown, QString(), MsgButtons::Ok, 1, MsgIcon::Information);
+    for (const QString& w : lineWidths) EXPECT_GE(labelWidth, w.toInt()) << shown.toStdString();
+    EXPECT_EQ(lines, shown.count(QLatin1Char('\n')) + 1) << shown.toStdString();
+    EXPECT_GE(boxWidth, 240 + 40);  // a short question still gets a comfortable box
+  }
 }
 
 }  // namespace
