@@ -17,29 +17,11 @@ using namespace vz::inventory::testing;
 
 namespace {
 
-void Line(Session& s, int kind, const char* code, double qty, double price, int dept = 0) {
-  InventoryDocumentLine d;
-  d.documentKind = static_cast<int16_t>(kind);
-  d.documentMonth = static_cast<int16_t>(s.st.invMonth);
-  d.documentDay = 5;
-  d.documentNumber = QStringLiteral("     1");
-  d.itemCode = ItemCodeField(code);
-  d.quantity = qty;
-  d.unitPrice = price;
-  d.departmentNumber = static_cast<int16_t>(dept);
-  const int r = s.st.invDocLineNextRec;
-  s.files.write(FileInventoryDocuments, r, d);
-  StockBook(s.files, s.st).storeDocumentCounter(r + 1);
-}
-
 void Prepare(Session& s) {
   StockBook book(s.files, s.st);
   book.addItem({"1001", QStringLiteral("螺纹钢"), {}, QStringLiteral("吨"), 4000});
   book.addItem({"1002", QStringLiteral("水泥"), {}, QStringLiteral("吨"), 300});
-  Line(s, 11, "1001", 10, 100);
-  Line(s, 1, "1001", 10, 120);
-  Line(s, 6, "1001", 4, 0, 3);
-  Line(s, 3, "1002", 5, 50);
+  AppendLines(s, {{11, "1001", 10, 100}, {1, "1001", 10, 120}, {6, "1001", 4, 0, 0, 5, 3}, {3, "1002", 5, 50}});
   GroupFile chb(s.files, s.st);
   GroupEntry c1, issue;
   c1.number = 1; c1.name = QStringLiteral("材料"); c1.firstCode = CategoryCodeField("1001"); c1.lastCode = CategoryCodeField("1999");
@@ -49,12 +31,7 @@ void Prepare(Session& s) {
   book.setProcessingDue(true);
 }
 
-class MonthEndTest : public ::testing::Test {
- protected:
-  test::TestSession t;
-  Session& s = t.s;
-  void SetUp() override { CreateFirstStockMonth(s); }
-};
+using MonthEndTest = StockMonthTest;
 
 TEST_F(MonthEndTest, ClosingBecomesOpeningAndTheBookMovesOn) {
   Prepare(s);
@@ -120,50 +97,18 @@ TEST_F(MonthEndTest, DecemberToJanuaryStartsTheYearAgain) {
 
 TEST_F(MonthEndTest, AStopLeavesOneMonthAndARetryCarriesForward) {
   Prepare(s);
-  s.files.closeAll();
-  const auto before = DataFiles();
-  using Mode = FaultyFileLayer::Mode;
-  for (Mode mode : {Mode::FailOnce, Mode::FailFromThenOn, Mode::Crash}) {
-    int stops = 0;
-    for (int n = 1;; ++n) {
-      SCOPED_TRACE(::testing::Message() << "mode " << int(mode) << " call " << n);
-      RestoreDataFiles(before);
-      FaultyFileLayer layer;
-      bool completed = false;
-      {
-        ui::ScriptedDialogs d;
-        common::RecordingPrintTarget p;
-        Session run(d, p, layer);
-        OpenStockBook(run);
-        layer.arm(n, mode);
-        try {
-          RunMonthEnd(run.files, run.st);
-          completed = !layer.fired();
-        } catch (const StoreError&) {
-        } catch (const SimulatedCrash&) {
-        }
-        layer.disarm();
-      }
-      ui::ScriptedDialogs d;
-      common::RecordingPrintTarget p;
-      Session after(d, p);
-      OpenStockBook(after);
-      ASSERT_TRUE(after.st.invMonth == 3 || after.st.invMonth == 4);
-      if (after.st.invMonth == 3) {
-        // Still March, whole: a retry moves on.
-        EXPECT_EQ(LiveCodes(after), QStringList({"1001", "1002"}));
-        RunMonthEnd(after.files, after.st);
-      }
-      EXPECT_EQ(after.st.invMonth, 4);
-      EXPECT_DOUBLE_EQ(StockBook(after.files, after.st).item(1).openingAmount, 1760);
-      EXPECT_DOUBLE_EQ(StockBook(after.files, after.st).item(3).closingAmount, 1760);
-      if (completed) break;
-      ++stops;
-      ASSERT_LT(n, 400);
+  const auto stops = stopAtEveryCall([](Session& run) { RunMonthEnd(run.files, run.st); }, [](Session& after) {
+    ASSERT_TRUE(after.st.invMonth == 3 || after.st.invMonth == 4);
+    if (after.st.invMonth == 3) {
+      // Still March, whole: a retry moves on.
+      EXPECT_EQ(LiveCodes(after), QStringList({"1001", "1002"}));
+      RunMonthEnd(after.files, after.st);
     }
-    EXPECT_GE(stops, 10);
-    RecordProperty("stops_mode_" + std::to_string(int(mode)), stops);
-  }
+    EXPECT_EQ(after.st.invMonth, 4);
+    EXPECT_DOUBLE_EQ(StockBook(after.files, after.st).item(1).openingAmount, 1760);
+    EXPECT_DOUBLE_EQ(StockBook(after.files, after.st).item(3).closingAmount, 1760);
+  });
+  for (int n : stops) EXPECT_GE(n, 10);
 }
 
 }  // namespace

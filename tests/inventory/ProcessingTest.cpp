@@ -19,41 +19,18 @@ using namespace vz::inventory::testing;
 
 namespace {
 
-struct L {
-  int kind;
-  const char* code;
-  double qty, price, extra;
-  int day, dept;
-};
-
 void Prepare(Session& s) {
   StockBook book(s.files, s.st);
   book.addItem({"1001", QStringLiteral("螺纹钢"), {}, QStringLiteral("吨"), 0});
   book.addItem({"1002", QStringLiteral("水泥"), {}, QStringLiteral("吨"), 0});
   book.addItem({"2001", QStringLiteral("柴油"), {}, QStringLiteral("公斤"), 0});
-  const L lines[] = {
+  AppendLines(s, {
       {11, "1001", 10, 100, 0, 1, 0}, {1, "1001", 10, 120, 20, 5, 0},  {2, "1001", 2, 120, 0, 6, 0},
       {4, "1001", 5, 200, 10, 10, 5}, {6, "1001", 3, 0, 0, 12, 3},     {7, "1001", 1, 150, 0, 15, 3},
       {3, "1002", 4, 50, 0, 3, 0},    {8, "1002", 6, 40, 12, 8, 0},    {10, "1002", 9, 0, 0, 31, 0},
       {10, "1002", 100, 0, 0, 31, 0}, {9, "1002", -3, 45, 0, 31, 0},   {5, "2001", 1, 50, 0, 2, 5},
       {1, "9999", 7, 1, 0, 4, 0},
-  };
-  int r = 1;
-  for (const L& l : lines) {
-    InventoryDocumentLine d;
-    d.documentKind = static_cast<int16_t>(l.kind);
-    d.documentMonth = 3;
-    d.documentDay = static_cast<int16_t>(l.day);
-    d.documentNumber = QStringLiteral("%1").arg(r, 6);
-    d.itemCode = ItemCodeField(l.code);
-    d.quantity = l.qty;
-    d.unitPrice = l.price;
-    d.extraAmount = l.extra;
-    d.departmentNumber = static_cast<int16_t>(l.dept);
-    d.lineRecordNumber = static_cast<int16_t>(r);
-    s.files.write(FileInventoryDocuments, r++, d);
-  }
-  book.storeDocumentCounter(r);
+  });
   GroupFile chb(s.files, s.st);
   GroupEntry c1, c2, issue, sales;
   c1.number = 1; c1.name = QStringLiteral("钢材"); c1.firstCode = CategoryCodeField("1001"); c1.lastCode = CategoryCodeField("1001");
@@ -66,13 +43,11 @@ void Prepare(Session& s) {
   book.setProcessingDue(true);
 }
 
-class ProcessingTest : public ::testing::Test {
+class ProcessingTest : public StockMonthTest {
  protected:
-  test::TestSession t;
-  Session& s = t.s;
   StockBook book{s.files, s.st};
   void SetUp() override {
-    CreateFirstStockMonth(s);
+    StockMonthTest::SetUp();
     Prepare(s);
   }
   InventoryItemRecord item(int r) { return book.item(r); }
@@ -173,51 +148,19 @@ TEST_F(ProcessingTest, ASecondRunAndStaleLinksChangeNothing) {
 }
 
 TEST_F(ProcessingTest, WholeAtEveryCall) {
-  s.files.closeAll();
-  const auto before = DataFiles();
-  using Mode = FaultyFileLayer::Mode;
-  for (Mode mode : {Mode::FailOnce, Mode::FailFromThenOn, Mode::Crash}) {
-    int stops = 0;
-    for (int n = 1;; ++n) {
-      SCOPED_TRACE(::testing::Message() << "mode " << int(mode) << " call " << n);
-      RestoreDataFiles(before);
-      FaultyFileLayer layer;
-      bool completed = false;
-      {
-        ui::ScriptedDialogs d;
-        common::RecordingPrintTarget p;
-        Session run(d, p, layer);
-        OpenStockBook(run);
-        layer.arm(n, mode);
-        try {
-          RunProcessing(run.files, run.st);
-          completed = !layer.fired();
-        } catch (const StoreError&) {
-        } catch (const SimulatedCrash&) {
-        }
-        layer.disarm();
-      }
-      // A new start: processing is still due, or the month is processed.
-      ui::ScriptedDialogs d;
-      common::RecordingPrintTarget p;
-      Session after(d, p);
-      OpenStockBook(after);
-      const bool due = after.files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue == -1;
-      if (!due) {
-        EXPECT_DOUBLE_EQ(StockBook(after.files, after.st).item(after.st.invItemNextRec).closingAmount, 1416.8);
-      }
-      EXPECT_EQ(LiveCodes(after), QStringList({"1001", "1002", "2001"}));
-      // A run then gives the processed month.
-      RunProcessing(after.files, after.st);
+  const auto stops = stopAtEveryCall([](Session& run) { RunProcessing(run.files, run.st); }, [](Session& after) {
+    // A new start: processing is still due, or the month is processed.
+    const bool due = after.files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue == -1;
+    if (!due) {
       EXPECT_DOUBLE_EQ(StockBook(after.files, after.st).item(after.st.invItemNextRec).closingAmount, 1416.8);
-      EXPECT_EQ(after.st.invDocLineNextRec, 12);
-      if (completed) break;
-      ++stops;
-      ASSERT_LT(n, 300);
     }
-    EXPECT_GE(stops, 5);
-    RecordProperty("stops_mode_" + std::to_string(int(mode)), stops);
-  }
+    EXPECT_EQ(LiveCodes(after), QStringList({"1001", "1002", "2001"}));
+    // A run then gives the processed month.
+    RunProcessing(after.files, after.st);
+    EXPECT_DOUBLE_EQ(StockBook(after.files, after.st).item(after.st.invItemNextRec).closingAmount, 1416.8);
+    EXPECT_EQ(after.st.invDocLineNextRec, 12);
+  });
+  for (int n : stops) EXPECT_GE(n, 5);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "support/StopPoints.h"
 #include "support/TestSession.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <ostream>
 
@@ -112,5 +115,75 @@ inline void AppendLine(Session& s, int kind, const QString& code, double qty, do
   s.files.write(store::FileInventoryDocuments, r, l);
   StockBook(s.files, s.st).storeDocumentCounter(r + 1);
 }
+
+// A line of the month as processing reads it; each is its own document,
+// numbered by its record.
+struct StockLine {
+  int kind;
+  const char* code;
+  double qty, price, extra = 0;
+  int day = 5, dept = 0;
+};
+
+// The lines appended at the counter, dated in the stock month.
+inline void AppendLines(Session& s, std::initializer_list<StockLine> lines) {
+  int r = s.st.invDocLineNextRec;
+  for (const StockLine& l : lines) {
+    store::InventoryDocumentLine d;
+    d.documentKind = static_cast<int16_t>(l.kind);
+    d.documentMonth = static_cast<int16_t>(s.st.invMonth);
+    d.documentDay = static_cast<int16_t>(l.day);
+    d.documentNumber = QStringLiteral("%1").arg(r, 6);
+    d.itemCode = ItemCodeField(QString::fromLatin1(l.code));
+    d.quantity = l.qty;
+    d.unitPrice = l.price;
+    d.extraAmount = l.extra;
+    d.departmentNumber = static_cast<int16_t>(l.dept);
+    d.lineRecordNumber = static_cast<int16_t>(r);
+    s.files.write(store::FileInventoryDocuments, r++, d);
+  }
+  StockBook(s.files, s.st).storeDocumentCounter(r);
+}
+
+// A stock book in its first month, for the runs over the whole month
+// (processing, month-end).
+class StockMonthTest : public ::testing::Test {
+ protected:
+  test::TestSession t;
+  Session& s = t.s;
+  void SetUp() override { CreateFirstStockMonth(s); }
+
+  // For each kind of fault and call 1, 2, ...: the data folder as it is now,
+  // `change` run on it with the fault at that call, then `check` on a fresh
+  // start. Records and returns the stop points of each kind.
+  std::vector<int> stopAtEveryCall(const std::function<void(Session&)>& change,
+                                   const std::function<void(Session&)>& check) {
+    s.files.closeAll();
+    const auto before = DataFiles();
+    std::vector<int> stops;
+    for (const test::StopKind& kind : test::kEveryStopKind) {
+      stops.push_back(test::ForEachStop({kind}, [&](test::StopKind k, int n) {
+        RestoreDataFiles(before);
+        store::FaultyFileLayer layer;
+        bool fired = false;
+        {
+          ui::ScriptedDialogs d;
+          common::RecordingPrintTarget p;
+          Session run(d, p, layer);
+          OpenStockBook(run);
+          fired = test::RunStoppedAt(layer, n, k, [&] { change(run); });
+        }
+        ui::ScriptedDialogs d;
+        common::RecordingPrintTarget p;
+        Session after(d, p);
+        OpenStockBook(after);
+        check(after);
+        return fired;
+      }));
+      RecordProperty("stops_mode_" + std::to_string(static_cast<int>(kind.mode)), stops.back());
+    }
+    return stops;
+  }
+};
 
 }  // namespace vz::inventory::testing
