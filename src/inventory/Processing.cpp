@@ -324,7 +324,9 @@ ProcessingResult ProcessMonth(const MonthData& month) {
       c.estimated += r.estimatedAmount;
     };
     bool inAny = false;
-    const QString code = Key(r.itemCode);
+    // The bounds are filled on the right and the item code is stored
+    // right-aligned: the item is compared in the bounds' form.
+    const QString code = Key(r.itemCode.trimmed());
     for (int k = 0; k < nCat; ++k)
       if (Compare(firsts[static_cast<size_t>(k)], code) <= 0 && Compare(code, lasts[static_cast<size_t>(k)]) <= 0) {
         add(out.categories[static_cast<size_t>(k)]);

@@ -18,10 +18,9 @@ QString FitItemCode(const QString& typed) {
 }
 
 QString ItemCodeField(const QString& typed) {
-  QString code = FitItemCode(typed);
+  const QString code = FitItemCode(typed);
   const int bytes = GbkByteCount(code);
-  if (bytes < kItemCodeBytes) code += QString(kItemCodeBytes - bytes, u' ');
-  return code;
+  return bytes < kItemCodeBytes ? QString(kItemCodeBytes - bytes, u' ') + code : code;
 }
 
 namespace {

@@ -10,10 +10,13 @@
 //   book.writeCodeOrderLinks(book.itemsSortedByCode());
 //
 // Codes. An item code is stored trimmed, cut to its 8-byte field at a
-// character boundary and filled with blanks on the right; codes are ordered
-// character by character on the stored 8 characters (a blank sorts before
-// every digit and letter: "12" before "1200", "10" before "2"), which is the
-// same comparison the category code ranges use.
+// character boundary and right-aligned: blanks stand in front of it. Codes
+// are ordered character by character on the stored 8 characters (a blank
+// sorts before every digit and letter), so a shorter code of digits comes
+// before a longer one: 1, 2, 10, 12, 99, 100, and A1 after 99. The category
+// bounds are kept filled on the right instead; processing tests an item
+// against them with its trimmed code filled on the right the same way, so
+// item 1500 lies in the range 1000 .. 1999.
 //
 // Whole after a crash (every step below leaves the next start a book that is
 // as before or as after the change):
@@ -50,7 +53,7 @@ inline constexpr int kMaxDocumentLines = 20000;
 
 // The code as the entry box shows it: trimmed and cut to 8 bytes (FitByteWidth).
 QString FitItemCode(const QString& typed);
-// The stored form: FitItemCode, blank-filled on the right to 8 bytes.
+// The stored form: FitItemCode, right-aligned in 8 bytes (blanks in front).
 QString ItemCodeField(const QString& typed);
 // Ordinal comparison of two codes in their stored form.
 bool CodeLess(const QString& a, const QString& b);

@@ -122,7 +122,7 @@ TEST_F(CataloguePanel, AnItemInUseKeepsItsCodeAndCannotBeDeleted) {
   typeInto(w.Tx1, QStringLiteral("0900"));
   t.dialogs.yes();
   user::click(w.an1);
-  EXPECT_EQ(book().item(3).itemCode, QStringLiteral("0900    "));
+  EXPECT_EQ(book().item(3).itemCode, QStringLiteral("    0900"));
 }
 
 TEST_F(CataloguePanel, DeletingThenLeavingCompactsAndWritesTheLinks) {
@@ -153,10 +153,38 @@ TEST_F(CataloguePanel, DeletingThenLeavingCompactsAndWritesTheLinks) {
   EXPECT_EQ(st.invItemNextRec, 5);
   EXPECT_EQ(LiveCodes(s), QStringList({"30", "12", "B7", "2"}));
   EXPECT_EQ(book().item(5).openingAmount, 880);  // the totals follow the items
-  EXPECT_EQ(book().itemsInLinkOrder(), (std::vector<int>{2, 4, 1, 3}));  // 12, 2, 30, B7
+  EXPECT_EQ(book().itemsInLinkOrder(), (std::vector<int>{4, 2, 1, 3}));  // 2, 12, 30, B7
   open(MenuInventoryCatalogue);
-  EXPECT_EQ(shownCodes(), QStringList({"12", "2", "30", "B7"}));
+  EXPECT_EQ(shownCodes(), QStringList({"2", "12", "30", "B7"}));
   EXPECT_TRUE(w.Tx1.text().isEmpty());
+}
+
+// Codes are stored right-aligned, so the order that leaving the panel and
+// the printout give puts shorter codes of digits first.
+TEST_F(CataloguePanel, CodesStandInTheOrderOfTheirRightAlignedForm) {
+  open(MenuInventoryCatalogue);
+  for (const char* c : {"10", "2", "1", "100", "12", "A1", "99", "ABCDEFGH"}) addItem(c);
+  addItem(QStringLiteral("钢材"));
+  EXPECT_EQ(book().item(1).itemCode, QStringLiteral("      10"));
+  EXPECT_EQ(book().item(8).itemCode, QStringLiteral("ABCDEFGH"));
+  EXPECT_EQ(book().item(9).itemCode, QStringLiteral("    钢材"));
+  leave();
+  const QStringList ordered = {"1", "2", "10", "12", "99", "A1", "100", QStringLiteral("钢材"), "ABCDEFGH"};
+  EXPECT_EQ(book().itemsInLinkOrder(), (std::vector<int>{3, 2, 1, 5, 7, 6, 4, 9, 8}));
+  open(MenuInventoryCatalogue);
+  EXPECT_EQ(shownCodes(), ordered);
+
+  // The printout, after two more items that stand last in the links.
+  addItem("020");
+  addItem("3");
+  t.dialogs.yes();
+  user::click(w.dy1);
+  ASSERT_EQ(t.printer.jobs().size(), 1u);
+  QStringList printed;
+  for (const QString& l : t.printer.jobs()[0].lines)
+    if (l.startsWith("text 900 ") && !l.contains(QChar(0x2500))) printed << l.section('"', 1, 1);
+  EXPECT_EQ(printed, QStringList({"1", "2", "3", "10", "12", "99", "A1", "020", "100", QStringLiteral("钢材"),
+                                  "ABCDEFGH"}));
 }
 
 TEST_F(CataloguePanel, UnitPickerAndRefresh) {

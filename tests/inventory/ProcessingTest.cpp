@@ -8,6 +8,7 @@
 #include "StockFixture.h"
 
 #include "inventory/GroupLists.h"
+#include "inventory/Processing.h"
 #include "inventory/StockProcessing.h"
 #include "store/FaultyFileLayer.h"
 #include "store/StoreError.h"
@@ -161,6 +162,44 @@ TEST_F(ProcessingTest, WholeAtEveryCall) {
     EXPECT_EQ(after.st.invDocLineNextRec, 12);
   });
   for (int n : stops) EXPECT_GE(n, 5);
+}
+
+// Item codes are stored right-aligned, category bounds filled on the right:
+// an item belongs to a range by its trimmed code filled on the right. Each
+// item's opening amount is its own bit, so a slot's sum names its items.
+TEST(CategoryRange, TakesTheItemsWhoseCodeLiesWithinItsBounds) {
+  MonthData m;
+  m.stockMonth = 3;
+  const char* codes[] = {"999", "1000", "1500", "1999", "2000", "10000000", "19990", "A1", "1"};
+  double bit = 1;
+  for (const char* c : codes) {
+    InventoryItemRecord r;
+    r.itemCode = ItemCodeField(c);
+    r.openingAmount = bit;
+    r.countedQty = kNoCount;
+    m.items.push_back(r);
+    bit *= 2;
+  }
+  struct Range { const char* first; const char* last; double expected; };
+  const Range ranges[] = {
+      {"1000", "1999", 2 + 4 + 8 + 32},  // 1000 .. 1999 and 10000000 (shorter bounds filled on the right)
+      {"1500", "1500", 4},               // a code equal to the first and the last code
+      {"A1", "A1", 128},
+      {"1", "1", 256},
+  };
+  for (const Range& r : ranges) {
+    m.groups.firstCodes.push_back(CategoryCodeField(r.first));
+    m.groups.lastCodes.push_back(CategoryCodeField(r.last));
+  }
+  m.groups.categoryCount = static_cast<int>(std::size(ranges));
+  m.groups.firstCodes.push_back(QString());
+  m.groups.lastCodes.push_back(QString());
+  m.groups.issueNumbers.assign(m.groups.firstCodes.size(), 0);
+  m.groups.salesNumbers.assign(m.groups.firstCodes.size(), 0);
+  const ProcessingResult out = ProcessMonth(m);
+  for (size_t k = 0; k < std::size(ranges); ++k)
+    EXPECT_EQ(out.categories[k].opening, ranges[k].expected) << ranges[k].first;
+  EXPECT_EQ(out.categories.back().opening, 1 + 16 + 64);  // 999, 2000, 19990: in no range
 }
 
 }  // namespace

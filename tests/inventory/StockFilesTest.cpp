@@ -14,14 +14,14 @@ using namespace vz::inventory::testing;
 
 namespace {
 
-TEST(ItemCode, IsCutToEightBytesAndFilledOnTheRight) {
+TEST(ItemCode, IsCutToEightBytesAndRightAligned) {
   struct Case { const char16_t* typed; const char16_t* stored; };
   const Case cases[] = {
-      {u"  12 ", u"12      "},
+      {u"  12 ", u"      12"},
       {u"中文编码AB", u"中文编码"},
       {u"ABCDEFGHIJ", u"ABCDEFGH"},
-      {u"ABCDEFG中", u"ABCDEFG "},
-      {u"钢材", u"钢材    "},
+      {u"ABCDEFG中", u" ABCDEFG"},
+      {u"钢材", u"    钢材"},
       {u"", u"        "},
   };
   for (const Case& c : cases)
@@ -29,8 +29,10 @@ TEST(ItemCode, IsCutToEightBytesAndFilledOnTheRight) {
         << QString::fromUtf16(c.typed).toStdString();
 }
 
+// Shorter codes of digits stand before longer ones, so digits go by value;
+// a letter goes after the digits of its length.
 TEST(ItemCode, OrdersCharacterByCharacterWithBlanksFirst) {
-  const QStringList ascending = {"        ", "10", "1001", "12", "1200", "2", "99", "A1", "a1"};
+  const QStringList ascending = {"", "1", "2", "10", "12", "99", "A1", "a1", "100", "1001", "1200", "ABCDEFGH"};
   for (int i = 0; i + 1 < ascending.size(); ++i) {
     EXPECT_TRUE(CodeLess(ItemCodeField(ascending[i]), ItemCodeField(ascending[i + 1])))
         << ascending[i].toStdString() << " < " << ascending[i + 1].toStdString();
@@ -65,7 +67,7 @@ TEST_F(StockBookTest, AnAddedItemLeavesTheMonthTotalsAtTheNewCounter) {
   EXPECT_EQ(s.st.invItemNextRec, 3);
   EXPECT_EQ(lpfsItemCounter(), 3);
   const auto added = book.item(2);
-  EXPECT_EQ(added.itemCode, QStringLiteral("2002    "));
+  EXPECT_EQ(added.itemCode, QStringLiteral("    2002"));
   EXPECT_EQ(added.itemName.trimmed(), QStringLiteral("水泥"));
   EXPECT_EQ(added.plannedPrice, 320.5);
   EXPECT_EQ(added.sortPosition, 2);
@@ -97,7 +99,7 @@ TEST_F(StockBookTest, CompactionDropsDeletedItemsAndKeepsTheTotalsBehindTheLiveO
 
 TEST_F(StockBookTest, LinksGiveCodeOrderAndDamagedLinksFallBackToTheCodes) {
   for (const char* c : {"30", "1200", "12", "B7", "2"}) book.addItem(Item(c));
-  const std::vector<int> byCode = {3, 2, 5, 1, 4};  // 12, 1200, 2, 30, B7
+  const std::vector<int> byCode = {5, 3, 1, 4, 2};  // 2, 12, 30, B7, 1200
   EXPECT_EQ(book.itemsSortedByCode(), byCode);
   EXPECT_EQ(book.itemsInLinkOrder(), (std::vector<int>{1, 2, 3, 4, 5}));  // own numbers after adding
 

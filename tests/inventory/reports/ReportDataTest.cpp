@@ -20,18 +20,18 @@ TEST(ReportOrders, DerivedWhenTheLinksAreNoPermutation) {
   // Record order: 12 d5, 1200 d3, 12 d3, 2 d3 (and month 0 = the stock month).
   auto lines = Lines({{"12", 5}, {"1200", 3}, {"12", 3}, {"2", 3}});
   for (int i = 0; i < 3; ++i) lines[static_cast<size_t>(i)].documentMonth = 3;
-  const std::vector<int> byCode{1, 3, 2, 4};  // 12 (records 1, 3), 1200, 2
-  const std::vector<int> byDate{3, 2, 4, 1};  // day 3: 12, 1200, 2; day 5: 12
+  const std::vector<int> byCode{4, 1, 3, 2};  // 2, 12 (records 1, 3), 1200
+  const std::vector<int> byDate{4, 3, 2, 1};  // day 3: 2, 12, 1200; day 5: 12
 
   struct Case {
     const char* what;
     std::vector<int> code, date;
   };
   const Case cases[] = {
-      {"stored links", {1, 3, 2, 4}, {3, 2, 4, 1}},
-      {"a zero link", {1, 3, 0, 4}, {3, 2, 0, 1}},
-      {"a repeated link", {1, 3, 3, 4}, {3, 2, 2, 1}},
-      {"a link beyond the counter", {1, 3, 2, 5}, {3, 2, 4, 9}},
+      {"stored links", {4, 1, 3, 2}, {4, 3, 2, 1}},
+      {"a zero link", {4, 1, 0, 2}, {4, 3, 0, 1}},
+      {"a repeated link", {4, 1, 1, 2}, {4, 3, 3, 1}},
+      {"a link beyond the counter", {4, 1, 3, 5}, {4, 3, 2, 9}},
       {"new lines linked to themselves, no date links", {1, 2, 3, 4}, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {

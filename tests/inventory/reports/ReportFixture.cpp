@@ -1,13 +1,15 @@
 #include "ReportFixture.h"
 
+#include "inventory/GroupLists.h"
+
 namespace vz::inventory::testing {
 
 namespace {
 InventoryGroupRecord Category(const QString& name, const QString& first, const QString& last) {
   InventoryGroupRecord g;
   g.categoryName = name;
-  g.categoryFirstCode = ItemCodeField(first);
-  g.categoryLastCode = ItemCodeField(last);
+  g.categoryFirstCode = CategoryCodeField(first);
+  g.categoryLastCode = CategoryCodeField(last);
   return g;
 }
 }  // namespace
