@@ -385,7 +385,7 @@ class qvz14 : public ui::Form {
   NumberOutcome takeNumber();
   void handOverFromHandler();
   void showDepartmentPicker();
-  void takeDepartment(ui::ListBox& list, const std::vector<GroupEntry>& depts);
+  void takeDepartment(ui::ListBox& list, const std::vector<GroupEntry>& depts, bool take);
   void clearHeader();
   void clearLines();
   void openStoredDocument();               // lkc

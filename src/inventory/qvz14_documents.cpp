@@ -341,9 +341,12 @@ void qvz14::wh6_KeyDown(int& keyCode, int) {
   showDepartmentPicker();
 }
 
-void qvz14::takeDepartment(ui::ListBox& list, const std::vector<GroupEntry>& depts) {
+// A click takes the highlighted department; Enter (take = false) only hides
+// the picker and hands over: the highlight may still stand on the department
+// of an earlier document, which Enter must not carry into this one.
+void qvz14::takeDepartment(ui::ListBox& list, const std::vector<GroupEntry>& depts, bool take) {
   const int h = list.listIndex();
-  if (h >= 0 && h < static_cast<int>(depts.size())) {
+  if (take && h >= 0 && h < static_cast<int>(depts.size())) {
     docDepartment_ = depts[static_cast<size_t>(h)].number;
     wh6.setText(depts[static_cast<size_t>(h)].name.trimmed());
   }
@@ -352,19 +355,19 @@ void qvz14::takeDepartment(ui::ListBox& list, const std::vector<GroupEntry>& dep
   list.setVisible(false);
 }
 
-void qvz14::Li3_Click() { takeDepartment(Li3, salesDepts_); }
-void qvz14::Li4_Click() { takeDepartment(Li4, issueDepts_); }
+void qvz14::Li3_Click() { takeDepartment(Li3, salesDepts_, true); }
+void qvz14::Li4_Click() { takeDepartment(Li4, issueDepts_, true); }
 
 void qvz14::Li3_KeyDown(int& keyCode, int) {
   if (keyCode != ui::Key::Return) return;
   keyCode = 0;
-  takeDepartment(Li3, salesDepts_);
+  takeDepartment(Li3, salesDepts_, false);
 }
 
 void qvz14::Li4_KeyDown(int& keyCode, int) {
   if (keyCode != ui::Key::Return) return;
   keyCode = 0;
-  takeDepartment(Li4, issueDepts_);
+  takeDepartment(Li4, issueDepts_, false);
 }
 
 void qvz14::Li3_LostFocus() { Li3.setVisible(false); }

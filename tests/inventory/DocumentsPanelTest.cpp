@@ -7,6 +7,8 @@
 
 #include "inventory/DocumentRules.h"
 
+#include <functional>
+
 using namespace vz;
 using namespace vz::store;
 using namespace vz::inventory;
@@ -89,7 +91,7 @@ TEST_F(DocumentsPanel, APurchaseIsStoredWithItsHeaderOnEveryLine) {
   EXPECT_EQ(l1.documentNumber, QStringLiteral("    12"));
   EXPECT_EQ(l1.handler.trimmed(), QStringLiteral("张三"));
   EXPECT_EQ(l1.remark, QStringLiteral("                "));
-  EXPECT_EQ(l1.itemCode, QStringLiteral("1001    "));
+  EXPECT_EQ(l1.itemCode, QStringLiteral("    1001"));
   EXPECT_EQ(l1.quantity, 5);
   EXPECT_EQ(l1.unitPrice, 4100);
   EXPECT_EQ(l1.extraAmount, 50);
@@ -218,8 +220,7 @@ TEST_F(DocumentsPanel, SalesOfferThePlannedPrice) {
   header(4, "8", "S1");
   EXPECT_EQ(w.wa12.caption(), QStringLiteral("销售单位"));
   EXPECT_TRUE(w.Li3.visible());
-  user::pressKey(w.Li3, ui::Key::Down);
-  user::pressKey(w.Li3, ui::Key::Return);
+  user::select(w.Li3, 0);
   EXPECT_EQ(w.wh6.text(), QStringLiteral("门市部"));
   typeInto(w.wa21, "1001");
   typeInto(w.wa6(1), "2");
@@ -235,6 +236,42 @@ TEST_F(DocumentsPanel, SalesOfferThePlannedPrice) {
   user::click(w.ah1);
   EXPECT_EQ(stored(1).departmentNumber, 5);
   EXPECT_EQ(stored(1).unitPrice, 4000);
+}
+
+// The picker keeps its highlight from an earlier document: Enter hands over
+// to the lines without a department, a click (after the arrows too) takes one.
+TEST_F(DocumentsPanel, EnterInTheDepartmentPickerTakesNone) {
+  struct Case { int kind; ui::ListBox* picker; int dept; QStringList values; };
+  const Case cases[] = {{4, &w.Li3, 5, {"1", "10", "", ""}}, {6, &w.Li4, 3, {"1", "10"}}};
+  openPanel();
+  int number = 1, record = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto document = [&](const std::function<void()>& pick) {
+      header(c.kind, "6", QString::number(number++));
+      EXPECT_TRUE(c.picker->visible());
+      pick();
+      EXPECT_FALSE(c.picker->visible());
+      EXPECT_TRUE(w.wa21.hasFocus());
+      line("1002", c.values);
+      user::click(w.ah1);
+      return stored(record++).departmentNumber;
+    };
+    EXPECT_EQ(document([&] { user::select(*c.picker, 0); }), c.dept);
+    EXPECT_EQ(document([&] {
+                EXPECT_EQ(c.picker->listIndex(), 0);  // still on the earlier department
+                user::pressKey(*c.picker, ui::Key::Return);
+                EXPECT_TRUE(w.wh6.text().isEmpty());
+              }),
+              0);
+    EXPECT_EQ(document([&] {
+                user::pressKey(*c.picker, ui::Key::Up);
+                user::pressKey(*c.picker, ui::Key::Down);
+                EXPECT_TRUE(c.picker->visible());  // the arrows only move the highlight
+                user::select(*c.picker, c.picker->listIndex());
+              }),
+              c.dept);
+  }
 }
 
 TEST_F(DocumentsPanel, ALongDocumentScrollsAndALineAboveCanChange) {
