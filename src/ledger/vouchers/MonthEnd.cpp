@@ -327,7 +327,9 @@ CarryForwardResult CarryForward(RecordFiles& files, SharedState& st) {
   files.writeRange(FileTempNext, 1, rows);
   files.close(FileTempNext);
 
-  std::vector<ManagementRecord> nextMgmt(static_cast<size_t>(mgmtCount));
+  // Record 1 carries the two counters, so next month's HG holds at least it,
+  // also when the month has neither units nor items.
+  std::vector<ManagementRecord> nextMgmt(static_cast<size_t>(std::max(1, mgmtCount)));
   for (int n = 0; n < mgmtCount; ++n) {
     ManagementRecord cur;
     DecodeRecord(hgBytes.data() + static_cast<size_t>(n) * hlen, cur);
@@ -349,12 +351,10 @@ CarryForwardResult CarryForward(RecordFiles& files, SharedState& st) {
       m.itemPriorCredit = cur.itemPriorCredit;
     }
   }
-  if (!nextMgmt.empty()) {
-    nextMgmt[0].unitNextRecord = static_cast<int16_t>(unitCount + 1);
-    nextMgmt[0].itemNextRecord = static_cast<int16_t>(itemCount + 1);
-  }
+  nextMgmt[0].unitNextRecord = static_cast<int16_t>(unitCount + 1);
+  nextMgmt[0].itemNextRecord = static_cast<int16_t>(itemCount + 1);
   files.openEmpty<ManagementRecord>(FileTemp, MonthFilePath(StemManagement, next.year, next.month));
-  if (!nextMgmt.empty()) files.writeRange(FileTemp, 1, nextMgmt);
+  files.writeRange(FileTemp, 1, nextMgmt);
   files.close(FileTemp);
 
   // 4. Everything written so far is on disk before the control file moves.

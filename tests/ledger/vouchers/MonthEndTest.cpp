@@ -241,6 +241,15 @@ TEST_F(MonthEndTest, AnEmptyMonthLosesItsVoucherAndManagementFilesAndLeftoversAr
   EXPECT_FALSE(QFile::exists(MonthFilePath(StemVouchers, 2010, 3)));
   EXPECT_FALSE(QFile::exists(MonthFilePath(StemManagement, 2010, 3)));
   EXPECT_TRUE(QFile::exists(MonthFilePath(StemAccounts, 2010, 3)));
+  // April's HG is record 1 alone, holding the two counters at 1.
+  QFile hg(MonthFilePath(StemManagement, 2010, 4));
+  ASSERT_TRUE(hg.open(QIODevice::ReadOnly));
+  const QByteArray bytes = hg.readAll();
+  ASSERT_EQ(bytes.size(), ManagementRecord::kLength);
+  EXPECT_EQ(bytes.mid(152, 2), QByteArray("\x01\x00", 2));
+  EXPECT_EQ(bytes.mid(236, 2), QByteArray("\x01\x00", 2));
+  EXPECT_EQ(b.st.mgmtUnitNextRec, 1);
+  EXPECT_EQ(b.st.mgmtItemNextRec, 1);
   EXPECT_EQ(b.lbfs(1).categoryLastNumber, 0);
   EXPECT_EQ(b.lbfs(2).categoryLastNumber, 0);
 }
