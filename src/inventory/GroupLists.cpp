@@ -71,14 +71,46 @@ void SortDepartments(std::vector<GroupEntry>& list) {
                    [](const GroupEntry& a, const GroupEntry& b) { return a.number < b.number; });
 }
 
-int& GroupFile::counter(GroupKind kind) const {
+namespace {
+
+// Where each list keeps its entries in a CHB record and its counter in the
+// shared state. Categories have a code range and no amounts; departments have
+// their four amounts and no codes.
+struct ListColumns {
+  int16_t InventoryGroupRecord::*number;
+  QString InventoryGroupRecord::*name;
+  int16_t InventoryGroupRecord::*nextRecord;
+  double InventoryGroupRecord::*amounts[4];  // month amount, month cost, prior amount, prior cost
+  int SharedState::*counter;
+};
+
+using R = InventoryGroupRecord;
+const ListColumns kCategoryColumns{&R::categoryNumber, &R::categoryName, &R::categoryNextRecord,
+                                   {nullptr, nullptr, nullptr, nullptr}, &SharedState::invCategoryNextRec};
+const ListColumns kIssueColumns{&R::issueDeptNumber, &R::issueDeptName, &R::issueDeptNextRecord,
+                                {&R::issueDeptMonthAmount, &R::issueDeptMonthCost, &R::issueDeptPriorAmount,
+                                 &R::issueDeptPriorCost},
+                                &SharedState::invIssueDeptNextRec};
+const ListColumns kSalesColumns{&R::salesDeptNumber, &R::salesDeptName, &R::salesDeptNextRecord,
+                                {&R::salesDeptMonthAmount, &R::salesDeptMonthCost, &R::salesDeptPriorAmount,
+                                 &R::salesDeptPriorCost},
+                                &SharedState::invSalesDeptNextRec};
+
+const ListColumns& Columns(GroupKind kind) {
   switch (kind) {
-    case GroupKind::Categories: return st_.invCategoryNextRec;
-    case GroupKind::IssueDepartments: return st_.invIssueDeptNextRec;
+    case GroupKind::Categories: return kCategoryColumns;
+    case GroupKind::IssueDepartments: return kIssueColumns;
     case GroupKind::SalesDepartments: break;
   }
-  return st_.invSalesDeptNextRec;
+  return kSalesColumns;
 }
+
+double GroupEntry::*const kEntryAmounts[4] = {&GroupEntry::monthAmount, &GroupEntry::monthCost,
+                                              &GroupEntry::priorAmount, &GroupEntry::priorCost};
+
+}  // namespace
+
+int& GroupFile::counter(GroupKind kind) const { return st_.*Columns(kind).counter; }
 
 int GroupFile::count(GroupKind kind) const {
   // A counter beyond what the lists can hold comes only from a damaged file.
@@ -86,6 +118,8 @@ int GroupFile::count(GroupKind kind) const {
 }
 
 std::vector<GroupEntry> GroupFile::load(GroupKind kind) const {
+  const ListColumns& c = Columns(kind);
+  const bool categories = kind == GroupKind::Categories;
   std::vector<GroupEntry> list;
   const int n = count(kind);
   list.reserve(static_cast<size_t>(n));
@@ -93,38 +127,23 @@ std::vector<GroupEntry> GroupFile::load(GroupKind kind) const {
   for (int i = 1; i <= n; ++i) {
     files_.read(FileInventoryGroups, i, r);
     GroupEntry e;
-    switch (kind) {
-      case GroupKind::Categories:
-        e.number = r.categoryNumber;
-        e.name = r.categoryName;
-        e.firstCode = r.categoryFirstCode;
-        e.lastCode = r.categoryLastCode;
-        break;
-      case GroupKind::IssueDepartments:
-        e.number = r.issueDeptNumber;
-        e.name = r.issueDeptName;
-        e.monthAmount = r.issueDeptMonthAmount;
-        e.monthCost = r.issueDeptMonthCost;
-        e.priorAmount = r.issueDeptPriorAmount;
-        e.priorCost = r.issueDeptPriorCost;
-        break;
-      case GroupKind::SalesDepartments:
-        e.number = r.salesDeptNumber;
-        e.name = r.salesDeptName;
-        e.monthAmount = r.salesDeptMonthAmount;
-        e.monthCost = r.salesDeptMonthCost;
-        e.priorAmount = r.salesDeptPriorAmount;
-        e.priorCost = r.salesDeptPriorCost;
-        break;
+    e.number = r.*c.number;
+    e.name = r.*c.name;
+    if (categories) {
+      e.firstCode = r.categoryFirstCode;
+      e.lastCode = r.categoryLastCode;
+    } else {
+      for (int k = 0; k < 4; ++k) e.*kEntryAmounts[k] = r.*c.amounts[k];
+      if (e.name.size() < 16 && GbkByteCount(e.name) < 16) e.name += QString(16 - GbkByteCount(e.name), u' ');
     }
-    if (kind != GroupKind::Categories && e.name.size() < 16 && GbkByteCount(e.name) < 16)
-      e.name += QString(16 - GbkByteCount(e.name), u' ');
     list.push_back(e);
   }
   return list;
 }
 
 void GroupFile::save(GroupKind kind, const std::vector<GroupEntry>& list) {
+  const ListColumns& c = Columns(kind);
+  const bool categories = kind == GroupKind::Categories;
   const int n = static_cast<int>(list.size());
   WriteBatch batch(files_, FileInventoryGroups);
   InventoryGroupRecord r;
@@ -132,40 +151,16 @@ void GroupFile::save(GroupKind kind, const std::vector<GroupEntry>& list) {
     files_.read(FileInventoryGroups, i, r);
     if (i <= n) {
       const GroupEntry& e = list[static_cast<size_t>(i) - 1];
-      const auto number = static_cast<int16_t>(e.number);
-      switch (kind) {
-        case GroupKind::Categories:
-          r.categoryNumber = number;
-          r.categoryName = e.name;
-          r.categoryFirstCode = e.firstCode;
-          r.categoryLastCode = e.lastCode;
-          break;
-        case GroupKind::IssueDepartments:
-          r.issueDeptNumber = number;
-          r.issueDeptName = e.name;
-          r.issueDeptMonthAmount = e.monthAmount;
-          r.issueDeptMonthCost = e.monthCost;
-          r.issueDeptPriorAmount = e.priorAmount;
-          r.issueDeptPriorCost = e.priorCost;
-          break;
-        case GroupKind::SalesDepartments:
-          r.salesDeptNumber = number;
-          r.salesDeptName = e.name;
-          r.salesDeptMonthAmount = e.monthAmount;
-          r.salesDeptMonthCost = e.monthCost;
-          r.salesDeptPriorAmount = e.priorAmount;
-          r.salesDeptPriorCost = e.priorCost;
-          break;
+      r.*c.number = static_cast<int16_t>(e.number);
+      r.*c.name = e.name;
+      if (categories) {
+        r.categoryFirstCode = e.firstCode;
+        r.categoryLastCode = e.lastCode;
+      } else {
+        for (int k = 0; k < 4; ++k) r.*c.amounts[k] = e.*kEntryAmounts[k];
       }
     }
-    if (i == 1) {
-      const auto next = static_cast<int16_t>(n + 1);
-      switch (kind) {
-        case GroupKind::Categories: r.categoryNextRecord = next; break;
-        case GroupKind::IssueDepartments: r.issueDeptNextRecord = next; break;
-        case GroupKind::SalesDepartments: r.salesDeptNextRecord = next; break;
-      }
-    }
+    if (i == 1) r.*c.nextRecord = static_cast<int16_t>(n + 1);
     files_.write(FileInventoryGroups, i, r);
   }
   batch.commit();
