@@ -74,6 +74,9 @@ TEST_F(GroupFileTest, EachListKeepsItsOwnColumnsAndCounter) {
   b.number = 2; b.name = QStringLiteral("二队"); b.monthAmount = 20; b.priorCost = 5;
   c.number = 3; c.name = QStringLiteral("三队"); c.monthAmount = 30; c.priorCost = 6;
   chb.save(GroupKind::IssueDepartments, {a, b, c});
+  GroupEntry shop;
+  shop.number = 7; shop.name = QStringLiteral("门市部"); shop.monthCost = 8; shop.priorAmount = 9;
+  chb.save(GroupKind::SalesDepartments, {shop});
 
   // Deleting the middle department moves the third up with its amounts.
   auto depts = chb.load(GroupKind::IssueDepartments);
@@ -83,10 +86,18 @@ TEST_F(GroupFileTest, EachListKeepsItsOwnColumnsAndCounter) {
   RestartStockBook(s);
   EXPECT_EQ(s.st.invIssueDeptNextRec, 3);
   EXPECT_EQ(s.st.invCategoryNextRec, 3);
-  EXPECT_EQ(s.st.invSalesDeptNextRec, 1);
+  EXPECT_EQ(s.st.invSalesDeptNextRec, 2);
   const auto r1 = s.files.read<InventoryGroupRecord>(FileInventoryGroups, 1);
   const auto r2 = s.files.read<InventoryGroupRecord>(FileInventoryGroups, 2);
   EXPECT_EQ(r1.categoryName.trimmed(), QStringLiteral("原材料及主要材料"));
+  const auto sales = chb.load(GroupKind::SalesDepartments);
+  ASSERT_EQ(sales.size(), 1u);
+  EXPECT_EQ(sales[0].number, 7);
+  EXPECT_EQ(sales[0].name, QStringLiteral("门市部          "));
+  EXPECT_EQ(sales[0].monthCost, 8);
+  EXPECT_EQ(sales[0].priorAmount, 9);
+  EXPECT_EQ(r1.issueDeptNumber, 1);
+  EXPECT_EQ(r1.issueDeptMonthAmount, 10);
   EXPECT_EQ(r2.categoryFirstCode, QStringLiteral("2001    "));
   EXPECT_EQ(r2.issueDeptNumber, 3);
   EXPECT_EQ(r2.issueDeptName.trimmed(), QStringLiteral("三队"));
