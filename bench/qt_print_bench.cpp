@@ -91,3 +91,42 @@ void QtPdfLedgerEightThousandRows(benchmark::State& state) {
 BENCHMARK(QtPdfLedgerEightThousandRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+
+namespace {
+
+// What Qt's PDF output costs apart from any report: 1,000 sheets of one
+// short text each (the cost of a sheet), and 20,000 amounts of eight
+// characters on one sheet (the cost of a text).
+void QtPdfCostOfASheet(benchmark::State& state) {
+  NeedApplication();
+  for (auto _ : state) {
+    QTemporaryDir dir;
+    ui::qt::QtPageCanvas canvas(PdfInto(dir, QStringLiteral("页")));
+    for (int i = 0; i < 1000; ++i) {
+      canvas.printText(QStringLiteral("第"));
+      canvas.newPage();
+    }
+    canvas.endDocument();
+    benchmark::DoNotOptimize(canvas.totalSheets());
+  }
+  state.counters["sheets"] = 1000;
+}
+BENCHMARK(QtPdfCostOfASheet)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void QtPdfCostOfAText(benchmark::State& state) {
+  NeedApplication();
+  for (auto _ : state) {
+    QTemporaryDir dir;
+    ui::qt::QtPageCanvas canvas(PdfInto(dir, QStringLiteral("金额")));
+    for (int i = 0; i < 20000; ++i) {
+      canvas.moveTo(900 * (i % 12), 20 * (i / 12));
+      canvas.printText(QStringLiteral("2,345.67"));
+    }
+    canvas.endDocument();
+    benchmark::DoNotOptimize(canvas.totalSheets());
+  }
+  state.counters["texts"] = 20000;
+}
+BENCHMARK(QtPdfCostOfAText)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

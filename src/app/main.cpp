@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   SetUpApplication(app);
 
   vz::ui::qt::QtDialogs dialogs;
-  vz::ui::qt::QtPrintTarget printer(vz::ui::qt::QtPrintTarget::NotifyThrough(dialogs));
+  vz::ui::qt::QtPrintTarget printer(vz::ui::qt::QtPrintTarget::NotifyThrough(dialogs), {.usePrinter = true, .pdfFolder = {}, .showProgress = true});
   vz::Session session(dialogs, printer);
   try {
     vz::BuildAllForms(session);

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QHash>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,8 +21,13 @@
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <exception>
 
 namespace vz::ui::qt {
@@ -46,31 +52,76 @@ struct QtPageCanvas::Impl {
     // The corner of the printable area on the sheet, in twips: the canvas's
     // origin.
     QPointF origin;
+    // The painter's transformation from twips to the device.
+    QTransform base;
     bool failed = false;
+    bool cancelled = false;
     QString error;
 
-    // The painter's font for a canvas font, with the cell placement of every
+    // One glyph of a character: a face (the font, a narrowed copy of it, or
+    // a fallback that has the character), a glyph of it and where it stands
+    // from the left of the character's cells on the baseline. A glyph that
+    // no narrowed face gives is drawn narrowed by `scale` instead, its
+    // offset then counted in the narrowed units.
+    struct Piece {
+        int face = 0;
+        quint32 glyph = 0;
+        QPointF offset;
+        double scale = 1;
+    };
+    // How a character is placed: the cells it takes and its glyphs.
+    struct Glyph {
+        double cells = 0;  // half-width cells it takes
+        std::vector<Piece> pieces;
+    };
+    // The painter's font for a canvas font, with the placement of every
     // character met so far: a report sets one font for thousands of texts and
     // prints the same few hundred characters again and again.
-    struct Glyph {
-        QString text;     // the character (one or two UTF-16 units)
-        double cells = 0; // half-width cells it takes
-        double advance = 0;
-        bool drawn = false;  // not blank, printable
-    };
     struct FontCache {
         QFont font;
+        double cell = 0;  // the width of a half-width cell
         std::unique_ptr<QFontMetricsF> metrics;
+        std::vector<QRawFont> faces;
         QHash<char32_t, Glyph> glyphs;
     };
     QHash<QString, std::shared_ptr<FontCache>> fonts;
-    FontCache* painterFont = nullptr;  // the font set on the painter, if any
     common::CanvasFont lastCanvasFont;  // the font of the last text ...
     FontCache* lastFont = nullptr;      // ... and its cache
-    bool textPen = false;              // the painter's pen is the text pen
+
+    // The operations of a sheet, kept until the document ends. A text's
+    // position includes the origin; `baseline` is the y of its baseline.
+    struct TextOp {
+        double x = 0, baseline = 0;
+        FontCache* font = nullptr;
+        QString text;
+    };
+    struct LineOp {
+        QLineF line;
+        int width = 1;
+    };
+    struct Sheet {
+        std::vector<TextOp> texts;
+        std::vector<LineOp> lines;
+    };
+    std::vector<Sheet> sheets;
+
+    // Glyphs that go out in one call: of one face of a font and one scale.
+    struct Run {
+        FontCache* font = nullptr;
+        int face = -1;
+        double scale = 1;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
 
     FontCache& fontFor(const common::CanvasFont& font);
+    // The glyphs that drawing `text` in `font` as a text would draw, from the
+    // font or the fallback that has it, placed from `left` on the baseline.
+    std::vector<Piece> piecesOf(FontCache& f, const QString& text, const QFont& font, double left);
     const Glyph& glyphOf(FontCache& f, char32_t code, const QChar* units, qsizetype n);
+    static QList<QLineF> joinedRules(const std::vector<LineOp>& lines, int width);
+    void drawSheet(const Sheet& sheet);
+    void drawDocument();
 
     void fail(const QString& why)
     {
@@ -112,12 +163,12 @@ void QtPageCanvas::onJobOpen()
     // A new painter starts with its own font and pen; the metrics belong to
     // the device of the last document.
     d_->fonts.clear();
-    d_->painterFont = nullptr;
     d_->lastFont = nullptr;
-    d_->textPen = false;
     d_->failed = false;
+    d_->cancelled = false;
     d_->error.clear();
     d_->release();
+    d_->sheets.assign(1, {});
 
     const QPrinterInfo info = d_->out.usePrinter ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
     if (!info.isNull()) {
@@ -156,13 +207,13 @@ void QtPageCanvas::onJobOpen()
     }
     d_->painter.setRenderHint(QPainter::Antialiasing, true);
     d_->painter.setRenderHint(QPainter::TextAntialiasing, true);
+    d_->base = d_->painter.transform();
 }
 
 void QtPageCanvas::onSheetStart(int)
 {
     if (d_->failed || !d_->painter.isActive()) return;
-    const bool ok = d_->printer ? d_->printer->newPage() : d_->pdf->newPage();
-    if (!ok) d_->fail(QStringLiteral("无法开始新的一页"));
+    d_->sheets.emplace_back();
 }
 
 QtPageCanvas::Impl::FontCache& QtPageCanvas::Impl::fontFor(const common::CanvasFont& font)
@@ -170,7 +221,7 @@ QtPageCanvas::Impl::FontCache& QtPageCanvas::Impl::fontFor(const common::CanvasF
     if (lastFont && font == lastCanvasFont) return *lastFont;
     const double em = font.lineHeight();  // the font's size in twips
     const int pixels = std::max(1, int(std::lround(em)));
-    const QString key = font.name + u'\x1f' + QString::number(pixels) + (font.bold ? u'b' : u'r');
+    const QString key = font.name + u'\x1f' + QString::number(font.size, 'g', 17) + (font.bold ? u'b' : u'r');
     std::shared_ptr<FontCache>& slot = fonts[key];
     if (!slot) {
         slot = std::make_shared<FontCache>();
@@ -181,6 +232,7 @@ QtPageCanvas::Impl::FontCache& QtPageCanvas::Impl::fontFor(const common::CanvasF
         f.setKerning(false);
         f.setHintingPreference(QFont::PreferNoHinting);
         f.setStyleStrategy(QFont::PreferOutline);
+        slot->cell = font.cellWidth();
         slot->metrics = std::make_unique<QFontMetricsF>(f, painter.device());
     }
     lastCanvasFont = font;
@@ -188,77 +240,219 @@ QtPageCanvas::Impl::FontCache& QtPageCanvas::Impl::fontFor(const common::CanvasF
     return *slot;
 }
 
+std::vector<QtPageCanvas::Impl::Piece> QtPageCanvas::Impl::piecesOf(FontCache& f, const QString& text,
+                                                                     const QFont& font, double left)
+{
+    std::vector<Piece> pieces;
+    QTextLayout layout(text, font, painter.device());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double ascent = line.isValid() ? line.ascent() : 0;
+    const QList<QGlyphRun> glyphRuns = layout.glyphRuns();
+    for (const QGlyphRun& run : glyphRuns) {
+        const QRawFont raw = run.rawFont();
+        auto face = std::find(f.faces.begin(), f.faces.end(), raw);
+        if (face == f.faces.end()) face = f.faces.insert(f.faces.end(), raw);
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+            pieces.push_back({int(face - f.faces.begin()), indexes[i], positions[i] + QPointF(left, -ascent)});
+    }
+    return pieces;
+}
+
 const QtPageCanvas::Impl::Glyph& QtPageCanvas::Impl::glyphOf(FontCache& f, char32_t code, const QChar* units,
                                                               qsizetype n)
 {
     auto it = f.glyphs.find(code);
-    if (it == f.glyphs.end()) {
-        Glyph g;
-        g.text = QString(units, n);
-        g.cells = store::GbkByteCount(g.text);
-        g.drawn = !g.text.trimmed().isEmpty() && g.text[0].isPrint();
-        if (g.drawn) g.advance = f.metrics->horizontalAdvance(g.text);
-        it = f.glyphs.insert(code, std::move(g));
+    if (it != f.glyphs.end()) return *it;
+    Glyph g;
+    const QString text(units, n);
+    g.cells = store::GbkByteCount(text);
+    if (!text.trimmed().isEmpty() && text[0].isPrint()) {
+        const double cellW = g.cells * f.cell;
+        const double advance = f.metrics->horizontalAdvance(text);
+        if (advance <= cellW || advance <= 0) {
+            // Centred in its cells.
+            g.pieces = piecesOf(f, text, f.font, (cellW - advance) / 2);
+        } else {
+            // Narrowed to its cells: the font stretched to the nearest whole
+            // per cent (Qt's PDF output narrows a stretched font without a
+            // change of the page's transformation), what the rounding leaves
+            // centred. When the stretched font is not the same face (a
+            // fallback font with a condensed style), the glyph is narrowed by
+            // the transformation instead.
+            const int stretch = std::clamp(int(std::lround(100 * cellW / advance)), 1, 100);
+            const std::vector<Piece> plain = piecesOf(f, text, f.font, 0);
+            QFont narrowFont = f.font;
+            narrowFont.setStretch(stretch);
+            std::vector<Piece> narrow =
+                stretch < 100 ? piecesOf(f, text, narrowFont, (cellW - advance * stretch / 100) / 2) : plain;
+            bool sameFaces = narrow.size() == plain.size();
+            for (std::size_t i = 0; sameFaces && i < plain.size(); ++i) {
+                const QRawFont& a = f.faces[size_t(plain[i].face)];
+                const QRawFont& b = f.faces[size_t(narrow[i].face)];
+                sameFaces = plain[i].glyph == narrow[i].glyph && a.familyName() == b.familyName() &&
+                            a.styleName() == b.styleName();
+            }
+            if (sameFaces) {
+                g.pieces = std::move(narrow);
+            } else {
+                g.pieces = plain;
+                for (Piece& p : g.pieces) p.scale = cellW / advance;
+            }
+        }
     }
-    return *it;
+    return *f.glyphs.insert(code, std::move(g));
 }
 
 void QtPageCanvas::onText(double x, double y, const QString& text, const common::CanvasFont& font)
 {
     if (d_->failed || !d_->painter.isActive()) return;
-    QPainter& painter = d_->painter;
-    x += d_->origin.x();
-    y += d_->origin.y();
-
-    const double em = font.lineHeight();  // the font's size in twips
-    Impl::FontCache& f = d_->fontFor(font);
-    if (d_->painterFont != &f) {
-        painter.setFont(f.font);
-        d_->painterFont = &f;
-    }
-    if (!d_->textPen) {
-        painter.setPen(Qt::black);
-        d_->textPen = true;
-    }
-
-    const double baseline = y + kBaseline * em;
-    double cellX = x;
-    const QChar* units = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype len = 1;
-        char32_t code = units[i].unicode();
-        if (units[i].isHighSurrogate() && i + 1 < text.size() && units[i + 1].isLowSurrogate()) {
-            len = 2;
-            code = QChar::surrogateToUcs4(units[i], units[i + 1]);
-        }
-        const Impl::Glyph& g = d_->glyphOf(f, code, units + i, len);
-        i += len - 1;
-        const double cellW = g.cells * font.cellWidth();
-        if (g.drawn) {
-            const double adv = g.advance;
-            if (adv > cellW && adv > 0) {
-                painter.save();
-                painter.translate(cellX, baseline);
-                painter.scale(cellW / adv, 1.0);
-                painter.drawText(QPointF(0, 0), g.text);
-                painter.restore();
-            } else {
-                painter.drawText(QPointF(cellX + (cellW - adv) / 2, baseline), g.text);
-            }
-        }
-        cellX += cellW;
-    }
+    Impl::TextOp op;
+    op.x = x + d_->origin.x();
+    op.baseline = y + d_->origin.y() + kBaseline * font.lineHeight();
+    op.font = &d_->fontFor(font);
+    op.text = text;
+    d_->sheets.back().texts.push_back(std::move(op));
 }
 
 void QtPageCanvas::onLine(double x1, double y1, double x2, double y2, int width)
 {
     if (d_->failed || !d_->painter.isActive()) return;
-    QPen pen(Qt::black);
-    pen.setWidthF(width * kPenTwips);
-    pen.setCapStyle(Qt::SquareCap);
-    d_->painter.setPen(pen);
-    d_->textPen = false;
-    d_->painter.drawLine(QPointF(x1, y1) + d_->origin, QPointF(x2, y2) + d_->origin);
+    d_->sheets.back().lines.push_back({QLineF(QPointF(x1, y1) + d_->origin, QPointF(x2, y2) + d_->origin), width});
+}
+
+// The lines of one width, with the level and upright rules that lie on one
+// line and touch or overlap joined into one: a ruled table draws its
+// verticals row by row, and the sheet shows the same either way.
+QList<QLineF> QtPageCanvas::Impl::joinedRules(const std::vector<LineOp>& lines, int width)
+{
+    // A rule as (the line it lies on, from, to); `upright` apart.
+    struct Span {
+        bool upright;
+        double at, from, to;
+        bool operator<(const Span& o) const
+        {
+            return std::tie(upright, at, from, to) < std::tie(o.upright, o.at, o.from, o.to);
+        }
+    };
+    QList<QLineF> out;
+    std::vector<Span> spans;
+    for (const LineOp& l : lines) {
+        if (l.width != width) continue;
+        const QLineF& q = l.line;
+        if (q.y1() == q.y2())
+            spans.push_back({false, q.y1(), std::min(q.x1(), q.x2()), std::max(q.x1(), q.x2())});
+        else if (q.x1() == q.x2())
+            spans.push_back({true, q.x1(), std::min(q.y1(), q.y2()), std::max(q.y1(), q.y2())});
+        else
+            out.push_back(q);
+    }
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 0; i < spans.size();) {
+        Span joined = spans[i];
+        for (++i; i < spans.size() && spans[i].upright == joined.upright && spans[i].at == joined.at &&
+                  spans[i].from <= joined.to;
+             ++i)
+            joined.to = std::max(joined.to, spans[i].to);
+        out.push_back(joined.upright ? QLineF(joined.at, joined.from, joined.at, joined.to)
+                                     : QLineF(joined.from, joined.at, joined.to, joined.at));
+    }
+    return out;
+}
+
+void QtPageCanvas::Impl::drawSheet(const Sheet& sheet)
+{
+    // Rules: one stroke per line width.
+    std::vector<int> widths;
+    for (const LineOp& l : sheet.lines)
+        if (std::find(widths.begin(), widths.end(), l.width) == widths.end()) widths.push_back(l.width);
+    std::sort(widths.begin(), widths.end());
+    for (int width : widths) {
+        QPen pen(Qt::black);
+        pen.setWidthF(width * kPenTwips);
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        painter.drawLines(joinedRules(sheet.lines, width));
+    }
+
+    // Characters, each in its cells. They go out in the order of the texts
+    // (a reader of the file takes a text's characters for one word only when
+    // they come one after the other), in runs of one face and scale.
+    painter.setPen(Qt::black);
+    Run run;
+    double painterScale = 1.0;
+    auto flush = [&] {
+        if (run.glyphs.isEmpty()) return;
+        if (run.scale != painterScale) {
+            painter.setTransform(run.scale == 1.0 ? base : QTransform::fromScale(run.scale, 1.0) * base);
+            painterScale = run.scale;
+        }
+        QGlyphRun glyphRun;
+        glyphRun.setRawFont(run.font->faces[size_t(run.face)]);
+        glyphRun.setGlyphIndexes(run.glyphs);
+        glyphRun.setPositions(run.positions);
+        painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+        run.glyphs.clear();
+        run.positions.clear();
+    };
+    for (const TextOp& t : sheet.texts) {
+        FontCache& f = *t.font;
+        double cellX = t.x;
+        const QChar* units = t.text.constData();
+        const qsizetype n = t.text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            qsizetype len = 1;
+            char32_t code = units[i].unicode();
+            if (units[i].isHighSurrogate() && i + 1 < n && units[i + 1].isLowSurrogate()) {
+                len = 2;
+                code = QChar::surrogateToUcs4(units[i], units[i + 1]);
+            }
+            const Glyph& g = glyphOf(f, code, units + i, len);
+            i += len - 1;
+            for (const Piece& p : g.pieces) {
+                if (run.font != &f || run.face != p.face || run.scale != p.scale) {
+                    flush();
+                    run.font = &f;
+                    run.face = p.face;
+                    run.scale = p.scale;
+                }
+                run.glyphs.push_back(p.glyph);
+                run.positions.push_back(QPointF(cellX / p.scale, t.baseline) + p.offset);
+            }
+            cellX += g.cells * f.cell;
+        }
+        flush();
+    }
+    if (painterScale != 1.0) painter.setTransform(base);
+}
+
+void QtPageCanvas::Impl::drawDocument()
+{
+    if (failed || !painter.isActive()) return;
+    const int total = int(sheets.size());
+    std::unique_ptr<PrintProgress> progress;
+    if (out.progress) progress = out.progress(out.reportName, total);
+    for (int i = 0; i < total; ++i) {
+        if (i > 0) {
+            const bool ok = printer ? printer->newPage() : pdf->newPage();
+            if (!ok) {
+                fail(QStringLiteral("无法开始新的一页"));
+                break;
+            }
+        }
+        drawSheet(sheets[size_t(i)]);
+        // A drawn sheet's operations are not needed again.
+        sheets[size_t(i)] = {};
+        if (progress && !progress->sheetDone(i + 1)) {
+            cancelled = true;
+            fail(QStringLiteral("已取消"));
+            break;
+        }
+    }
+    sheets.clear();
 }
 
 void QtPageCanvas::onJobEnd(int sheets) { d_->finish(sheets); }
@@ -269,6 +463,7 @@ void QtPageCanvas::Impl::finish(int sheets)
     outcome.reportName = out.reportName;
     outcome.pages = sheets;
 
+    drawDocument();
     if (painter.isActive() && !painter.end()) fail(QStringLiteral("输出未能完成"));
     if (printer) {
         outcome.printerName = printer->printerName();
@@ -280,7 +475,11 @@ void QtPageCanvas::Impl::finish(int sheets)
     }
 
     outcome.failed = failed;
-    if (failed) {
+    outcome.cancelled = cancelled;
+    if (cancelled) {
+        outcome.pdfPath.clear();
+        outcome.message = QStringLiteral("已取消打印“%1”，没有输出。").arg(out.reportName);
+    } else if (failed) {
         outcome.pdfPath.clear();
         outcome.message = QStringLiteral("“%1”打印失败：%2").arg(out.reportName, error);
     } else if (printer) {
@@ -302,6 +501,7 @@ void QtPageCanvas::Impl::abandon()
 
 void QtPageCanvas::Impl::release()
 {
+    sheets.clear();
     printer.reset();
     pdf.reset();
     buffer.reset();
@@ -346,7 +546,8 @@ QString QtPageCanvas::Impl::writePdf()
 void QtPageCanvas::Impl::report(PrintOutcome outcome)
 {
     if (out.outcomes) out.outcomes->push_back(outcome);
-    if (out.notify) out.notify(outcome.message, outcome.failed);
+    // A cancel is the user's own choice: told as a plain notice.
+    if (out.notify) out.notify(outcome.message, outcome.failed && !outcome.cancelled);
 }
 
 }  // namespace vz::ui::qt

@@ -19,6 +19,15 @@
 //     failed job leaves no PDF that looks printed.
 // Every document ends with one notice to the user: where the output went, or
 // that it failed and why. A failure never passes as printed.
+//
+// How a document is drawn: the report's operations are kept, sheet by sheet,
+// until the document ends; then each sheet is drawn in one go, its rules as
+// one stroke per line width and its characters as one glyph run per face and
+// narrowing (each character's glyph found once per font). Everything on a
+// sheet is black, so the order in which its marks are drawn shows nowhere.
+// Keeping the sheets first also gives the page count before any page goes
+// out, so a progress display can tell the pages done out of the total, and
+// a document cancelled there puts out nothing.
 
 #include "common/PageCanvas.h"
 
@@ -34,6 +43,7 @@ namespace vz::ui::qt {
 struct PrintOutcome {
     QString reportName;
     bool failed = false;
+    bool cancelled = false;  // the user stopped it (also counts as failed)
     QString printerName;  // printed on this printer
     QString pdfPath;      // or written to this PDF file (absolute path)
     int pages = 0;
@@ -44,11 +54,23 @@ struct PrintOutcome {
 // the program).
 using PrintNotifier = std::function<void(const QString& message, bool failed)>;
 
+// Shows how far a document has gone out. Made when the drawing of a document
+// starts; `sheetDone(n)` after each sheet; false cancels the document.
+class PrintProgress {
+public:
+    virtual ~PrintProgress() = default;
+    virtual bool sheetDone(int done) = 0;
+};
+// Makes the progress display of a document of `sheets` sheets (may return
+// null: no display).
+using PrintProgressFactory = std::function<std::unique_ptr<PrintProgress>(const QString& reportName, int sheets)>;
+
 struct QtPrintOutput {
     QString reportName;
     bool usePrinter = true;   // print when a default printer is configured
     QString pdfFolder;        // where PDF files go (created when missing)
     PrintNotifier notify;     // may be empty
+    PrintProgressFactory progress;  // may be empty: no progress display
     std::shared_ptr<std::vector<PrintOutcome>> outcomes;  // may be null
 };
 

@@ -3,8 +3,10 @@
 #include "store/Paths.h"
 #include "ui/qt/QtFonts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
 
 namespace vz::ui::qt {
 
@@ -30,6 +32,49 @@ PrintNotifier QtPrintTarget::NotifyThrough(Dialogs& dialogs)
     };
 }
 
+namespace {
+
+// A document shown going out page by page.
+class ProgressDialog : public PrintProgress {
+public:
+    ProgressDialog(const QString& reportName, int sheets)
+        : reportName_(reportName),
+          sheets_(sheets),
+          dialog_(label(0), QStringLiteral("取消"), 0, sheets, QApplication::activeWindow())
+    {
+        dialog_.setWindowTitle(QStringLiteral("打印"));
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        dialog_.setMinimumDuration(1000);
+        dialog_.setValue(0);
+    }
+
+    bool sheetDone(int done) override
+    {
+        dialog_.setLabelText(label(done));
+        dialog_.setValue(done);
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QString label(int done) const
+    {
+        return QStringLiteral("正在打印“%1”：已完成 %2 / %3 页").arg(reportName_).arg(done).arg(sheets_);
+    }
+
+    QString reportName_;
+    int sheets_;
+    QProgressDialog dialog_;
+};
+
+}  // namespace
+
+PrintProgressFactory QtPrintTarget::ProgressDialogs()
+{
+    return [](const QString& reportName, int sheets) -> std::unique_ptr<PrintProgress> {
+        return std::make_unique<ProgressDialog>(reportName, sheets);
+    };
+}
+
 std::unique_ptr<common::PageCanvas> QtPrintTarget::startJob(const QString& reportName)
 {
     QtPrintOutput out;
@@ -38,6 +83,7 @@ std::unique_ptr<common::PageCanvas> QtPrintTarget::startJob(const QString& repor
     out.pdfFolder = options_.pdfFolder.isEmpty() ? DefaultPdfFolder() : options_.pdfFolder;
     out.notify = notify_;
     out.outcomes = outcomes_;
+    if (options_.showProgress) out.progress = ProgressDialogs();
     return std::make_unique<QtPageCanvas>(std::move(out));
 }
 

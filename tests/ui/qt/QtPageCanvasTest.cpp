@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -361,4 +362,118 @@ TEST_F(QtPageCanvasTest, DefaultFolderBesideTheDataFolder)
     EXPECT_EQ(QtPageCanvas::pdfFileName(U(u" 总账:1 "), QStringLiteral("20100301_120000")),
               U(u"总账_1_20100301_120000.pdf"));
     EXPECT_EQ(QtPageCanvas::pdfFileName(QString(), QStringLiteral("s")), U(u"报表_s.pdf"));
+}
+
+TEST_F(QtPageCanvasTest, CharactersWiderThanTheirCellsAreNarrowedToThem)
+{
+    // Digits of the Song face are wider than half a Chinese character, the
+    // digit 1 narrower: ten of either take ten cells (45 points at 9 points).
+    const QString folder = OutFolder(QStringLiteral("narrowed"));
+    QtPrintTarget target({}, {.usePrinter = false, .pdfFolder = folder});
+    {
+        auto canvas = target.startJob(QStringLiteral("cells"));
+        canvas->moveTo(0, 0);
+        canvas->printText(QStringLiteral("8888888888"));
+        canvas->moveTo(0, 400);
+        canvas->printText(QStringLiteral("1111111111"));
+        canvas->moveTo(0, 800);
+        canvas->printText(QStringLiteral("2,345.67"));
+        canvas->endDocument();
+    }
+    ASSERT_EQ(target.outcomes().size(), 1u);
+    const std::vector<Word> words = PdfWords(target.outcomes()[0].pdfPath);
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0].text, QStringLiteral("8888888888"));
+    EXPECT_NEAR(words[0].xMax - words[0].xMin, 45, 0.5);
+    EXPECT_NEAR(words[1].xMax - words[1].xMin, 45, 0.5);
+    // An amount of narrowed and centred characters reads back as one word.
+    EXPECT_EQ(words[2].text, QStringLiteral("2,345.67"));
+    EXPECT_NEAR(words[2].xMin, kPrintMargin / 20.0, 0.5);
+}
+
+// Records what a document's progress display is told; cancels at a sheet.
+struct ProgressLog {
+    QStringList events;
+    int cancelAt = 0;
+    PrintProgressFactory factory()
+    {
+        struct Display : PrintProgress {
+            ProgressLog* log;
+            explicit Display(ProgressLog* l) : log(l) {}
+            bool sheetDone(int done) override
+            {
+                log->events << QStringLiteral("done %1").arg(done);
+                return done != log->cancelAt;
+            }
+        };
+        return [this](const QString& name, int sheets) -> std::unique_ptr<PrintProgress> {
+            events << QStringLiteral("%1 of %2").arg(name).arg(sheets);
+            return std::make_unique<Display>(this);
+        };
+    }
+};
+
+TEST_F(QtPageCanvasTest, ProgressCountsTheSheetsAndACancelPutsOutNothing)
+{
+    const QString folder = OutFolder(QStringLiteral("progress"));
+    ProgressLog log;
+    QStringList notices;
+    auto output = [&](const QString& name) {
+        QtPrintOutput out;
+        out.reportName = name;
+        out.usePrinter = false;
+        out.pdfFolder = folder;
+        out.notify = [&](const QString& m, bool failed) { notices << (failed ? "failed: " : "ok: ") + m; };
+        out.outcomes = std::make_shared<std::vector<PrintOutcome>>();
+        out.progress = log.factory();
+        return out;
+    };
+    auto threeSheets = [](PageCanvas& c) {
+        for (int sheet = 1; sheet <= 3; ++sheet) {
+            c.printLine(QStringLiteral("sheet %1").arg(sheet));
+            c.newPage();
+        }
+        c.endDocument();
+    };
+
+    QtPrintOutput whole = output(QStringLiteral("all"));
+    {
+        QtPageCanvas canvas(whole);
+        threeSheets(canvas);
+    }
+    EXPECT_EQ(log.events, (QStringList{"all of 3", "done 1", "done 2", "done 3"}));
+    ASSERT_EQ(whole.outcomes->size(), 1u);
+    EXPECT_FALSE((*whole.outcomes)[0].failed);
+
+    log.events.clear();
+    log.cancelAt = 2;
+    QtPrintOutput cut = output(QStringLiteral("cut"));
+    {
+        QtPageCanvas canvas(cut);
+        threeSheets(canvas);
+    }
+    EXPECT_EQ(log.events, (QStringList{"cut of 3", "done 1", "done 2"}));
+    ASSERT_EQ(cut.outcomes->size(), 1u);
+    const PrintOutcome& o = (*cut.outcomes)[0];
+    EXPECT_TRUE(o.cancelled);
+    EXPECT_TRUE(o.failed);  // never passes as printed
+    EXPECT_TRUE(o.pdfPath.isEmpty());
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("cut*")}, QDir::Files), QStringList());
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[1], U(u"ok: 已取消打印“cut”，没有输出。"));
+}
+
+TEST_F(QtPageCanvasTest, ProgressDialogCancels)
+{
+    auto progress = QtPrintTarget::ProgressDialogs()(QStringLiteral("明细表"), 3);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->sheetDone(1));
+    QProgressDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(w)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->labelText(), U(u"正在打印“明细表”：已完成 1 / 3 页"));
+    EXPECT_EQ(dialog->maximum(), 3);
+    dialog->cancel();
+    EXPECT_FALSE(progress->sheetDone(2));
 }
