@@ -3,7 +3,7 @@
 // items, and 2,000 lines already saved for the next month by pre-processing;
 // both months posted, as the voucher screen leaves them.
 // The carry-forward is timed with its file writes and syncs; the counter
-// "sync_ms" is the part of it spent in fsync/fdatasync.
+// "sync_ms" is the part of it spent in fsync/fdatasync, "syncs" their number.
 //
 //   build/bench/vz_bench --benchmark_filter=MonthEnd
 
@@ -39,6 +39,7 @@ constexpr int kUnits = 2000;
 class TimedSyncs final : public FileLayer {
  public:
   double seconds = 0;
+  int syncs = 0;
   int open(const char* p, int f, mode_t m) override { return in.open(p, f, m); }
   int close(int fd) override { return in.close(fd); }
   ssize_t pread(int fd, void* b, size_t n, off_t o) override { return in.pread(fd, b, n, o); }
@@ -55,6 +56,7 @@ class TimedSyncs final : public FileLayer {
 
  private:
   template <class F> int timed(F f) {
+    ++syncs;
     const auto t0 = std::chrono::steady_clock::now();
     const int r = f();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -114,7 +116,9 @@ std::vector<VoucherLine> Lines(const std::vector<AccountRecord>& chart, int coun
 struct BenchBook {
   QTemporaryDir dir;
   std::map<QString, QByteArray> files;
-  BenchBook() {
+  // posted: as the voucher screen leaves both months; otherwise as saved
+  // vouchers leave them before any posting (no order links, ZH unposted).
+  explicit BenchBook(bool posted = true) {
     QDir::setCurrent(dir.path());
     QDir().mkdir(DataFolder());
     const auto chart = FullChart();
@@ -152,6 +156,7 @@ struct BenchBook {
     f.writeRange(FileManagement, 1, hg);
     // As the voucher screen leaves both months: posted, the order links set.
     SharedState st;
+    if (posted) {
     st.acctMonth = 4;
     st.accountNextRec = static_cast<int>(chart.size()) + 1;
     st.voucherLineNextRec = kNextLines + 1;
@@ -166,6 +171,7 @@ struct BenchBook {
     st.acctMonth = 3;
     st.voucherLineNextRec = kLines + 1;
     ledger::PostMonth(f, st);
+    }
     f.closeAll();
     for (const QString& name : QDir(DataFolder()).entryList(QDir::Files)) {
       QFile file(DataPath(name));
@@ -184,9 +190,10 @@ struct BenchBook {
   }
 };
 
-void BM_MonthEndCarryForwardAtTheLimits(benchmark::State& state) {
-  BenchBook book;
+void CarryForward(benchmark::State& state, bool posted) {
+  BenchBook book(posted);
   double syncSeconds = 0;
+  int syncs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     book.restore();
@@ -204,11 +211,19 @@ void BM_MonthEndCarryForwardAtTheLimits(benchmark::State& state) {
       state.PauseTiming();
     }
     syncSeconds += layer.seconds;
+    syncs = layer.syncs;
     state.ResumeTiming();
   }
   state.counters["sync_ms"] =
       benchmark::Counter(syncSeconds * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["syncs"] = syncs;
 }
+
+void BM_MonthEndCarryForwardAtTheLimits(benchmark::State& state) { CarryForward(state, true); }
+
+// The same month and the pre-processed one before any posting: the
+// carry-forward posts them itself and sets their order links.
+void BM_MonthEndCarryForwardOverUnpostedMonths(benchmark::State& state) { CarryForward(state, false); }
 
 void BM_MonthEndPreprocessAtTheLimits(benchmark::State& state) {
   BenchBook book;
@@ -234,4 +249,5 @@ void BM_MonthEndPreprocessAtTheLimits(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MonthEndCarryForwardAtTheLimits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthEndCarryForwardOverUnpostedMonths)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthEndPreprocessAtTheLimits)->Unit(benchmark::kMillisecond);

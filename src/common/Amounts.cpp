@@ -157,7 +157,7 @@ QString FitByteWidth(const QString& text, int bytes, FitCount count)
     const qsizetype scope = count == FitCount::WholeText ? text.size() : std::min<qsizetype>(text.size(), bytes);
     int wide = 0;
     for (qsizetype i = 0; i < scope; ++i)
-        if (store::GbkByteCount(QString(text[i])) > 1) ++wide;
+        if (text[i].unicode() >= 0x80 && store::GbkByteCount(QString(text[i])) > 1) ++wide;
     wide = std::min(wide, bytes / 2);
     QString kept = text.left(bytes - wide);
     if (!kept.isEmpty() && kept.back().isHighSurrogate()) kept.chop(1);
