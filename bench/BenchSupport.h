@@ -7,10 +7,13 @@
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 
+#include "store/FileLayer.h"
+
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -119,5 +122,40 @@ inline void OpenFullVoucherMonth(Session& s, bool managed) {
   s.files.writeRange(store::FileVouchers, 1, lines);
   st.voucherLineNextRec = static_cast<int>(lines.size()) + 1;
 }
+
+// The system's file layer, counting the syncs (fsync, fdatasync) and adding
+// up the time spent in them: a benchmark with its writes reports both.
+class CountedSyncs final : public store::FileLayer {
+ public:
+  int syncs = 0;
+  double seconds = 0;
+  void reset() {
+    syncs = 0;
+    seconds = 0;
+  }
+  int open(const char* p, int f, mode_t m) override { return in.open(p, f, m); }
+  int close(int fd) override { return in.close(fd); }
+  ssize_t pread(int fd, void* b, size_t n, off_t o) override { return in.pread(fd, b, n, o); }
+  ssize_t pwrite(int fd, const void* b, size_t n, off_t o) override { return in.pwrite(fd, b, n, o); }
+  int fsync(int fd) override { return timed([&] { return in.fsync(fd); }); }
+  int fdatasync(int fd) override { return timed([&] { return in.fdatasync(fd); }); }
+  int fstat(int fd, struct stat* s) override { return in.fstat(fd, s); }
+  int stat(const char* p, struct stat* s) override { return in.stat(p, s); }
+  int unlink(const char* p) override { return in.unlink(p); }
+  int rename(const char* a, const char* b) override { return in.rename(a, b); }
+  int mkdir(const char* p, mode_t m) override { return in.mkdir(p, m); }
+  int rmdir(const char* p) override { return in.rmdir(p); }
+  int listFolder(const char* p, std::vector<std::string>& n) override { return in.listFolder(p, n); }
+
+ private:
+  template <class F> int timed(F f) {
+    ++syncs;
+    const auto t0 = std::chrono::steady_clock::now();
+    const int r = f();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return r;
+  }
+  store::FileLayer& in = store::SystemFiles();
+};
 
 }  // namespace vz::bench

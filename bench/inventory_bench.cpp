@@ -18,6 +18,8 @@
 #include "store/Paths.h"
 #include "ui/Dialogs.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -46,11 +48,12 @@ void InventoryBenchFolder() {
 struct FullCatalogue {
   ui::ScriptedDialogs dialogs;
   common::RecordingPrintTarget printer;
+  bench::CountedSyncs syncs;
   std::unique_ptr<Session> s;
 
   FullCatalogue() {
     InventoryBenchFolder();
-    s = std::make_unique<Session>(dialogs, printer);
+    s = std::make_unique<Session>(dialogs, printer, syncs);
     RecordFiles& files = s->files;
     files.openEmpty<InventoryMonthRecord>(FileInventoryMonths, DataPath(InventoryMonthsFileName));
     InventoryMonthRecord rec1;
@@ -265,14 +268,24 @@ namespace {
 
 // Processing a full month (20,000 items, 20,000 lines of nine kinds), the
 // reading, the computation and the writing (its syncs included in the wall
-// time).
+// time; "syncs" their number, "sync_ms" their time).
 void Processing(benchmark::State& state) {
+  int syncs = 0;
+  double syncSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     FullMonth m;
+    m.s->files.syncAll();  // the set-up's own writes are not the run's
+    m.syncs.reset();
     state.ResumeTiming();
     RunProcessing(m.s->files, m.s->st);
+    state.PauseTiming();
+    syncs = m.syncs.syncs;
+    syncSeconds += m.syncs.seconds;
+    state.ResumeTiming();
   }
+  state.counters["syncs"] = syncs;
+  state.counters["sync_ms"] = benchmark::Counter(syncSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Processing)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -286,12 +299,22 @@ BENCHMARK(ProcessingInMemory)->Unit(benchmark::kMillisecond);
 
 // The month-end of a full month: two runs and the new files.
 void MonthEnd(benchmark::State& state) {
+  int syncs = 0;
+  double syncSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     FullMonth m;
+    m.s->files.syncAll();  // the set-up's own writes are not the run's
+    m.syncs.reset();
     state.ResumeTiming();
     RunMonthEnd(m.s->files, m.s->st);
+    state.PauseTiming();
+    syncs = m.syncs.syncs;
+    syncSeconds += m.syncs.seconds;
+    state.ResumeTiming();
   }
+  state.counters["syncs"] = syncs;
+  state.counters["sync_ms"] = benchmark::Counter(syncSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MonthEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 

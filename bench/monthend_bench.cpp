@@ -16,13 +16,14 @@
 #include "store/Records.h"
 #include "store/SharedState.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <map>
 #include <vector>
 
@@ -34,36 +35,6 @@ using namespace vz::store;
 constexpr int kLines = 32766;
 constexpr int kNextLines = 2000;
 constexpr int kUnits = 2000;
-
-// A layer that adds up the time spent in syncs.
-class TimedSyncs final : public FileLayer {
- public:
-  double seconds = 0;
-  int syncs = 0;
-  int open(const char* p, int f, mode_t m) override { return in.open(p, f, m); }
-  int close(int fd) override { return in.close(fd); }
-  ssize_t pread(int fd, void* b, size_t n, off_t o) override { return in.pread(fd, b, n, o); }
-  ssize_t pwrite(int fd, const void* b, size_t n, off_t o) override { return in.pwrite(fd, b, n, o); }
-  int fsync(int fd) override { return timed([&] { return in.fsync(fd); }); }
-  int fdatasync(int fd) override { return timed([&] { return in.fdatasync(fd); }); }
-  int fstat(int fd, struct stat* s) override { return in.fstat(fd, s); }
-  int stat(const char* p, struct stat* s) override { return in.stat(p, s); }
-  int unlink(const char* p) override { return in.unlink(p); }
-  int rename(const char* a, const char* b) override { return in.rename(a, b); }
-  int mkdir(const char* p, mode_t m) override { return in.mkdir(p, m); }
-  int rmdir(const char* p) override { return in.rmdir(p); }
-  int listFolder(const char* p, std::vector<std::string>& n) override { return in.listFolder(p, n); }
-
- private:
-  template <class F> int timed(F f) {
-    ++syncs;
-    const auto t0 = std::chrono::steady_clock::now();
-    const int r = f();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    return r;
-  }
-  FileLayer& in = SystemFiles();
-};
 
 std::vector<AccountRecord> FullChart() {
   std::vector<AccountRecord> v;
@@ -197,7 +168,7 @@ void CarryForward(benchmark::State& state, bool posted) {
   for (auto _ : state) {
     state.PauseTiming();
     book.restore();
-    TimedSyncs layer;
+    bench::CountedSyncs layer;
     {
       RecordFiles files(layer);
       SharedState st;
