@@ -10,23 +10,6 @@
 
 namespace vz::common {
 
-namespace {
-
-// Adds one to a string of decimal digits.
-void Increment(std::string& digits)
-{
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
-}
-
-}  // namespace
-
 QString FixedText(double x, int decimals, bool grouping)
 {
     if (!std::isfinite(x)) x = 0;
@@ -34,46 +17,76 @@ QString FixedText(double x, int decimals, bool grouping)
     const bool negative = x < 0;
     const double a = std::fabs(x);
 
-    // 15 significant digits: d.dddddddddddddde±N
-    std::string intPart = "0";
-    std::string frac;
-    if (a != 0) {
-        char buf[64];
-        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
-        const std::string sci(buf, res.ptr);
-        const std::size_t e = sci.find('e');
-        std::string ds = sci.substr(0, 1) + sci.substr(2, e - 2);  // the 15 digits
-        const int pointPos = std::stoi(sci.substr(e + 1)) + 1;     // digits before the point
-        const int nd = int(ds.size());
+    // The digits of the whole part and then exactly `decimals` digits of the
+    // fraction, in one buffer (one place kept in front for a carry); the
+    // amounts of a report are formatted by the hundred thousand.
+    char digits[400];
+    char* const all = digits + 1;
+    int n = 0;        // digits in `all`
+    int whole = 1;    // of them the whole part's
+    bool up = false;  // round half away from zero at the wanted decimals
+    if (a == 0) {
+        all[n++] = '0';
+        for (int i = 0; i < decimals; ++i) all[n++] = '0';
+    } else {
+        // 15 significant digits: d.dddddddddddddde±N
+        char sci[64];
+        const auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14);
+        const char* e = std::find(sci, res.ptr, 'e');
+        char ds[16];
+        int nd = 0;
+        ds[nd++] = sci[0];
+        for (const char* p = sci + 2; p < e; ++p) ds[nd++] = *p;
+        int exponent = 0;
+        const char* expFrom = e + 1;
+        if (expFrom < res.ptr && *expFrom == '+') ++expFrom;
+        std::from_chars(expFrom, res.ptr, exponent);
+        const int pointPos = exponent + 1;  // digits before the point
+        // The fraction's digits as they stand: zeros, then digits of ds.
+        int lead = 0, from = 0;
         if (pointPos <= 0) {
-            frac = std::string(std::size_t(-pointPos), '0') + ds;
-        } else if (pointPos >= nd) {
-            intPart = ds + std::string(std::size_t(pointPos - nd), '0');
+            all[n++] = '0';
+            lead = -pointPos;
         } else {
-            intPart = ds.substr(0, std::size_t(pointPos));
-            frac = ds.substr(std::size_t(pointPos));
+            whole = pointPos;
+            for (int i = 0; i < pointPos; ++i) all[n++] = i < nd ? ds[i] : '0';
+            from = std::min(pointPos, nd);
+        }
+        const int fracLen = lead + (nd - from);
+        auto fracDigit = [&](int i) { return i < lead ? '0' : ds[from + i - lead]; };
+        up = fracLen > decimals && fracDigit(decimals) >= '5';
+        for (int i = 0; i < decimals; ++i) all[n++] = i < fracLen ? fracDigit(i) : '0';
+    }
+    char* first = all;
+    if (up) {
+        int i = n - 1;
+        for (; i >= 0 && all[i] == '9'; --i) all[i] = '0';
+        if (i >= 0) {
+            ++all[i];
+        } else {
+            *--first = '1';
+            ++whole;
+            ++n;
         }
     }
+    bool isZero = true;
+    for (int i = 0; i < n && isZero; ++i) isZero = first[i] == '0';
+    int skip = 0;  // the whole part's leading zeros, one kept
+    while (skip < whole - 1 && first[skip] == '0') ++skip;
 
-    // Round half away from zero at the wanted decimals.
-    const bool up = int(frac.size()) > decimals && frac[std::size_t(decimals)] >= '5';
-    frac.resize(std::size_t(decimals), '0');
-    std::string all = intPart + frac;
-    if (up) Increment(all);
-    intPart = all.substr(0, all.size() - frac.size());
-    frac = all.substr(all.size() - frac.size());
-    const std::size_t firstNonZero = intPart.find_first_not_of('0');
-    intPart = firstNonZero == std::string::npos ? "0" : intPart.substr(firstNonZero);
-    const bool isZero = all.find_first_not_of('0') == std::string::npos;
-
-    std::string out;
-    if (negative && !isZero) out.push_back('-');
-    for (std::size_t i = 0; i < intPart.size(); ++i) {
-        if (grouping && i > 0 && (intPart.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(intPart[i]);
+    char out[560];
+    int m = 0;
+    if (negative && !isZero) out[m++] = '-';
+    const int wholeLen = whole - skip;
+    for (int i = 0; i < wholeLen; ++i) {
+        if (grouping && i > 0 && (wholeLen - i) % 3 == 0) out[m++] = ',';
+        out[m++] = first[skip + i];
     }
-    if (decimals > 0) out += "." + frac;
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    if (decimals > 0) {
+        out[m++] = '.';
+        for (int i = 0; i < decimals; ++i) out[m++] = first[whole + i];
+    }
+    return QString::fromLatin1(out, m);
 }
 
 QString AmountText(double x) { return FixedText(x, 2, true); }
