@@ -144,18 +144,8 @@ void qvz11::layoutPassword() {
   style::PlacePanelLabel(lbPwNote, 40, 132, 340, 40);
   lbPwNote.setForeColor(style::StatusRed);
   lbPwNote.setWordWrap(true);
-  an6Back.move(60, 180, 110, 34);
-  an6Back.setTransparent(false);
-  an6.move(60, 186, 110, 22);
-  an6.setCaption(QStringLiteral("   确 定"));
-  an6.setFont(style::ButtonFont);
-  an6.setTransparent(true);
-  bq7Back.move(230, 180, 110, 34);
-  bq7Back.setTransparent(false);
-  bq7.move(230, 186, 110, 22);
-  bq7.setCaption(QStringLiteral("   退 出"));
-  bq7.setFont(style::ButtonFont);
-  bq7.setTransparent(true);
+  style::PlaceLabelButton(an6Back, an6, 60, 180, QStringLiteral("   确 定"));
+  style::PlaceLabelButton(bq7Back, bq7, 230, 180, QStringLiteral("   退 出"));
 }
 
 void qvz11::layoutReport() {

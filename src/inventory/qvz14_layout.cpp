@@ -36,19 +36,6 @@ void StatusLabel(ui::Label& l, int left, int top, int width) {
   l.setForeColor(style::StatusRed);
 }
 
-// A label that acts as a button, on a filled shape behind it.
-void LabelButton(ui::Shape& back, ui::Label& l, int left, int top, const QString& text) {
-  back.move(left, top, style::ButtonWidth, style::ButtonHeight);
-  back.setShape(ui::ShapeKind::RoundedRectangle);
-  back.setFilled(true);
-  back.setFillColor(style::Banner);
-  back.setBorderColor(style::Banner);
-  style::PlacePanelLabel(l, left, top + 8, style::ButtonWidth, 20, style::ButtonFont);
-  l.setCaption(text);
-  l.setForeColor(style::BannerText);
-  l.setAlignment(ui::Alignment::Center);
-}
-
 }  // namespace
 
 void qvz14::buildLayout() {
@@ -157,8 +144,8 @@ void qvz14::buildLayout() {
   StatusLabel(lbPwNote, 40, 136, 340);
   lbPwNote.setWordWrap(true);
   lbPwNote.setHeight(40);
-  LabelButton(Shape1, an5, 80, 196, QStringLiteral("  确 定"));
-  LabelButton(Sh1, bq7, 216, 196, QStringLiteral("  退 出"));
+  style::PlaceLabelButton(Shape1, an5, 80, 196, QStringLiteral("  确 定"));
+  style::PlaceLabelButton(Sh1, bq7, 216, 196, QStringLiteral("  退 出"));
 
   // ---- fm5, Fm6: documents ----
   style::PlaceOutlinedPanel(fm5, fm5Outline, fm5Band, fm5Title, 12, 12, 860, 616, style::BandTitleFont);

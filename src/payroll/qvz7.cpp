@@ -45,11 +45,9 @@ void Box(ui::TextBox& b, int left, int top, int width, int height) {
 
 qvz7::qvz7(Session& s) : Form("qvz7"), s_(s) {
   setCaption(QStringLiteral("工资管理"));
-  move(0, 0, kWidth, 440);
+  move(0, 0, kWidth, 440 + kDown);
   setBackColor(style::Face);
-  style::PlaceBanner(shBanner, lnBanner, kWidth, 44);
-  style::PlaceOnBand(lbBanner, 24, 8, 400, 30, style::WindowTitleFont, style::BannerText,
-                     QStringLiteral("工资管理"));
+  style::PlaceWindowBanner(shBanner, lnBanner, lbBanner, kWidth, QStringLiteral("工资管理"));
 
   layoutPassword();
   layoutStructure();
@@ -59,23 +57,14 @@ qvz7::qvz7(Session& s) : Form("qvz7"), s_(s) {
 }
 
 void qvz7::layoutPassword() {
-  style::PlaceOutlinedPanel(Fm8, Fm8Outline, Fm8Band, bq10, 200, 110, 400, 230,
+  style::PlaceOutlinedPanel(Fm8, Fm8Outline, Fm8Band, bq10, 200, 110 + kDown, 400, 230,
                             style::BandTitleFont);
   Caption(bq6, 48, 68, 300, 22, QString(), style::TextFont, style::Heading);
   wb29.move(48, 96, 180, 26);
   wb29.setFont(style::TextFont);
   ui::SetUpPasswordBox(wb29);
-  for (auto [shape, label, top, text] :
-       {std::tuple{&Shape1, &an2, 94, "  确 定"}, std::tuple{&Sh1, &bq7, 140, "  退 出"}}) {
-    shape->move(256, top, 100, 30);
-    shape->setTransparent(false);
-    shape->setBorderColor(style::Outline);
-    label->move(264, top + 6, 88, 20);
-    label->setCaption(QString::fromUtf8(text));
-    label->setFont(style::ButtonFont);
-    label->setForeColor(style::Strong);
-    label->setTransparent(true);
-  }
+  style::PlaceLabelButton(Shape1, an2, 256, 94, QStringLiteral("  确 定"));
+  style::PlaceLabelButton(Sh1, bq7, 256, 140, QStringLiteral("  退 出"));
   Caption(bq11, 48, 184, 320, 20, QString(), style::HintFont, style::StatusRed);
 
   on(wb29.KeyDown, &qvz7::wb29_KeyDown);
@@ -88,7 +77,7 @@ void qvz7::layoutPassword() {
 }
 
 void qvz7::layoutStructure() {
-  fm1.move(0, 48, kWidth, 392);
+  fm1.move(0, 48 + kDown, kWidth, 392);
   fm1.setBackColor(style::Face);
   Caption(bq8, 16, 6, 420, 24, QString(), style::CompanyFont, style::Strong);
   Caption(Label1, 560, 10, 64, 20, QStringLiteral("核算期："), style::TextFont);
@@ -144,18 +133,21 @@ void qvz7::layoutStructure() {
 }
 
 void qvz7::layoutItems() {
-  fm2.move(0, T(720), kWidth, T(5655));
+  // The sheet's title stands on the window's banner (la6 keeps it, hidden),
+  // and the sheet moves up into its place.
+  fm2.move(0, T(720) + kDown, kWidth, T(5655) - kSheetUp);
   fm2.setBackColor(style::Face);
   Caption(la6, T(2160), T(360) - 8, 500, 24, QString(), {QStringLiteral("宋体"), 12, true},
           style::Heading);
+  la6.setVisible(false);
 
-  Fm21.move(T(120), T(1200), kCaptionWidth + 15 * kWageColumn + 4, T(1455));
+  Fm21.move(T(120), T(1200) - kSheetUp, kCaptionWidth + 15 * kWageColumn + 4, T(1455));
   Fm21.setBackColor(style::Panel);
-  Caption(La5, 0, 2, 160, 16, QStringLiteral(" 工资所得项目："), kHeadFont, style::Heading);
-  Caption(La7, 700, 2, 40, 16, QString(), kGridFont, style::Strong);
-  Caption(La10, 740, 2, 16, 16, QStringLiteral("年"));
-  Caption(La8, 760, 2, 24, 16, QString(), kGridFont, style::Strong);
-  Caption(La11, 784, 2, 16, 16, QStringLiteral("月"));
+  Caption(La5, 0, 4, 160, 16, QStringLiteral(" 工资所得项目："), kHeadFont, style::Heading);
+  Caption(La7, 700, 4, 40, 16, QString(), kGridFont, style::Strong);
+  Caption(La10, 740, 4, 16, 16, QStringLiteral("年"));
+  Caption(La8, 760, 4, 24, 16, QString(), kGridFont, style::Strong);
+  Caption(La11, 784, 4, 16, 16, QStringLiteral("月"));
   const int rowY[] = {T(360), T(600), T(840), T(1080)};
   Caption(La1, 0, rowY[0] + 2, T(1200), 16, QStringLiteral(" 项目名称"));
   Caption(La2, 0, rowY[1] + 2, T(1200), 16, QStringLiteral(" 基准金额"));
@@ -170,9 +162,9 @@ void qvz7::layoutItems() {
     if (n < kWageItems) da(n).setMaxLength(4);
   }
 
-  Fm22.move(T(120), T(2620), kCaptionWidth + 9 * kDeductionColumn + 4, T(1455));
+  Fm22.move(T(120), T(2620) - kSheetUp, kCaptionWidth + 9 * kDeductionColumn + 4, T(1455));
   Fm22.setBackColor(style::Panel);
-  Caption(lb5, 0, 2, 160, 16, QStringLiteral("所得扣除项目："), kHeadFont, style::Heading);
+  Caption(lb5, 0, 4, 160, 16, QStringLiteral("所得扣除项目："), kHeadFont, style::Heading);
   Caption(Lb1, 0, rowY[0] + 2, T(1200), 16, QStringLiteral(" 扣除项名称 "));
   Caption(Lb2, 0, rowY[1] + 2, T(1200), 16, QString());
   Caption(Lb3, 0, rowY[2] + 2, T(1200), 16, QString());
@@ -185,23 +177,23 @@ void qvz7::layoutItems() {
     Box(kd(i), x, rowY[3], kDeductionColumn, kCellHeight);
     if (i < kDeductionItems) ka(i).setMaxLength(4);
   }
-  Caption(lb6, T(120), T(4080), 780, 16, QString(), kGridFont, style::Text);
-  Caption(lb8, T(360), T(4320), 760, 16, QString(), kGridFont, style::Text);
+  Caption(lb6, T(120), T(4080) - kSheetUp, 780, 16, QString(), kGridFont, style::Text);
+  Caption(lb8, T(360), T(4320) - kSheetUp, 760, 16, QString(), kGridFont, style::Text);
   constexpr int kPickerX = T(120) + kCaptionWidth + 9 * kDeductionColumn + 12;
-  Caption(La9, kPickerX, T(2620) + 4, 220, 40, QString(), style::TextFont, style::Strong);
+  Caption(La9, kPickerX, T(2620) + 4 - kSheetUp, 220, 40, QString(), style::TextFont, style::Strong);
   La9.setWordWrap(true);
-  an5.move(kWidth - 150, T(5160), T(1455), T(375));
+  an5.move(kWidth - 150, T(5160) - kSheetUp, T(1455), T(375));
   an5.setCaption(QStringLiteral("退 出"));
   an5.setFont(style::ButtonFont);
 
-  Li2.move(kPickerX, T(3240), T(1095), 40);
+  Li2.move(kPickerX, T(3240) - kSheetUp, T(1095), 40);
   Li2.addItem(QStringLiteral("比率扣除"));
   Li2.addItem(QStringLiteral("额定扣除"));
-  Li3.move(kPickerX, T(3480), T(1095), 56);
+  Li3.move(kPickerX, T(3480) - kSheetUp, T(1095), 56);
   Li3.addItem(QStringLiteral("税前所得"));
   Li3.addItem(QStringLiteral("应税所得"));
   Li3.addItem(QStringLiteral("税后所得"));
-  Li4.move(kPickerX, T(3720), T(1095), 40);
+  Li4.move(kPickerX, T(3720) - kSheetUp, T(1095), 40);
   Li4.addItem(QStringLiteral("个人承担"));
   Li4.addItem(QStringLiteral("企业承担"));
   for (ui::ListBox* l : {&Li2, &Li3, &Li4}) {
@@ -209,25 +201,27 @@ void qvz7::layoutItems() {
     l->setClickOnArrowKeys(false);  // arrow keys only move; a click picks
     l->setVisible(false);
   }
-  fm221.move(kPickerX, T(3000), T(1095), T(495));
+  fm221.move(kPickerX, T(3000) - kSheetUp, T(1095), T(495));
   fm221.setBackColor(style::NoticeBack);
   Caption(lb7, 2, 0, T(1095) - 4, 14, QString());
   Box(wk1, 0, 14, T(1095), 18);
   fm221.setVisible(false);
 
-  fm4.move(T(360), T(5520), T(1440) + 10 * kDeductionColumn + 8, T(855));
+  // The tax table's caption stands inside its frame, under the frame's line.
+  constexpr int kTaxTop = 6;
+  fm4.move(T(360), T(5520) + kDown - kSheetUp, T(1440) + 10 * kDeductionColumn + 8, T(855) + kTaxTop);
   fm4.setBackColor(style::Panel);
-  Caption(Label4, T(120), 0, T(5295) + 40, T(255),
+  Caption(Label4, T(120), kTaxTop - 2, T(5295) + 40, T(255),
           QStringLiteral("个人所得税：(税率/应税所得_从左到右按相应档次逐级填写)"), kHeadFont,
           style::Heading);
-  Caption(Label8, 0, T(240), T(720), 16, QStringLiteral("扣除数 "));
-  Box(kf0, 0, T(480), kDeductionColumn, kCellHeight);
-  Caption(Label6, kDeductionColumn + 2, T(240) + 2, T(720), 16, QStringLiteral("税率"));
-  Caption(Label7, kDeductionColumn + 2, T(520), T(720), 16, QStringLiteral("应税所得 "));
+  Caption(Label8, 0, T(240) + kTaxTop, T(720), 16, QStringLiteral("扣除数 "));
+  Box(kf0, 0, T(480) + kTaxTop, kDeductionColumn, kCellHeight);
+  Caption(Label6, kDeductionColumn + 2, T(240) + 2 + kTaxTop, T(720), 16, QStringLiteral("税率"));
+  Caption(Label7, kDeductionColumn + 2, T(520) + kTaxTop, T(720), 16, QStringLiteral("应税所得 "));
   for (int k = 1; k <= kTaxBrackets; ++k) {
     const int x = T(1440) + kDeductionColumn * (k - 1);
-    Box(ke(k), x, T(240), kDeductionColumn, kCellHeight);
-    Box(kf(k), x, T(480), kDeductionColumn, kCellHeight);
+    Box(ke(k), x, T(240) + kTaxTop, kDeductionColumn, kCellHeight);
+    Box(kf(k), x, T(480) + kTaxTop, kDeductionColumn, kCellHeight);
   }
 
   on(da.KeyDown, &qvz7::da_KeyDown);
@@ -302,6 +296,7 @@ QString Text(const char16_t* t) { return QString::fromUtf16(t); }
 void qvz7::showSheetCaptions() {
   const Mode& m = kModes.at(s_.st.menuCode);
   la6.setCaption(Text(m.title));
+  lbBanner.setCaption(Text(m.title));
   La3.setCaption(Text(m.prompt));
   lb6.setCaption(Text(m.note));
   lb8.setCaption(Text(m.rule));
@@ -321,6 +316,7 @@ void qvz7::Form_Activate() {
   La8.setCaption(PlainForm(st.payMonth));
   for (ui::Label* l : {&lb8, &Lb2, &Lb3, &lb4, &La9}) l->setCaption(QString());
 
+  lbBanner.setCaption(QStringLiteral("工资管理"));
   const Mode* m = kModes.find(st.menuCode);
   if (!m) return;  // 1735: only the common steps
   switch (m->panel) {

@@ -39,6 +39,13 @@ class qvz7 : public ui::Form {
  public:
   explicit qvz7(Session& s);
 
+  // The panels stand under the window's banner, this much lower than their
+  // designed places.
+  static constexpr int kDown = 28;
+  // The item sheet, whose title stands on the banner, rises by the title's
+  // place.
+  static constexpr int kSheetUp = 56;
+
   ui::Shape shBanner{this, "shBanner"};  // decoration: the window's banner
   ui::Line lnBanner{this, "lnBanner"};
   ui::Label lbBanner{this, "lbBanner"};

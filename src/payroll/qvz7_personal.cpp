@@ -26,7 +26,7 @@ using common::LeadingNumber;
 using namespace store;
 
 void qvz7::layoutPersonal() {
-  fm3.move(652, 226, 196, 210);
+  fm3.move(652, 226 + kDown - kSheetUp, 196, 210);
   fm3.setBackColor(style::Panel);
   lb9.move(4, 2, 188, 18);
   lb9.setCaption(QStringLiteral("点击列表人员录入工资数据: "));
@@ -38,7 +38,7 @@ void qvz7::layoutPersonal() {
   an6.setCaption(QStringLiteral("退   出"));
   an6.setFont(style::ButtonFont);
 
-  fm5.move(8, 368, 620, 60);
+  fm5.move(8, 368 + kDown - kSheetUp, 620, 60);
   fm5.setBackColor(style::Panel);
   auto caption = [](ui::Label& l, int x, int y, int w, const char* text) {
     l.move(x, y, w, 18);

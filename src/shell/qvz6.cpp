@@ -19,15 +19,13 @@ qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
   move(0, 0, 800, 600);
   setBackColor(style::Face);
 
-  // The manual: a title band with its rule, as the main window's banner.
+  // The manual under the window's banner.
   fm1.move(0, 0, 800, 600);
   fm1.setBorder(false);
   fm1.setBackColor(style::Face);
   fm1.setVisible(false);
-  style::PlaceBanner(fm1Band, fm1Rule, 800, 48);
-  style::PlaceOnBand(lbTitle, 24, 10, 600, 28, style::WindowTitleFont, style::BannerText,
-                     QStringLiteral("使用说明"));
-  Li1.move(16, 64, 768, 464);
+  style::PlaceWindowBanner(fm1Band, fm1Rule, lbTitle, 800, QStringLiteral("使用说明"));
+  Li1.move(16, 84, 768, 444);
   Li1.setFontSize(10.5);
   Li1.setBackColor(ui::Colors::WindowBack);
   an2.setCaption(QStringLiteral(" 打 印"));
@@ -39,31 +37,34 @@ qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
   on(an1.Click, &qvz6::an1_Click);
   on(an2.Click, &qvz6::an2_Click);
 
-  // The voucher categories and common summaries: one outlined panel.
-  style::PlaceOutlinedPanel(pz1, pz1Outline, pz1Band, pz1Title, 24, 20, 752, 556,
-                            style::BandTitleFont);
-  bk3.move(32, 64, 300, 26);
+  // The voucher categories and common summaries: a page of the window under
+  // its banner, the menu item as its title.
+  style::PlacePanel(pz1, 0, 0, 800, 600);
+  pz1.setFont(style::BandTitleFont);
+  pz1.setBorder(false);
+  style::PlaceWindowBanner(pz1Band, pz1Rule, pz1Title, 800);
+  bk3.move(56, 84, 300, 26);
   bk3.setFont(style::HeadingFont);
   bk3.setForeColor(style::Heading);
   bk3.setTransparent(true);
-  bk2.move(32, 96, 688, 48);
+  bk2.move(56, 116, 688, 48);
   bk2.setFont(style::TextFont);
   bk2.setForeColor(style::Text);
   bk2.setWordWrap(true);
   bk2.setTransparent(true);
-  bk4.move(32, 152, 240, 28);
+  bk4.move(56, 172, 240, 28);
   bk4.setFont(ui::Font{ui::FixedFontName, 11});
   bk4.setMaxLength(40);
-  bk5.move(290, 156, 260, 24);
+  bk5.move(314, 176, 260, 24);
   bk5.setFont(style::HintFont);
   bk5.setForeColor(style::Muted);
   bk5.setTransparent(true);
   bk5.setCaption(QStringLiteral("(点击列表项可以删除)"));
-  bk1.move(32, 192, 440, 340);
+  bk1.move(56, 212, 440, 340);
   bk1.setFont(ui::Font{ui::FixedFontName, 11});
   bk1.setBackColor(ui::Colors::WindowBack);
   bk1.setClickOnArrowKeys(false);  // only a click deletes, never an arrow key
-  an3.move(616, 498, 120, 34);
+  an3.move(640, 518, 120, 34);
   an3.setCaption(QStringLiteral("退  出"));
   an3.setFont(style::ButtonFont);
   on(bk4.KeyDown, &qvz6::bk4_KeyDown);

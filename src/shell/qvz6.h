@@ -26,7 +26,7 @@ class qvz6 : public ui::Form {
 
   // --- user manual ------------------------------------------------------
   ui::Frame fm1{this, "fm1"};
-  ui::Shape fm1Band{&fm1, "fm1Band"};  // decoration: the title band
+  ui::Shape fm1Band{&fm1, "fm1Band"};  // decoration: the banner
   ui::Line fm1Rule{&fm1, "fm1Rule"};   // decoration: the rule under it
   ui::Label lbTitle{&fm1, "lbTitle"};  // "使用说明", in the band
   ui::ListBox Li1{&fm1, "Li1"};
@@ -47,8 +47,8 @@ class qvz6 : public ui::Form {
   // (a category that lines of this month carry is refused); 退  出 writes the
   // whole list and its count back in one write of the records it spans.
   ui::Frame pz1{this, "pz1"};
-  ui::Shape pz1Outline{&pz1, "pz1Outline"};  // decoration
-  ui::Shape pz1Band{&pz1, "pz1Band"};        // decoration: the title band
+  ui::Shape pz1Band{&pz1, "pz1Band"};        // decoration: the banner
+  ui::Line pz1Rule{&pz1, "pz1Rule"};         // decoration: the rule under it
   ui::Label pz1Title{&pz1, "pz1Title"};      // the menu item, in the band
   ui::Label bk3{&pz1, "bk3"};                // "    凭证类别" / "    常用摘要"
   ui::Label bk2{&pz1, "bk2"};                // hint, and the status line

@@ -1,5 +1,7 @@
 #include "ui/StyledParts.h"
 
+#include "ui/WindowKit.h"
+
 namespace vz::ui::style {
 
 void PlaceBand(Shape& band, int left, int top, int width, int height) {
@@ -79,6 +81,20 @@ void PlaceButton(CommandButton& button, int left, int top, const QString& captio
   button.move(left, top, ButtonWidth, ButtonHeight);
   button.setCaption(caption);
   button.setFont(ButtonFont);
+}
+
+void PlaceLabelButton(Shape& back, Label& label, int left, int top, const QString& caption) {
+  back.move(left, top, ButtonWidth, ButtonHeight);
+  back.setShape(ShapeKind::RoundedRectangle);
+  back.setTransparent(false);
+  back.setBackColor(PressFeedback::kRest);
+  back.setBorderColor(Outline);
+  label.move(left, top, ButtonWidth, ButtonHeight);
+  label.setCaption(caption);
+  label.setFont(ButtonFont);
+  label.setForeColor(Strong);
+  label.setAlignment(Alignment::Center);
+  label.setTransparent(true);
 }
 
 void PlaceNotBuiltNotice(Label& label, int left, int top, int width, int height) {

@@ -12,6 +12,7 @@
 //   style::PlacePanelLabel(bb1, 32, 88, 110, 24);        // a label on a panel
 //   style::PlaceHint(lbHint1, 36, 278, 360, caption);    // small grey hint
 //   style::PlaceButton(an3, 64, 170, "确 定");           // a 104 x 34 button
+//   style::PlaceLabelButton(sh1, an2, 64, 170, "确 定");  // a label button on a shape
 //   style::PlaceNotBuiltNotice(bq2, 32, 156, 528, 60);   // "此项功能尚在建设中..."
 
 #include "ui/Controls.h"
@@ -72,6 +73,12 @@ void PlaceHint(Label& label, int left, int top, int width, const QString& captio
 
 // A command button of a panel: ButtonWidth x ButtonHeight, the button font.
 void PlaceButton(CommandButton& button, int left, int top, const QString& caption);
+
+// A label button of a password panel on its backing shape, one look in every
+// module: a ButtonWidth x ButtonHeight rounded rectangle with a grey outline
+// in the rest colour of PressFeedback (which recolours it while pressed), the
+// caption centred on it in the button font.
+void PlaceLabelButton(Shape& back, Label& label, int left, int top, const QString& caption);
 
 // The notice of a function that a later version builds, in a panel that the
 // menu opens for it (or beside a button that leads nowhere yet).

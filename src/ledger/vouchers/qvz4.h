@@ -55,10 +55,17 @@ class qvz4 : public ui::Form {
  public:
   explicit qvz4(Session& s);
 
+  // The window's banner, under the panels: it shows over the carry-forward
+  // panel, which stands on the window's face.
+  ui::Shape shBanner{this, "shBanner"};
+  ui::Line lnBanner{this, "lnBanner"};
+  ui::Label lbBanner{this, "lbBanner"};
+
   // --- fm1: the voucher -------------------------------------------------
   ui::Frame fm1{this, "fm1"};
+  ui::Shape fm1Band{&fm1, "fm1Band"};  // decoration: the banner
   ui::Label lbTitle{&fm1, "lbTitle"};
-  ui::Line lnTitle{&fm1, "lnTitle"};
+  ui::Line lnTitle{&fm1, "lnTitle"};   // the banner's gold rule
   ui::Label La1{&fm1, "La1"};
   ui::Label bq2{&fm1, "bq2"};
   ui::Label lbYear{&fm1, "lbYear"};

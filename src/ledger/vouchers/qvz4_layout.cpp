@@ -8,7 +8,7 @@
 namespace vz::ledger {
 
 namespace {
-constexpr int kGridLeft = 24, kGridTop = 142, kRowH = 30;
+constexpr int kGridLeft = 24, kGridTop = 162, kRowH = 30;
 // Columns of the grid: line number, summary, code, name, unit/item, debit, credit.
 constexpr int xNo = kGridLeft, wNo = 40;
 constexpr int xSum = xNo + wNo, wSum = 200;
@@ -55,17 +55,11 @@ void qvz4::buildLayout() {
   fm1.setBackColor(ui::style::Face);
   fm1.setVisible(false);
 
-  lbTitle.move(kGridLeft, 14, kGridRight - kGridLeft, 36);
-  lbTitle.setCaption(QStringLiteral("记 账 凭 证"));
-  lbTitle.setFont(ui::Font{QStringLiteral("宋体"), 20, true});
-  lbTitle.setForeColor(ui::style::Heading);
-  lbTitle.setAlignment(ui::Alignment::Center);
-  lbTitle.setTransparent(true);
-  lnTitle.setPoints(kGridLeft + 330, 52, kGridRight - 330, 52);
-  lnTitle.setBorderColor(ui::style::Heading);
+  ui::style::PlaceWindowBanner(shBanner, lnBanner, lbBanner, 1180, QStringLiteral("结转至下月"));
+  ui::style::PlaceWindowBanner(fm1Band, lnTitle, lbTitle, 1180, QStringLiteral("记 账 凭 证"));
+  ui::style::PlaceBannerLine(La1, kGridLeft, 330, ui::style::CompanyFont, ui::style::BannerText);
 
-  PlaceLabel(La1, kGridLeft, 60, 330, 24, QString(), ui::style::CompanyFont);
-  constexpr int yHead = 94;
+  constexpr int yHead = 114;
   PlaceLabel(bq2, 380, yHead + 3, 46, 22, QString(), ui::style::PanelFont, ui::Alignment::Right);
   PlaceLabel(lbYear, 428, yHead + 3, 20, 22, QStringLiteral("年"));
   PlaceBox(bq3, 450, yHead, 34, 26);
@@ -77,9 +71,9 @@ void qvz4::buildLayout() {
   PlaceLabel(bq4, 640, yHead + 3, 70, 22, QStringLiteral("凭证类别"));
   PlaceBox(wb2, 712, yHead, 50, 26);
   wb2.setLocked(true);
-  bk5.move(712, 60, 50, 32);
+  bk5.move(712, 80, 50, 32);
   bk5.setFont(kCell);
-  PlaceLabel(lbBk5, 766, 62, 70, 20, QStringLiteral("双击确认"), ui::style::HintFont);
+  PlaceLabel(lbBk5, 766, 86, 70, 20, QStringLiteral("双击确认"), ui::style::HintFont);
   lbBk5.setForeColor(ui::style::Muted);
   PlaceLabel(bq5, kGridRight - 170, yHead + 3, 70, 22, QStringLiteral("凭证编号"));
   PlaceBox(wb3, kGridRight - 96, yHead, 96, 26);
@@ -167,13 +161,13 @@ void qvz4::buildLayout() {
 
   // The voucher list on the right.
   const int xList = kGridRight + 40;
-  PlaceLabel(lbLi1a, xList, 60, 150, 22, QStringLiteral("   更正或删除"), kHead);
+  PlaceLabel(lbLi1a, xList, 80, 150, 22, QStringLiteral("   更正或删除"), kHead);
   lbLi1a.setForeColor(ui::style::Heading);
-  PlaceLabel(lbLi1b, xList, 84, 150, 22, QStringLiteral(" 点击凭证号:"), ui::style::HintFont);
+  PlaceLabel(lbLi1b, xList, 104, 150, 22, QStringLiteral(" 点击凭证号:"), ui::style::HintFont);
   lbLi1b.setForeColor(ui::style::Text);
-  PlaceLabel(bq23, xList, 110, 50, 22, QStringLiteral(" 类别"), ui::style::HintFont);
-  PlaceLabel(Label4, xList + 50, 110, 60, 22, QStringLiteral(" 编号 "), ui::style::HintFont);
-  Li1.move(xList, 134, 130, 430);
+  PlaceLabel(bq23, xList, 130, 50, 22, QStringLiteral(" 类别"), ui::style::HintFont);
+  PlaceLabel(Label4, xList + 50, 130, 60, 22, QStringLiteral(" 编号 "), ui::style::HintFont);
+  Li1.move(xList, 154, 130, 410);
   Li1.setFont(kCell);
 
   // The pick lists lie over the grid.
@@ -194,7 +188,7 @@ void qvz4::buildLayout() {
   ui::style::PlaceButton(an6, 208, 150, QStringLiteral("退 出"));
 
   // hm1: the vacant numbers.
-  ui::style::PlacePanel(hm1, 430, 120, 300, 420);
+  ui::style::PlacePanel(hm1, 430, 130, 300, 420);
   ui::style::PlacePanelLabel(hm2, 20, 16, 260, 26);
   hm2.setCaption(QStringLiteral("空缺凭证号码"));
   hm2.setFont(kHead);

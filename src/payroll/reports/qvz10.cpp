@@ -18,6 +18,10 @@ using namespace store;
 namespace {
 
 constexpr int T(int twips) { return twips / 15; }
+// The table's place under the banner: the designed heights, moved down so
+// that the column heads start under the banner's rule.
+constexpr int kDown = 16;
+constexpr int Y(int twips) { return T(twips) + kDown; }
 constexpr int kScreenRows = 7;
 
 const ui::Font kCellFont{style::MonoFont.name, 8};
@@ -28,15 +32,15 @@ const ui::Font kHeadFont{QStringLiteral("宋体"), 9};
 struct Place {
   int x, y, w, h;
 };
-Place NameCell(int top) { return {T(120), T(top), T(1095), T(735)}; }
+Place NameCell(int top) { return {T(120), Y(top), T(1095), T(735)}; }
 Place WageCell(int top, int j) {
-  return {T(1200 + 960 * ((j - 1) % 5)), T(top + 240 * ((j - 1) / 5)), T(975), T(255) + 1};
+  return {T(1200 + 960 * ((j - 1) % 5)), Y(top + 240 * ((j - 1) / 5)), T(975), T(255) + 1};
 }
-Place GrossCell(int top) { return {T(6000), T(top), T(1095), T(735)}; }
+Place GrossCell(int top) { return {T(6000), Y(top), T(1095), T(735)}; }
 Place DeductionCell(int top, int i) {
-  return {T(7080 + 960 * ((i - 1) % 3)), T(top + 240 * ((i - 1) / 3)), T(975), T(255) + 1};
+  return {T(7080 + 960 * ((i - 1) % 3)), Y(top + 240 * ((i - 1) / 3)), T(975), T(255) + 1};
 }
-Place NetCell(int top) { return {T(9960), T(top), T(1335), T(735)}; }
+Place NetCell(int top) { return {T(9960), Y(top), T(1335), T(735)}; }
 
 void Put(ui::Label& l, const Place& p, const ui::Font& font, bool border = true) {
   l.move(p.x, p.y, p.w, p.h);
@@ -66,39 +70,45 @@ constexpr int kTotalsTop = 6720;
 
 qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
   setCaption(QStringLiteral("工资管理"));
-  move(0, 0, T(12015) + 4, T(8535) + 4);
+  move(0, 0, T(12015) + 4, Y(8535) + 4);
   setBackColor(style::Face);
 
-  Fm6.move(0, 0, T(12015), T(8535));
+  Fm6.move(0, 0, T(12015), Y(8535));
   Fm6.setBackColor(style::Face);
   Fm6.setCaption(QStringLiteral(" "));
-  Text(Lc31, T(3120), T(120), T(8175), T(495), QString(), {QStringLiteral("宋体"), 15, true});
-  Lc31.setForeColor(style::Heading);
-  Text(lc34, T(120), T(675), T(3015), T(255), QString(), {QStringLiteral("宋体"), 10.5});
-  Text(Lc32, T(7440), T(720), T(495), T(240), QString(), kHeadFont, true);
-  Text(Label15, T(8040), T(720), T(255), T(235), QStringLiteral("年"));
-  Text(lc33, T(8280), T(720), T(315), T(235), QString(), kHeadFont, true);
-  Text(Label17, T(8640), T(720), T(300), T(235), QStringLiteral("月"));
-  wb1.move(T(8880), T(680), T(375), T(270));
+  // The banner: the table's title, then its unit heading, date and unit.
+  style::PlaceWindowBanner(Fm6Band, Fm6Rule, Lc31, T(12015));
+  const ui::Font kBannerFont{QStringLiteral("宋体"), 10.5};
+  style::PlaceBannerLine(lc34, T(120), T(3015), kBannerFont, style::BannerText);
+  style::PlaceBannerLine(Lc32, T(7440), T(495), kBannerFont, style::BannerText);
+  style::PlaceBannerLine(Label15, T(8040), T(255), kBannerFont, style::BannerSubtext,
+                         QStringLiteral("年"));
+  style::PlaceBannerLine(lc33, T(8280), T(315), kBannerFont, style::BannerText);
+  style::PlaceBannerLine(Label17, T(8640), T(300), kBannerFont, style::BannerSubtext,
+                         QStringLiteral("月"));
+  for (ui::Label* l : {&Lc32, &lc33}) l->setAlignment(ui::Alignment::Center);
+  wb1.move(T(8880), style::BannerLineTop, T(375), style::BannerLineHeight);
   wb1.setFont(kHeadFont);
-  Text(Label1, T(9280), T(720), T(255), T(225), QStringLiteral("日 "));
-  Text(Label5, T(9960), T(720), T(975), T(235), QStringLiteral("单位：元"));
+  style::PlaceBannerLine(Label1, T(9280), T(255), kBannerFont, style::BannerSubtext,
+                         QStringLiteral("日 "));
+  style::PlaceBannerLine(Label5, T(9960), T(975), kBannerFont, style::BannerSubtext,
+                         QStringLiteral("单位：元"));
   layoutGrid();
-  Text(Label2, T(120), T(7600), T(1095), T(255), QStringLiteral("单位负责人:"));
-  wb2.move(T(1200), T(7560), T(735), T(270));
-  Text(Label3, T(2640), T(7600), T(495), T(255), QStringLiteral("审核:"));
-  wb3.move(T(3120), T(7560), T(735), T(270));
-  Text(Label4, T(4560), T(7600), T(495), T(255), QStringLiteral("制表:"));
-  wb4.move(T(5040), T(7560), T(735), T(270));
+  Text(Label2, T(120), Y(7600), T(1095), T(255), QStringLiteral("单位负责人:"));
+  wb2.move(T(1200), Y(7560), T(735), T(270));
+  Text(Label3, T(2640), Y(7600), T(495), T(255), QStringLiteral("审核:"));
+  wb3.move(T(3120), Y(7560), T(735), T(270));
+  Text(Label4, T(4560), Y(7600), T(495), T(255), QStringLiteral("制表:"));
+  wb4.move(T(5040), Y(7560), T(735), T(270));
   for (ui::TextBox* b : {&wb2, &wb3, &wb4}) b->setFont(kHeadFont);
   for (auto [b, x, text] : {std::tuple{&dy1, 7080, "打印工资条"}, std::tuple{&dy2, 8520, "打印工资表"},
                             std::tuple{&an2, 9960, "退  出"}}) {
-    b->move(T(x), T(7800), T(1335), T(375));
+    b->move(T(x), Y(7800), T(1335), T(375));
     b->setCaption(QString::fromUtf8(text));
     b->setFont(kHeadFont);
   }
 
-  fm7.move(T(7080), T(720), T(4215), T(6855));
+  fm7.move(T(7080), Y(720) + 16, T(4215), T(6855));
   fm7.setBackColor(style::Panel);
   fm7.setCaption(QStringLiteral(" "));
   Text(Label6, T(120), T(360), T(2175), T(255), QStringLiteral("点击列表项输出工资表："),
@@ -113,12 +123,13 @@ qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
     b->setFont(kHeadFont);
   }
   an7.setFont({QStringLiteral("宋体"), 10.5, true});
-  fmListFace.move(T(360), T(720), T(6360), T(3000));
+  // The unit list's page: the banner over the whole window, the hint under
+  // it beside the list.
+  fmListFace.move(0, 0, T(12015), Y(8535));
   fmListFace.setBackColor(style::Face);
-  style::PlaceBand(fmListBand, 0, 0, T(6360), 44);
-  style::PlaceOnBand(lbListTitle, 16, 8, T(6360) - 32, 30, style::BandTitleFont, style::BannerText);
-  Text(lbListMonth, 16, 60, T(6360) - 32, 24, QString(), style::TextFont);
-  Text(lbListHint, 16, 92, T(6360) - 32, 80,
+  style::PlaceWindowBanner(fmListBand, fmListRule, lbListTitle, T(12015));
+  style::PlaceBannerLine(lbListMonth, T(120), T(6360), style::TextFont, style::BannerText);
+  Text(lbListHint, T(360), Y(720) + 16, T(6360) - 32, 80,
        QStringLiteral("点击右侧列表中的单位，显示该单位的工资表；"
                       "列表下方的按钮打印上列全部单位的工资表或人员工资条。"),
        style::HintFont);
@@ -149,11 +160,11 @@ qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
 void qvz10::layoutGrid() {
   // Heading block.
   Put(Label14, NameCell(kHeadTop), kHeadFont);
-  Text(lc16, T(240), T(1200), T(900), T(255), QString(), kHeadFont, true);
+  Text(lc16, T(240), Y(1200), T(900), T(255), QString(), kHeadFont, true);
   Put(Label19, GrossCell(kHeadTop), kHeadFont);
-  Text(Label16, T(6240), T(1200), T(780), T(255), QStringLiteral("应付工资"));
+  Text(Label16, T(6240), Y(1200), T(780), T(255), QStringLiteral("应付工资"));
   Put(Label20, NetCell(kHeadTop), kHeadFont);
-  Text(Lc29, T(10200), T(1200), T(780), T(255), QStringLiteral("实发工资"));
+  Text(Lc29, T(10200), Y(1200), T(780), T(255), QStringLiteral("实发工资"));
   auto label = [this](const QString& name, const Place& p, const ui::Font& font) {
     auto l = std::make_unique<ui::Label>(&Fm6, name);
     Put(*l, p, font);
@@ -197,7 +208,7 @@ void qvz10::layoutGrid() {
     total(i < 9 ? QStringLiteral("lc%1").arg(60 + i) : QStringLiteral("Lc72"), DeductionCell(kTotalsTop, i));
   total(QStringLiteral("lc69"), NetCell(kTotalsTop));
 
-  gd.move(T(11280), T(1440), T(255), T(5535));
+  gd.move(T(11280), Y(1440), T(255), T(5535));
   gd.setSmallChange(1);
   gd.setLargeChange(12);
   grid_ = std::make_unique<ui::GridWindow>(gd, kScreenRows, ui::GridWindow::OpenRow::Yes);

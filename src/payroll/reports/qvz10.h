@@ -34,6 +34,8 @@ class qvz10 : public ui::Form {
 
   // --- Fm6: the table panel ------------------------------------------------
   ui::Frame Fm6{this, "Fm6"};
+  ui::Shape Fm6Band{&Fm6, "Fm6Band"};  // decoration: the banner and its rule
+  ui::Line Fm6Rule{&Fm6, "Fm6Rule"};
   ui::Label Lc31{&Fm6, "Lc31"};  // title
   ui::Label lc34{&Fm6, "lc34"};  // unit heading
   ui::Label Lc32{&Fm6, "Lc32"};
@@ -67,6 +69,7 @@ class qvz10 : public ui::Form {
   // --- beside the unit list: what the list is for (decoration) -----------
   ui::Frame fmListFace{this, "fmListFace"};
   ui::Shape fmListBand{&fmListFace, "fmListBand"};
+  ui::Line fmListRule{&fmListFace, "fmListRule"};
   ui::Label lbListTitle{&fmListFace, "lbListTitle"};
   ui::Label lbListMonth{&fmListFace, "lbListMonth"};
   ui::Label lbListHint{&fmListFace, "lbListHint"};
