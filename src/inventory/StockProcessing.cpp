@@ -206,9 +206,9 @@ void RunMonthEnd(RecordFiles& files, SharedState& st) {
   const bool itemsEmpty = st.invItemNextRec <= 1, docsEmpty = st.invDocLineNextRec <= 1;
   const bool groupsEmpty = st.invCategoryNextRec <= 1 && st.invIssueDeptNextRec <= 1 && st.invSalesDeptNextRec <= 1;
   CloseInventoryFiles(files);
-  if (itemsEmpty && files.fileExists(oldItems)) files.deleteFile(oldItems);
-  if (docsEmpty && files.fileExists(oldDocs)) files.deleteFile(oldDocs);
-  if (groupsEmpty && files.fileExists(oldGroups)) files.deleteFile(oldGroups);
+  if (itemsEmpty) DeleteEmptyMonthFile(files, oldItems);
+  if (docsEmpty) DeleteEmptyMonthFile(files, oldDocs);
+  if (groupsEmpty) DeleteEmptyMonthFile(files, oldGroups);
   st.invMonthIndex = st.invLatestMonthIndex = newIndex;
   OpenInventoryFiles(st, files);
   st.invProcessingPending = files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue;

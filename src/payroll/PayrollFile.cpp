@@ -42,7 +42,13 @@ int EntryCount(store::RecordFiles& files, store::SharedState& st) {
   if (!CounterProblem(st).isEmpty()) return 0;
   const int c = st.payEntryNextRec;
   const int n = c - 1;
+  // A past month on view is never written: its counter stands as stored.
+  if (st.payViewingPast == -1) return n;
   auto rec = [&](int r) { return files.read<PayrollRecord>(FilePayroll, r); };
+  // The records GX really holds: one beyond its end reads blank, which says
+  // nothing of a deletion.
+  const long long held =
+      static_cast<long long>(files.image(FilePayroll).size()) / PayrollRecord::kLength;
   // An addition written to GX before its counter: one more entry at record c,
   // all codes ascending, nothing after it.
   if (c <= kMaxEntries && !BlankCode(rec(c)) && BlankCode(rec(c + 1))) {
@@ -60,7 +66,7 @@ int EntryCount(store::RecordFiles& files, store::SharedState& st) {
   }
   // A deletion written before its counter: the freed records at the end
   // hold blank codes.
-  if (n >= 1 && BlankCode(rec(n))) {
+  if (n >= 1 && n <= held && BlankCode(rec(n))) {
     int live = 0;
     while (live < n && !BlankCode(rec(live + 1))) ++live;
     bool suffix = true;

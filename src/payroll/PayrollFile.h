@@ -42,7 +42,9 @@ QString CounterProblem(const store::SharedState& st);
 
 // Makes the entry counter agree with GX after an interrupted change (see
 // above) and returns the number of entries. A counter outside 1 .. 1801 is
-// left alone (CounterProblem tells it).
+// left alone (CounterProblem tells it); so is the counter of a past month on
+// view, which is never written, and a deletion is recognised only from
+// blank records that GX holds, never from records beyond its end.
 int EntryCount(store::RecordFiles& files, store::SharedState& st);
 
 // GX records 1..count (count >= 0).

@@ -5,10 +5,13 @@
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "store/BookFiles.h"
 #include "store/StoreError.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -110,6 +113,70 @@ std::optional<QString> NotFromACreation(RecordFiles& files, const std::vector<QS
   return std::nullopt;
 }
 
+// The first month file of a book (by its stems) in the folder that holds
+// data: anything but zero bytes and the bytes a creation writes (the
+// default payroll table), or nothing.
+std::optional<QString> BookDataIn(RecordFiles& files, const std::vector<QString>& others,
+                                  std::initializer_list<const char*> stems) {
+  for (const QString& name : others) {
+    const auto split = SplitMonthFileName(name);
+    if (!split) continue;
+    bool ofBook = false;
+    for (const char* stem : stems) ofBook = ofBook || split->first == QLatin1String(stem);
+    if (!ofBook || files.fileSize(DataPath(name)) <= 0) continue;
+    const std::vector<char> bytes = ReadBytes(files, DataPath(name));
+    const bool zeros = std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; });
+    if (!zeros && !WithinCreation(bytes, CreationBytes(split->first))) return name;
+  }
+  return std::nullopt;
+}
+
+// A book's month table (gzfy, lpfs, gxfs) of a started data set. Missing or
+// empty it stands for a book never set up, which the start-up sets up; but
+// beside month files of the book that hold data it is damage, and setting
+// the book up afresh would orphan them. Present, it holds whole records and
+// its record 1 names a current month among them.
+template <class R>
+std::optional<Damage> ExamineMonthTable(RecordFiles& files, const char* name, int16_t R::*current,
+                                        std::initializer_list<const char*> stems,
+                                        const std::vector<QString>& others) {
+  const QString path = DataPath(QString::fromLatin1(name));
+  if (files.folderExists(path)) return Damage{path, FolderInPlaceOfFile()};
+  const long long size = files.fileSize(path);
+  if (size <= 0) {
+    if (const auto held = BookDataIn(files, others, stems))
+      return Damage{path, (size < 0 ? QStringLiteral("文件不存在，而 %1 存有数据")
+                                    : QStringLiteral("文件为空，而 %1 存有数据"))
+                              .arg(*held)};
+    return std::nullopt;
+  }
+  if (size % R::kLength != 0)
+    return Damage{path, QStringLiteral("长度 %1 字节，不是完整的记录").arg(size)};
+  RecordFiles probe(files.layer());
+  probe.open<R>(FileTemp, path);
+  const int monthIndex = probe.read<R>(FileTemp, 1).*current;
+  probe.close(FileTemp);
+  const long long records = size / R::kLength;
+  if (monthIndex == 0) return Damage{path, QStringLiteral("第 1 条记录的当前月份为 0")};
+  if (monthIndex < 0 || monthIndex > records)
+    return Damage{path, QStringLiteral("第 1 条记录的当前月份 %1 不在文件的 %2 条记录之中")
+                            .arg(monthIndex)
+                            .arg(records)};
+  return std::nullopt;
+}
+
+std::optional<Damage> ExamineMonthTables(RecordFiles& files, const std::vector<QString>& others) {
+  if (auto d = ExamineMonthTable(files, AssetMonthsFileName, &AssetMonthRecord::currentMonthRecord,
+                                 {StemAssets}, others))
+    return d;
+  if (auto d = ExamineMonthTable(files, InventoryMonthsFileName, &InventoryMonthRecord::controlValue,
+                                 {StemInventoryItems, StemInventoryDocuments, StemInventoryGroups},
+                                 others))
+    return d;
+  return ExamineMonthTable(files, PayrollMonthsFileName, &PayrollMonthRecord::controlValue,
+                           {StemPayroll}, others);
+}
+
 std::optional<Damage> Examine(RecordFiles& files, DataFolderState& state) {
   state = DataFolderState::Empty;
   if (!files.folderExists(DataFolder())) return std::nullopt;
@@ -118,6 +185,7 @@ std::optional<Damage> Examine(RecordFiles& files, DataFolderState& state) {
   for (const QString& name : files.folderEntries(DataFolder()))
     if (name != QLatin1String(SystemFileName)) others.push_back(name);
 
+  if (files.folderExists(lbfs)) return Damage{lbfs, FolderInPlaceOfFile()};
   const long long size = files.fileSize(lbfs);
   if (size < 0) {
     if (others.empty()) return std::nullopt;
@@ -142,7 +210,7 @@ std::optional<Damage> Examine(RecordFiles& files, DataFolderState& state) {
                               .arg(rec1.periodMonth)
                               .arg(rec1.settingValue)};
     state = DataFolderState::Started;
-    return std::nullopt;
+    return ExamineMonthTables(files, others);
   }
 
   // Never started: beside other files, lbfs holds exactly the login's two

@@ -12,7 +12,7 @@
 // payroll table; the other month files empty). Only such a folder may be
 // removed by an exit.
 //
-// Damage (StoreError "damaged" naming lbfs, and nothing written or deleted):
+// Damage (StoreError "damaged" naming the file, and nothing written or deleted):
 // - lbfs missing while the folder holds other files;
 // - a started lbfs that is not a whole number of records, or whose record 1
 //   names an impossible start month or current month (or only one of the
@@ -20,7 +20,14 @@
 // - lbfs says never started while the folder holds other files, and lbfs is
 //   not the login's two records or the folder holds anything an unfinished
 //   creation does not write.
-// (The year of the month in use is the start-up's check, BookFiles.h.)
+// - of a started data set, a month table gzfy, lpfs or gxfs that is missing
+//   or empty while month files of its book hold data (the start-up would
+//   set the book up afresh and orphan them), that is cut inside a record,
+//   or whose record 1 names no current month among its records (0,
+//   negative or past the end); the damage names the table;
+// - a folder where lbfs or a month table belongs.
+// (The month record of the month in use and its files are the start-up's
+// check, BookFiles.h.)
 
 namespace vz::store {
 class RecordFiles;
@@ -34,7 +41,7 @@ enum class DataFolderState {
   Started,
 };
 
-// Throws StoreError ("damaged", naming lbfs) for a damaged folder.
+// Throws StoreError ("damaged", naming the damaged file) for a damaged folder.
 DataFolderState CheckDataFolder(store::RecordFiles& files);
 
 // For the exits: true only for a folder CheckDataFolder finds empty or never

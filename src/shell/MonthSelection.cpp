@@ -80,7 +80,7 @@ void SelectAccountingMonth(const MonthEntry& e, SharedState& st, RecordFiles& fi
   DeleteEmptyLedgerFiles(st, files);
   st.acctMonthIndex = e.record;
   st.monthsToLatest = st.acctLatestMonthIndex - e.record;
-  OpenLedgerFiles(st, files);
+  OpenLedgerFiles(st, files, MonthCheck::Selection);
 
   if (e.record != st.acctLatestMonthIndex) {
     if (AskContinuous(dialogs, st.acctMonth, QStringLiteral("明细账日记账是否连续查询打印此后月份？"),
@@ -94,7 +94,7 @@ void SelectAssetMonth(const MonthEntry& e, SharedState& st, RecordFiles& files) 
   st.assetViewingPast = 0;
   CloseAssetFiles(files);
   st.assetMonthIndex = e.record;
-  OpenAssetFiles(st, files);
+  OpenAssetFiles(st, files, MonthCheck::Selection);
   if (e.record != st.assetLatestMonthIndex) st.assetViewingPast = -1;
 }
 
@@ -106,7 +106,7 @@ void SelectInventoryMonth(const MonthEntry& e, SharedState& st, RecordFiles& fil
   DeleteEmptyInventoryFiles(st, files);
   st.invMonthIndex = e.record;
   st.monthsToLatest = st.invLatestMonthIndex - e.record;
-  OpenInventoryFiles(st, files);
+  OpenInventoryFiles(st, files, MonthCheck::Selection);
   st.invProcessingPending = files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue;
 
   if (e.record != st.invLatestMonthIndex) {
@@ -122,7 +122,7 @@ void SelectPayrollMonth(const MonthEntry& e, SharedState& st, RecordFiles& files
   st.payViewingPast = 0;
   ClosePayrollFiles(files);
   st.payMonthIndex = e.record;
-  OpenPayrollFiles(st, files);
+  OpenPayrollFiles(st, files, MonthCheck::Selection);
   st.payCalcPending = files.read<PayrollMonthRecord>(FilePayrollMonths, 2).controlValue;
   if (e.record != st.payLatestMonthIndex) {
     st.payViewingPast = -1;
@@ -133,15 +133,18 @@ void SelectPayrollMonth(const MonthEntry& e, SharedState& st, RecordFiles& files
 }  // namespace
 
 void DeleteEmptyLedgerFiles(const SharedState& st, RecordFiles& files) {
-  if (st.voucherLineNextRec == 1) files.deleteFile(st.voucherFilePath);
-  if (st.mgmtItemNextRec == 1 && st.mgmtUnitNextRec == 1) files.deleteFile(st.mgmtFilePath);
+  if (st.voucherLineNextRec == 1) DeleteEmptyMonthFile(files, st.voucherFilePath);
+  if (st.mgmtItemNextRec == 1 && st.mgmtUnitNextRec == 1) DeleteEmptyMonthFile(files, st.mgmtFilePath);
 }
 
-void DeleteEmptyInventoryFiles(const SharedState& st, RecordFiles& files) {
-  if (st.invItemNextRec == 1) files.deleteFile(st.invItemFilePath);
-  if (st.invDocLineNextRec == 1) files.deleteFile(st.invDocFilePath);
-  if (st.invCategoryNextRec == 1 && st.invIssueDeptNextRec == 1 && st.invSalesDeptNextRec == 1)
-    files.deleteFile(st.invGroupFilePath);
+bool DeleteEmptyInventoryFiles(const SharedState& st, RecordFiles& files) {
+  bool gone = true;
+  gone = (st.invItemNextRec == 1 && DeleteEmptyMonthFile(files, st.invItemFilePath)) && gone;
+  gone = (st.invDocLineNextRec == 1 && DeleteEmptyMonthFile(files, st.invDocFilePath)) && gone;
+  gone = (st.invCategoryNextRec == 1 && st.invIssueDeptNextRec == 1 && st.invSalesDeptNextRec == 1 &&
+          DeleteEmptyMonthFile(files, st.invGroupFilePath)) &&
+         gone;
+  return gone;
 }
 
 std::optional<Book> BookOfMenuCode(int menuCode) {

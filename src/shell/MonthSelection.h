@@ -76,11 +76,12 @@ void SelectMonth(Book book, const MonthEntry& entry, store::SharedState& st,
 
 // The files of the ledger's (the inventory's) month in use that its counters
 // say hold nothing, deleted when the book leaves the month (a pick, the
-// exit); the files must be closed. Ledger: the voucher file PZ
-// (voucherLineNextRec 1) and the management file HG (mgmtItemNextRec and
-// mgmtUnitNextRec 1). Inventory: CHM (invItemNextRec 1), CHD
-// (invDocLineNextRec 1) and CHB (its three counters 1).
+// exit) if they really hold nothing (DeleteEmptyMonthFile, BookFiles.h); the
+// files must be closed. Ledger: the voucher file PZ (voucherLineNextRec 1)
+// and the management file HG (mgmtItemNextRec and mgmtUnitNextRec 1).
+// Inventory: CHM (invItemNextRec 1), CHD (invDocLineNextRec 1) and CHB (its
+// three counters 1); true when none of the three is left.
 void DeleteEmptyLedgerFiles(const store::SharedState& st, store::RecordFiles& files);
-void DeleteEmptyInventoryFiles(const store::SharedState& st, store::RecordFiles& files);
+bool DeleteEmptyInventoryFiles(const store::SharedState& st, store::RecordFiles& files);
 
 }  // namespace vz::shell

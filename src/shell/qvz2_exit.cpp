@@ -11,6 +11,7 @@
 #include "shell/DataFolderCheck.h"
 #include "shell/Guards.h"
 #include "shell/MonthSelection.h"
+#include "store/BookFiles.h"
 #include "store/PasswordField.h"
 #include "store/Paths.h"
 #include "store/Records.h"
@@ -49,26 +50,26 @@ void qvz2::cd80_Click() {
 
   if (!neverStarted) {
     // Fixed assets: the month's file when it holds nothing; gzfy only when
-    // the whole book holds nothing (one month, in use, empty, no password).
+    // the whole book holds nothing (one month, in use, empty, no password)
+    // and the month's file is gone. A file that holds anything is kept
+    // whatever its counters say (DeleteEmptyMonthFile).
     const bool assetMonthEmpty =
         st.assetCategoryNextRec == 1 && st.assetDeptNextRec == 1 && st.assetNextRec == 1;
-    if (assetMonthEmpty) {
-      files.deleteFile(st.assetFilePath);
-      if (st.assetLatestMonthIndex == 1 && st.assetMonthIndex == 1 && st.assetViewingPast != -1 &&
-          !assetPasswordSet)
-        files.deleteFile(DataPath(AssetMonthsFileName));
-    }
+    if (assetMonthEmpty && DeleteEmptyMonthFile(files, st.assetFilePath) &&
+        st.assetLatestMonthIndex == 1 && st.assetMonthIndex == 1 && st.assetViewingPast != -1 &&
+        !assetPasswordSet)
+      files.deleteFile(DataPath(AssetMonthsFileName));
     DeleteEmptyLedgerFiles(st, files);
     if (st.accountNextRec == 1) {
-      files.deleteFile(st.accountFilePath);
-      files.deleteFile(st.statementFilePath);
+      DeleteEmptyMonthFile(files, st.accountFilePath);
+      DeleteEmptyMonthFile(files, st.statementFilePath);
     }
-    DeleteEmptyInventoryFiles(st, files);
+    const bool invFilesGone = DeleteEmptyInventoryFiles(st, files);
     // lpfs likewise only when the whole inventory book holds nothing.
     const bool invMonthEmpty = st.invItemNextRec == 1 && st.invDocLineNextRec == 1 &&
                                st.invCategoryNextRec == 1 && st.invIssueDeptNextRec == 1 &&
                                st.invSalesDeptNextRec == 1;
-    if (invMonthEmpty && st.invLatestMonthIndex == 1 && st.invMonthIndex == 1 &&
+    if (invMonthEmpty && invFilesGone && st.invLatestMonthIndex == 1 && st.invMonthIndex == 1 &&
         st.invViewingPast != -1 && !invPasswordSet)
       files.deleteFile(DataPath(InventoryMonthsFileName));
   } else if (MayRemoveDataFolder(files)) {

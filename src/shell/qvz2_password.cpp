@@ -146,7 +146,7 @@ void qvz2::zz1() {
   files.deleteFile(st.accountFilePath);
   files.deleteFile(st.statementFilePath);
   files.deleteFile(st.mgmtFilePath);
-  if (st.voucherLineNextRec == 1) files.deleteFile(st.voucherFilePath);
+  if (st.voucherLineNextRec == 1) DeleteEmptyMonthFile(files, st.voucherFilePath);
   // Month n - 1's files, its counters from its month record and its HG.
   OpenLedgerFiles(st, files);
   ShowFace();

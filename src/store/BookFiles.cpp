@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <span>
+#include <vector>
 
 namespace vz::store {
 
@@ -35,6 +36,14 @@ struct MonthFile {
   Counter counters[3] = {};
 };
 
+// The counters of a month record as stored (before a 0 is read as 1), in the
+// order of the book's MonthFile counters, and where they are stored.
+struct StoredCounters {
+  FileNo table;
+  int recNo;
+  std::vector<int> values;  // the counters of every file of the book, in order
+};
+
 constexpr MonthFile kLedgerFiles[] = {
     {FileAccounts, StemAccounts, &SharedState::accountFilePath, {&SharedState::accountNextRec}},
     {FileVouchers, StemVouchers, &SharedState::voucherFilePath, {&SharedState::voucherLineNextRec}},
@@ -54,16 +63,31 @@ constexpr MonthFile kInventoryFiles[] = {
 constexpr MonthFile kPayrollFiles[] = {
     {FilePayroll, StemPayroll, &SharedState::payFilePath, {&SharedState::payEntryNextRec}}};
 
+// No stored counter of the month record may be negative: a list cannot hold
+// fewer than no entries, and reading one as empty would hide the file.
+void CheckStoredCounters(const RecordFiles& files, const StoredCounters& stored) {
+  for (int v : stored.values)
+    if (v < 0)
+      throw StoreError("damaged", files.path(stored.table), 0,
+                       QStringLiteral("第 %1 条月份记录的记录数 %2 不可能").arg(stored.recNo).arg(v));
+}
+
 // A month file that its counters say holds records must be there, and hold
-// them all: a missing or cut file is damage, never a new empty month.
-// A change of the file's count that a stop interrupted is completed or
-// undone first (FinishStagedFile), by the counter as it stands.
-void CheckMonthFile(const SharedState& st, RecordFiles& files, const MonthFile& f) {
+// them all: a missing or cut file is damage, never a new empty month. So is
+// a folder in its place, and a missing or empty statement-row file beside
+// accounts. At the start-up a change of the file's count that a stop
+// interrupted is completed or undone first (FinishStagedFile), by the
+// counter as it stands.
+void CheckMonthFile(const SharedState& st, RecordFiles& files, const MonthFile& f, MonthCheck check) {
   int next = 1;
   for (Counter c : f.counters)
     if (c) next = std::max(next, st.*c);
   const QString& path = st.*f.path;
-  if (f.counters[0]) FinishStagedFile(files, path, RecordLengthOf(f.file), next);
+  if (files.folderExists(path)) throw StoreError("damaged", path, 0, FolderInPlaceOfFile());
+  if (check == MonthCheck::StartUp && f.counters[0])
+    FinishStagedFile(files, path, RecordLengthOf(f.file), next);
+  if (f.file == FileStatementRows && st.accountNextRec > 1 && files.fileSize(path) <= 0)
+    throw StoreError("damaged", path, 0, QStringLiteral("文件不存在或为空，而本月账户文件存有账户"));
   if (next <= 1) return;
   const long long needed = static_cast<long long>(next - 1) * RecordLengthOf(f.file);
   const long long size = files.fileSize(path);
@@ -76,19 +100,30 @@ void CheckMonthFile(const SharedState& st, RecordFiles& files, const MonthFile& 
 
 // Names every month file of the book in the shared state first, so that all
 // the paths speak of the same month even when an open fails, then opens each
-// under its number (after the start-up's checks).
+// under its number (after the checks).
 void OpenMonthFiles(SharedState& st, RecordFiles& files, int year, int month,
-                    std::span<const MonthFile> book, MonthCheck check) {
+                    std::span<const MonthFile> book, MonthCheck check,
+                    const StoredCounters& stored) {
   for (const MonthFile& f : book) st.*f.path = MonthFilePath(f.stem, year, month);
-  if (check == MonthCheck::StartUp)
-    for (const MonthFile& f : book) CheckMonthFile(st, files, f);
+  if (check != MonthCheck::None) {
+    CheckStoredCounters(files, stored);
+    for (const MonthFile& f : book) CheckMonthFile(st, files, f, check);
+  }
   for (const MonthFile& f : book) files.open(f.file, st.*f.path, RecordLengthOf(f.file));
+}
+
+// The ledger's four month files, and HG record 1's counters.
+void OpenLedgerMonth(SharedState& st, RecordFiles& files, MonthCheck check, const StoredCounters& stored) {
+  OpenMonthFiles(st, files, st.acctYear, st.acctMonth, kLedgerFiles, check, stored);
+  const auto hg1 = files.read<ManagementRecord>(FileManagement, 1);
+  st.mgmtItemNextRec = CounterOrOne(hg1.itemNextRecord);
+  st.mgmtUnitNextRec = CounterOrOne(hg1.unitNextRecord);
 }
 
 // At start-up, a month record of the month in use must name a real month.
 void CheckMonthRecord(const RecordFiles& files, FileNo table, int recNo, int year, int month,
                       MonthCheck check) {
-  if (check != MonthCheck::StartUp || PossibleMonth(year, month)) return;
+  if (check == MonthCheck::None || PossibleMonth(year, month)) return;
   throw StoreError("damaged", files.path(table), 0,
                    QStringLiteral("第 %1 条月份记录的年月 %2.%3 不可能").arg(recNo).arg(year).arg(month));
 }
@@ -98,6 +133,8 @@ void CloseMonthFiles(RecordFiles& files, std::span<const MonthFile> book) {
 }
 
 }  // namespace
+
+QString FolderInPlaceOfFile() { return QStringLiteral("这是一个文件夹，不是文件"); }
 
 bool PossibleMonth(int year, int month) {
   return month >= 1 && month <= 12 && year >= 1900 && year <= 9999;
@@ -110,15 +147,15 @@ void OpenLedgerFiles(SharedState& st, RecordFiles& files, MonthCheck check) {
   st.acctMonth = month.periodMonth;
   st.accountNextRec = CounterOrOne(month.accountNextRecord);
   st.voucherLineNextRec = CounterOrOne(month.voucherNextRecord);
-  OpenLedgerMonthFiles(st, files, check);
+  OpenLedgerMonth(st, files, check,
+                  {FileSystemRecords, st.acctMonthIndex, {month.accountNextRecord, month.voucherNextRecord}});
 }
 
 void OpenLedgerMonthFiles(SharedState& st, RecordFiles& files, MonthCheck check) {
-  OpenMonthFiles(st, files, st.acctYear, st.acctMonth, kLedgerFiles, check);
-  const auto hg1 = files.read<ManagementRecord>(FileManagement, 1);
-  st.mgmtItemNextRec = CounterOrOne(hg1.itemNextRecord);
-  st.mgmtUnitNextRec = CounterOrOne(hg1.unitNextRecord);
+  OpenLedgerMonth(st, files, check,
+                  {FileSystemRecords, st.acctMonthIndex, {st.accountNextRec, st.voucherLineNextRec}});
 }
+
 
 void CloseLedgerFiles(RecordFiles& files) { CloseMonthFiles(files, kLedgerFiles); }
 
@@ -130,7 +167,9 @@ void OpenAssetFiles(SharedState& st, RecordFiles& files, MonthCheck check) {
   st.assetNextRec = CounterOrOne(month.assetNextRecord);
   st.assetCategoryNextRec = CounterOrOne(month.categoryNextRecord);
   st.assetDeptNextRec = CounterOrOne(month.departmentNextRecord);
-  OpenMonthFiles(st, files, st.assetYear, st.assetMonth, kAssetFiles, check);
+  OpenMonthFiles(st, files, st.assetYear, st.assetMonth, kAssetFiles, check,
+                 {FileAssetMonths, st.assetMonthIndex,
+                  {month.assetNextRecord, month.categoryNextRecord, month.departmentNextRecord}});
 }
 
 void CloseAssetFiles(RecordFiles& files) { CloseMonthFiles(files, kAssetFiles); }
@@ -143,7 +182,8 @@ void OpenInventoryFiles(SharedState& st, RecordFiles& files, MonthCheck check) {
   st.invMonth = month.periodMonth;
   st.invItemNextRec = CounterOrOne(month.itemNextRecord);
   st.invDocLineNextRec = CounterOrOne(month.documentNextRecord);
-  OpenMonthFiles(st, files, st.invYear, st.invMonth, kInventoryFiles, check);
+  OpenMonthFiles(st, files, st.invYear, st.invMonth, kInventoryFiles, check,
+                 {FileInventoryMonths, st.invMonthIndex, {month.itemNextRecord, month.documentNextRecord}});
   const auto chb1 = files.read<InventoryGroupRecord>(FileInventoryGroups, 1);
   st.invCategoryNextRec = CounterOrOne(chb1.categoryNextRecord);
   st.invIssueDeptNextRec = CounterOrOne(chb1.issueDeptNextRecord);
@@ -158,9 +198,22 @@ void OpenPayrollFiles(SharedState& st, RecordFiles& files, MonthCheck check) {
   st.payYear = month.periodYear;
   st.payMonth = month.periodMonth;
   st.payEntryNextRec = CounterOrOne(month.entryNextRecord);
-  OpenMonthFiles(st, files, st.payYear, st.payMonth, kPayrollFiles, check);
+  OpenMonthFiles(st, files, st.payYear, st.payMonth, kPayrollFiles, check,
+                 {FilePayrollMonths, st.payMonthIndex, {month.entryNextRecord}});
 }
 
 void ClosePayrollFiles(RecordFiles& files) { CloseMonthFiles(files, kPayrollFiles); }
+
+bool DeleteEmptyMonthFile(RecordFiles& files, const QString& path) {
+  if (files.folderExists(path)) return false;
+  if (files.fileSize(path) < 0) return true;
+  RecordFiles probe(files.layer());
+  probe.open(FileTemp, path, 1);
+  const std::vector<char>& bytes = probe.image(FileTemp);
+  const bool empty = std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; });
+  probe.close(FileTemp);
+  if (empty) files.deleteFile(path);
+  return empty;
+}
 
 }  // namespace vz::store

@@ -1,5 +1,6 @@
 #include "store/RecordFiles.h"
 
+#include "store/BookFiles.h"
 #include "store/Records.h"
 
 #include <QDir>
@@ -134,6 +135,7 @@ void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, b
   QByteArray native = Native(path);
   int flags = O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0);
   int fd = layer_.open(native.constData(), flags, 0644);
+  if (fd < 0 && errno == EISDIR) throw StoreError("damaged", path, 0, FolderInPlaceOfFile());
   if (fd < 0) throw StoreError("open", path, errno);
 
   auto f = std::make_shared<OpenFile>();

@@ -96,6 +96,8 @@ TEST_F(ExitTest, ControlFilesStayWhileTheirBookHoldsEarlierMonths) {
     f.write(FileInventoryMonths, 2, i);
     f.closeAll();
     WriteRecord(MonthFilePath(StemInventoryGroups, 2010, 2), 1, InventoryGroupRecord{});
+    QFile(MonthFilePath(StemAssets, 2010, 2)).resize(0);
+    QFile(MonthFilePath(StemInventoryItems, 2010, 2)).resize(0);
   }
   run->startAndLogIn();
   ASSERT_EQ(st().assetNextRec, 1);

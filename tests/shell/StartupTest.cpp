@@ -84,6 +84,7 @@ void MoveLedgerToApril() {
   r2.accountNextRecord = 134;
   WriteRecord(Data("lbfs"), 2, r2);
   QFile::copy(Data("ZH2010.3"), Data("ZH2010.4"));
+  QFile::copy(Data("CB2010.3"), Data("CB2010.4"));
 }
 
 TEST_F(StartupTest, MissingAssetAndInventoryBooksStartAtTheLedgersMonth) {

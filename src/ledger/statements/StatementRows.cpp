@@ -1,6 +1,7 @@
 #include "ledger/statements/StatementRows.h"
 
 #include "common/Numbers.h"
+#include "store/RecordCodec.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 
@@ -21,6 +22,19 @@ std::vector<StatementRow> ReadRows(const store::RecordFiles& files, int count) {
   std::vector<StatementRow> rows(static_cast<size_t>(count));
   for (int r = 1; r <= count; ++r) files.read(FileStatementRows, r, rows[static_cast<size_t>(r - 1)]);
   return rows;
+}
+
+std::vector<char> Encoded(const std::vector<StatementRow>& rows) {
+  std::vector<char> bytes(rows.size() * StatementRow::kLength);
+  for (size_t i = 0; i < rows.size(); ++i) store::EncodeRecord(rows[i], bytes.data() + i * StatementRow::kLength);
+  return bytes;
+}
+
+// Writes the run of rows from record 1 unless every field reads as the file
+// holds it: a statement only looked at (a past month on view) writes nothing.
+void WriteRowsIfChanged(store::RecordFiles& files, const std::vector<StatementRow>& rows) {
+  if (Encoded(rows) == Encoded(ReadRows(files, static_cast<int>(rows.size())))) return;
+  files.writeRange(FileStatementRows, 1, rows);
 }
 
 }  // namespace
@@ -61,7 +75,7 @@ void SaveBalanceSheetRows(store::RecordFiles& files, const BalanceSheetRows& row
     rec.rightFormula = rows.rightFormulas[r];
     if (r <= 4) rec.signatureText = rows.signatories[static_cast<size_t>(r - 1)];
   }
-  files.writeRange(FileStatementRows, 1, recs);
+  WriteRowsIfChanged(files, recs);
 }
 
 int ReadYearStartFlag(const store::RecordFiles& files) {
@@ -144,7 +158,7 @@ void SaveIncomeStatementRows(store::RecordFiles& files, const IncomeTexts& formu
   for (int i = 0; i < 4; ++i)
     recs[static_cast<size_t>(sigRecords[i] - 1)].signatureText = signatories[static_cast<size_t>(i)];
   recs[kMarkRecord - 1].signatureText = QStringLiteral("-1");
-  files.writeRange(FileStatementRows, 1, recs);
+  WriteRowsIfChanged(files, recs);
 }
 
 QString DesignIncomeCaption(int row) {

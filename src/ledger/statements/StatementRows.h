@@ -7,7 +7,8 @@
 //
 // Every save reads the records it touches, changes only its own fields and
 // writes the whole run of records in one write, so a save is found whole or
-// not at all after a failure.
+// not at all after a failure; a save that changes no field writes nothing
+// (a statement only looked at leaves its month's file as it was).
 
 #include "ledger/statements/BalanceSheet.h"
 #include "ledger/statements/IncomeStatement.h"

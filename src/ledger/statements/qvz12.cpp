@@ -366,8 +366,9 @@ void qvz12::an1_Click() {
     if (IsLeftFixedRow(r)) rows_.leftYearStart[r] = 0;
     if (IsRightFixedRow(r)) rows_.rightYearStart[r] = 0;
   }
-  // Rows 1..38 and the signatories in records 1..4: one write.
-  SaveBalanceSheetRows(s_.files, rows_);
+  // Rows 1..38 and the signatories in records 1..4: one write. A past
+  // month is open for reading only: nothing is written.
+  if (s_.st.acctViewingPast != -1) SaveBalanceSheetRows(s_.files, rows_);
   rows_ = {};
   cols_ = {};
   leaves_ = {};

@@ -285,8 +285,9 @@ void qvz13::an2_Click() {
 }
 
 void qvz13::an1_Click() {
-  // Formulas, captions, signatories and the captions mark: one write.
-  SaveIncomeStatementRows(s_.files, formulas_, captions_, names_);
+  // Formulas, captions, signatories and the captions mark: one write. A
+  // past month is open for reading only: nothing is written.
+  if (s_.st.acctViewingPast != -1) SaveIncomeStatementRows(s_.files, formulas_, captions_, names_);
   for (int r = 1; r <= kIncomeRows; ++r) {
     wb1(r).setText(QString());
     wb2(r).setText(QString());

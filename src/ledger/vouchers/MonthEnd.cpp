@@ -381,8 +381,8 @@ CarryForwardResult CarryForward(RecordFiles& files, SharedState& st) {
   // 6. The new month is current: the old month's empty files go, the new
   //    month's files open (already posted).
   CloseLedgerFiles(files);
-  if (lineCount == 0) files.deleteFile(st.voucherFilePath);
-  if (unitCount == 0 && itemCount == 0) files.deleteFile(st.mgmtFilePath);
+  if (lineCount == 0) DeleteEmptyMonthFile(files, st.voucherFilePath);
+  if (unitCount == 0 && itemCount == 0) DeleteEmptyMonthFile(files, st.mgmtFilePath);
   st.acctMonthIndex = st.acctLatestMonthIndex = nextIndex;
   OpenLedgerFiles(st, files);
   return CarryForwardResult::Done;
@@ -398,7 +398,7 @@ void Preprocess(RecordFiles& files, SharedState& st) {
 
   // 1. This month's voucher file goes when it holds no line.
   files.close(FileVouchers);
-  if (st.voucherLineNextRec == 1) files.deleteFile(st.voucherFilePath);
+  if (st.voucherLineNextRec == 1) DeleteEmptyMonthFile(files, st.voucherFilePath);
 
   // 2, 3. The provisional accounts of the next month, from scratch.
   const YearMonth next = MonthAfter(st.acctYear, st.acctMonth);

@@ -349,13 +349,16 @@ void qvz10::saveDay() {
   if (!day || st.payMonthIndex < 1 || st.payMonthIndex > kMaxRecordNumber) return;
   tableDay = *day;
   auto m = s_.files.read<PayrollMonthRecord>(FilePayrollMonths, st.payMonthIndex);
+  if (m.tableDay == *day) return;  // only looked at: nothing is written
   m.tableDay = *day;
   s_.files.write(FilePayrollMonths, st.payMonthIndex, m);
 }
 
 void qvz10::saveName(ui::TextBox& box, int record) {
   auto m = s_.files.read<PayrollMonthRecord>(FilePayrollMonths, record);
-  m.textValue = box.text().trimmed();
+  const QString name = box.text().trimmed();
+  if (m.textValue.trimmed() == name) return;
+  m.textValue = name;
   s_.files.write(FilePayrollMonths, record, m);
 }
 
