@@ -110,7 +110,9 @@ inline void WriteLedger(LedgerSpec spec) {
   f.open<VoucherLine>(FileVouchers, MonthFilePath(StemVouchers, spec.year, spec.month));
   if (!spec.lines.empty()) f.writeRange(FileVouchers, 1, spec.lines);
   f.open<StatementRow>(FileStatementRows, MonthFilePath(StemStatementRows, spec.year, spec.month));
+  // A month with accounts has its statement rows (a blank one at least).
   if (!spec.rows.empty()) f.writeRange(FileStatementRows, 1, spec.rows);
+  else f.write(FileStatementRows, 1, StatementRow{});
   f.open<ManagementRecord>(FileManagement, MonthFilePath(StemManagement, spec.year, spec.month));
   if (!spec.mgmt.empty()) {
     spec.mgmt[0].unitNextRecord = static_cast<int16_t>(spec.units + 1);
