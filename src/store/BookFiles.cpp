@@ -1,12 +1,15 @@
 #include "store/BookFiles.h"
 
 #include "store/Paths.h"
+#include "store/RecordCodec.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 #include "store/SharedState.h"
 #include "store/StoreError.h"
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
 
 #include <span>
 #include <vector>
@@ -120,6 +123,19 @@ void OpenLedgerMonth(SharedState& st, RecordFiles& files, MonthCheck check, cons
   st.mgmtUnitNextRec = CounterOrOne(hg1.unitNextRecord);
 }
 
+// Zeroes the named Integer fields of record 1 in a file's bytes where they
+// hold 0 or 1 (an empty list).
+template <class R>
+void ClearEmptyCounters(std::vector<char>& bytes, std::initializer_list<const char*> names) {
+  for (const FieldInfo& f : RecordLayout<R>())
+    for (const char* n : names) {
+      if (std::strcmp(f.name, n) != 0 || f.offset + 2 > static_cast<int>(bytes.size())) continue;
+      char* p = bytes.data() + f.offset;
+      const int v = static_cast<int16_t>(static_cast<uint8_t>(p[0]) | static_cast<uint8_t>(p[1]) << 8);
+      if (v == 0 || v == 1) p[0] = p[1] = 0;
+    }
+}
+
 // At start-up, a month record of the month in use must name a real month.
 void CheckMonthRecord(const RecordFiles& files, FileNo table, int recNo, int year, int month,
                       MonthCheck check) {
@@ -209,9 +225,17 @@ bool DeleteEmptyMonthFile(RecordFiles& files, const QString& path) {
   if (files.fileSize(path) < 0) return true;
   RecordFiles probe(files.layer());
   probe.open(FileTemp, path, 1);
-  const std::vector<char>& bytes = probe.image(FileTemp);
-  const bool empty = std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; });
+  std::vector<char> bytes = probe.image(FileTemp);
   probe.close(FileTemp);
+  // HG and CHB keep their own counters in record 1: a counter that says its
+  // list is empty holds nothing of the user's.
+  const QString name = path.section(QLatin1Char('/'), -1);
+  if (name.startsWith(QLatin1String(StemManagement)))
+    ClearEmptyCounters<ManagementRecord>(bytes, {"unitNextRecord", "itemNextRecord"});
+  else if (name.startsWith(QLatin1String(StemInventoryGroups)))
+    ClearEmptyCounters<InventoryGroupRecord>(
+        bytes, {"categoryNextRecord", "issueDeptNextRecord", "salesDeptNextRecord"});
+  const bool empty = std::all_of(bytes.begin(), bytes.end(), [](char b) { return b == 0; });
   if (empty) files.deleteFile(path);
   return empty;
 }
