@@ -172,3 +172,33 @@ TEST_F(ExitTest, TitleBarCloseRunsTheSameExit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The management file of the month in use: kept while it holds a unit,
+// whatever its counters say; gone when it holds nothing but its own counters
+// at 1, as the month-end writes them for a month without units or items.
+TEST_F(ExitTest, TheManagementFileGoesOnlyWhenItHoldsNothingButItsCounters) {
+  const QString hg = MonthFilePath(StemManagement, 2010, 2);
+  for (const bool holdsAUnit : {true, false}) {
+    SCOPED_TRACE(holdsAUnit);
+    restartOnAnEmptyFolder();
+    PrepareFolder(2010, 1, 2);
+    ManagementRecord r1 = ReadRecordOf<ManagementRecord>(hg, 1);
+    if (!holdsAUnit) r1 = ManagementRecord{};
+    r1.unitNextRecord = holdsAUnit ? 0 : 1;  // a damaged counter; the month-end's own
+    r1.itemNextRecord = holdsAUnit ? 0 : 1;
+    WriteRecord(hg, 1, r1);
+    const QByteArray bytes = FileBytes(hg);
+    run->startAndLogIn();
+    ASSERT_EQ(st().mgmtUnitNextRec, 1);
+    exitYes();
+    if (holdsAUnit) {
+      EXPECT_EQ(FileBytes(hg), bytes);
+    } else {
+      EXPECT_FALSE(Exists(hg));
+    }
+  }
+}
+
+}  // namespace
