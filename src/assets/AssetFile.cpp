@@ -6,6 +6,7 @@
 #include "store/RecordCodec.h"
 #include "store/RecordFiles.h"
 #include "store/SharedState.h"
+#include "store/TextToWrite.h"
 
 #include <algorithm>
 #include <array>
@@ -126,7 +127,7 @@ void WriteCard(RecordFiles& files, int recNo, const AssetRecord& card, bool blan
     SetCardColumns(rec, card);
     // A text never set is written as blanks, not as zero bytes.
     for (QString* t : {&rec.assetCode, &rec.assetName, &rec.model, &rec.unit, &rec.notes})
-        if (t->isNull()) *t = QStringLiteral("");
+        *t = store::TextToWrite(*t);
     const Raw before = raw;
     PutColumns(raw, rec, 0, kAssetColumnsEnd);
     // spareText1 (38, 20), spareDouble and spareInt1 (184, 10) keep their bytes.

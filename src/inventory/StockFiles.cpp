@@ -2,6 +2,7 @@
 
 #include "common/Amounts.h"
 #include "store/Gbk.h"
+#include "store/TextToWrite.h"
 #include "store/Paths.h"
 #include "store/StoreError.h"
 
@@ -103,6 +104,9 @@ int StockBook::addItem(const ItemFields& f) {
   files_.syncAll();
   // 3. The item, over the old totals place.
   InventoryItemRecord rec = totals;  // spare fields and the initial-stock flag as the record held
+  // The flag is blank unless processing sets it, as in a month-end's copy: a
+  // flag never written (zero bytes) is stored as a blank.
+  rec.initialStockFlag = TextToWrite(rec.initialStockFlag);
   rec.itemCode = ItemCodeField(f.code);
   rec.itemName = f.name;
   rec.specification = f.spec;

@@ -11,6 +11,7 @@
 #include "common/Numbers.h"
 #include "session/Session.h"
 #include "store/MenuCodes.h"
+#include "store/TextToWrite.h"
 
 #include <algorithm>
 
@@ -20,9 +21,6 @@ using namespace store;
 
 namespace {
 QString Text(const char16_t* t) { return QString::fromUtf16(t); }
-// A text field written blank-filled (a null text would be written as zero
-// bytes).
-QString Field(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 // A typed whole number as the header boxes read it (halves to even); 0 when
 // it is no number or beyond what a 16-bit field holds.
 int ReadWhole(const QString& text) {
@@ -491,9 +489,9 @@ std::vector<InventoryDocumentLine> qvz14::linesToStore() const {
     rec.documentMonth = static_cast<int16_t>(docMonth_);
     rec.documentDay = static_cast<int16_t>(docDay_);
     rec.documentNumber = docNumber_;
-    rec.handler = Field(docHandler_);
+    rec.handler = store::TextToWrite(docHandler_);
     rec.departmentNumber = static_cast<int16_t>(docDepartment_);
-    rec.remark = Field(docRemark_);
+    rec.remark = store::TextToWrite(docRemark_);
     rec.itemCode = l.code;
     rec.quantity = l.quantity;
     rec.vatOrDifference = l.vat;

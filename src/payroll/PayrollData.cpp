@@ -1,14 +1,14 @@
 #include "payroll/PayrollData.h"
 
+#include "store/TextToWrite.h"
+
 namespace vz::payroll {
 
 using store::PayrollRecord;
 
 namespace {
 
-// A text to store: never the null string, which the store writes as zero
-// bytes; an empty text is stored as blanks.
-QString Field(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+QString Field(const QString& s) { return store::TextToWrite(s); }
 
 // A flag as loaded: the one character stored, a blank for an empty field.
 QString Flag(const QString& stored) { return stored.isEmpty() ? QStringLiteral(" ") : stored.left(1); }

@@ -6,6 +6,7 @@
 
 #include "store/FaultyFileLayer.h"
 #include "store/StoreError.h"
+#include "support/DataFiles.h"
 
 using namespace vz;
 using namespace vz::store;
@@ -76,6 +77,9 @@ TEST_F(StockBookTest, AnAddedItemLeavesTheMonthTotalsAtTheNewCounter) {
   EXPECT_EQ(book.item(3).openingAmount, 500);  // the totals moved up
   EXPECT_EQ(book.item(3).closingQty, 7);
   EXPECT_TRUE(book.item(3).itemCode.trimmed().isEmpty());
+  // The first item took a record never written: its initial-stock flag is a
+  // blank, as processing and the month-end leave it, not a zero byte.
+  EXPECT_EQ(test::FileBytes(s.files.path(FileInventoryItems)).at(43), ' ');
 }
 
 TEST_F(StockBookTest, CompactionDropsDeletedItemsAndKeepsTheTotalsBehindTheLiveOnes) {

@@ -5,6 +5,7 @@
 
 #include "common/Numbers.h"
 #include "store/Gbk.h"
+#include "store/TextToWrite.h"
 
 namespace vz::ledger {
 
@@ -48,12 +49,9 @@ bool IsDigitCode(const QString& code) {
 }
 
 QString StoredAccountName(const QString& typed) {
-  QString name = store::CutToByteWidth(typed.trimmed().left(kAccountNameChars),
-                                       kAccountNameBytes)
-                     .trimmed();
   // An empty name is stored as blanks, not left as zero bytes.
-  if (name.isNull()) name = QStringLiteral("");
-  return name;
+  return store::TextToWrite(
+      store::CutToByteWidth(typed.trimmed().left(kAccountNameChars), kAccountNameBytes).trimmed());
 }
 
 Chart::Chart(int level1Length) : level1Length_(level1Length) {}

@@ -4,6 +4,7 @@
 #include "store/RecordCodec.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "store/TextToWrite.h"
 
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace vz::ledger {
 
 using store::FileStatementRows;
 using store::StatementRow;
+using store::TextToWrite;
 
 namespace {
 
@@ -67,13 +69,13 @@ void SaveBalanceSheetRows(store::RecordFiles& files, const BalanceSheetRows& row
   auto recs = ReadRows(files, kBalanceRows);
   for (int r = 1; r <= kBalanceRows; ++r) {
     StatementRow& rec = recs[static_cast<size_t>(r - 1)];
-    rec.leftCaption = rows.leftCaptions[r];
+    rec.leftCaption = TextToWrite(rows.leftCaptions[r]);
     rec.leftYearStart = rows.leftYearStart[r];
-    rec.leftFormula = rows.leftFormulas[r];
-    rec.rightCaption = rows.rightCaptions[r];
+    rec.leftFormula = TextToWrite(rows.leftFormulas[r]);
+    rec.rightCaption = TextToWrite(rows.rightCaptions[r]);
     rec.rightYearStart = rows.rightYearStart[r];
-    rec.rightFormula = rows.rightFormulas[r];
-    if (r <= 4) rec.signatureText = rows.signatories[static_cast<size_t>(r - 1)];
+    rec.rightFormula = TextToWrite(rows.rightFormulas[r]);
+    if (r <= 4) rec.signatureText = TextToWrite(rows.signatories[static_cast<size_t>(r - 1)]);
   }
   WriteRowsIfChanged(files, recs);
 }
@@ -151,12 +153,13 @@ void SaveIncomeStatementRows(store::RecordFiles& files, const IncomeTexts& formu
   auto recs = ReadRows(files, last);
   for (int r = 1; r <= kIncomeRows; ++r) {
     StatementRow& rec = recs[static_cast<size_t>(kIncomeFirstRecord - 2 + r)];
-    rec.leftFormula = IsIncomeTotalRow(r) ? QString() : formulas[r];
-    rec.rightFormula = captions[r];
+    // A total row's formula is stored blank, as every text written here.
+    rec.leftFormula = IsIncomeTotalRow(r) ? QStringLiteral("") : TextToWrite(formulas[r]);
+    rec.rightFormula = TextToWrite(captions[r]);
   }
   const int sigRecords[4] = {1, 2, 5, 6};
   for (int i = 0; i < 4; ++i)
-    recs[static_cast<size_t>(sigRecords[i] - 1)].signatureText = signatories[static_cast<size_t>(i)];
+    recs[static_cast<size_t>(sigRecords[i] - 1)].signatureText = TextToWrite(signatories[static_cast<size_t>(i)]);
   recs[kMarkRecord - 1].signatureText = QStringLiteral("-1");
   WriteRowsIfChanged(files, recs);
 }

@@ -67,7 +67,11 @@ TEST_F(IncomeStatementWindow, DesignCaptionsUntilTheFirstSaveThenTheFile) {
 
   EXPECT_EQ(row(9).signatureText.trimmed(), QStringLiteral("-1"));
   EXPECT_EQ(row(52).rightFormula.trimmed(), QStringLiteral("营业外收入合计"));
-  EXPECT_EQ(row(45).leftFormula.trimmed(), QString());
+  // The total rows' formulas are blank-filled at their 60 bytes, the one typed
+  // on row 5 included.
+  const QByteArray cb = FileBytes(t.s.files.path(store::FileStatementRows));
+  for (int r : {45, 49, 55, 57})
+    EXPECT_EQ(cb.mid((r - 1) * store::StatementRow::kLength + 100, 60), QByteArray(60, ' ')) << r;
   EXPECT_EQ(row(41).leftFormula.trimmed(), QStringLiteral("+6001"));
   // The balance-sheet fields of the same records are kept.
   EXPECT_EQ(row(41).leftCaption, QString());
