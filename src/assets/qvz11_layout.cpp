@@ -82,6 +82,8 @@ void qvz11::layoutCard() {
     boxes[i]->move(x + 136, y, i == 14 ? 716 : 240, 26);
     boxes[i]->setFont(style::PanelFont);
   }
+  // Numbers stand right-aligned in their boxes: quantity, cost, life, salvage rate.
+  for (ui::TextBox* b : {&Tx7, &Tx10, &Tx12, &Tx13}) b->setAlignment(ui::Alignment::Right);
   Tx1.setToolTip(QStringLiteral("最多 12 个字节（6 个汉字）"));
   Tx8.setToolTip(QStringLiteral("按日期格式输入:####-##-##"));
   Tx9.setToolTip(QStringLiteral("按日期格式输入:####-##-##"));

@@ -160,6 +160,8 @@ void qvz7::layoutItems() {
     Box(dc(n), x, rowY[2], kWageColumn, kCellHeight);
     Box(dd(n), x, rowY[3], kWageColumn, kCellHeight);
     if (n < kWageItems) da(n).setMaxLength(4);
+    // The bases, the days or weights and the coefficients are numbers.
+    for (ui::TextBox* b : {&db(n), &dc(n), &dd(n)}) b->setAlignment(ui::Alignment::Right);
   }
 
   Fm22.move(T(120), T(2620) - kSheetUp, kCaptionWidth + 9 * kDeductionColumn + 4, T(1455));
@@ -222,7 +224,10 @@ void qvz7::layoutItems() {
     const int x = T(1440) + kDeductionColumn * (k - 1);
     Box(ke(k), x, T(240) + kTaxTop, kDeductionColumn, kCellHeight);
     Box(kf(k), x, T(480) + kTaxTop, kDeductionColumn, kCellHeight);
+    ke(k).setAlignment(ui::Alignment::Right);
+    kf(k).setAlignment(ui::Alignment::Right);
   }
+  kf0.setAlignment(ui::Alignment::Right);
 
   on(da.KeyDown, &qvz7::da_KeyDown);
   on(da.LostFocus, &qvz7::da_LostFocus);

@@ -49,8 +49,9 @@ class qvz3 : public ui::Form {
 
   // --- fm1: the account screen ------------------------------------------
   ui::Frame fm1{this, "fm1"};
-  ui::Shape fm1Band{&fm1, "fm1Band"};  // decoration: the band behind the company and period
+  ui::Shape fm1Band{&fm1, "fm1Band"};  // decoration: the banner behind the title, company and period
   ui::Line fm1Rule{&fm1, "fm1Rule"};   // decoration: the rule under it
+  ui::Label lbTitle1{&fm1, "lbTitle1"};  // the window's title on the banner
   ui::Label bq8{&fm1, "bq8"};  // company name
   ui::Label Label1{&fm1, "Label1"};
   ui::Label bb2{&fm1, "bb2"};

@@ -43,22 +43,24 @@ void qvz3::buildLayout() {
     f->setBackColor(style::Face);
     f->setVisible(false);
   }
-  // The company and the period on a band, as the main window's banner.
-  style::PlaceBanner(fm1Band, fm1Rule, kFormWidth, 46);
-  style::PlaceOnBand(bq8, 24, 9, 520, 28, kHeadFont, style::BannerText);
-  style::PlaceOnBand(Label1, 700, 11, 74, 24, kTextFont, style::BannerSubtext,
-                     QStringLiteral("核算期："));
+  // The window's title on its banner, the company and the period under it;
+  // the screen under the banner's rule.
+  constexpr int kDown = 24;
+  style::PlaceWindowBanner(fm1Band, fm1Rule, lbTitle1, kFormWidth, QStringLiteral("会计账务管理"));
+  style::PlaceBannerLine(bq8, 24, 520, kHeadFont, style::BannerText);
+  style::PlaceBannerLine(Label1, 700, 74, kTextFont, style::BannerSubtext,
+                         QStringLiteral("核算期："));
   Label1.setAlignment(ui::Alignment::Right);
-  PlaceYearMonth(bb2, bb19, bb3, bb20, 11);
-  bq9.move(24, 53, 580, 22);
+  PlaceYearMonth(bb2, bb19, bb3, bb20, style::BannerLineTop);
+  bq9.move(24, 53 + kDown, 580, 22);
   bq9.setFont(kTextFont);
   bq9.setForeColor(style::Heading);
-  Li1.move(24, 76, 584, 568);
+  Li1.move(24, 76 + kDown, 584, 568);
   Li1.setFont(kListFont);
   Li1.setToolTip(QStringLiteral("双击确认"));
   Li1.setClickOnArrowKeys(false);
 
-  bq1.move(632, 76, 344, 124);
+  bq1.move(632, 76 + kDown, 344, 124);
   bq1.setFont(kTextFont);
   bq1.setWordWrap(true);
   bq1.setForeColor(kHelpColor);
@@ -76,10 +78,10 @@ void qvz3::buildLayout() {
       {&bq10, &wb5, u"累计借方发生额 ", 368, 160}, {&bq11, &wb6, u"累计贷方发生额", 404, 160},
   };
   for (const Row& r : rows) {
-    r.label->move(labelX, r.top + 4, boxX - labelX - 4, 24);
+    r.label->move(labelX, r.top + 4 + kDown, boxX - labelX - 4, 24);
     r.label->setFont(kTextFont);
     r.label->setCaption(QString::fromUtf16(r.caption));
-    r.box->move(boxX, r.top, r.width, 28);
+    r.box->move(boxX, r.top + kDown, r.width, 28);
     r.box->setFont(kBoxFont);
   }
   wb2.setMaxLength(8);
@@ -88,40 +90,38 @@ void qvz3::buildLayout() {
   wb1.setToolTip(QStringLiteral("名称最长为11个汉字"));
   for (ui::TextBox* b : {&wb3, &wb4, &wb5, &wb6}) b->setAlignment(ui::Alignment::Right);
 
-  dx1.move(labelX, 298, 330, 26);
-  dx2.move(labelX, 334, 330, 26);
+  dx1.move(labelX, 298 + kDown, 330, 26);
+  dx2.move(labelX, 334 + kDown, 330, 26);
   for (ui::CheckBox* c : {&dx1, &dx2}) {
     c->setFont(kTextFont);
     c->setBackColor(style::Face);
   }
-  df3.move(labelX, 452, 344, 24);
-  df4.move(labelX, 478, 344, 24);
+  df3.move(labelX, 452 + kDown, 344, 24);
+  df4.move(labelX, 478 + kDown, 344, 24);
   for (ui::Label* l : {&df3, &df4}) l->setFont(kListFont);
   df4.setCaption(QStringLiteral("★ 费用损益类账户管理"));
 
-  bq5.move(labelX, 510, 344, 48);
+  bq5.move(labelX, 510 + kDown, 344, 48);
   bq5.setFont(kTextFont);
   bq5.setWordWrap(true);
   bq5.setForeColor(kStatusColor);
 
-  an1.move(labelX, 566, 104, 34);
+  an1.move(labelX, 566 + kDown, 104, 34);
   an1.setCaption(QStringLiteral("保 存"));
-  an4.move(labelX + 116, 566, 104, 34);
+  an4.move(labelX + 116, 566 + kDown, 104, 34);
   an4.setCaption(QStringLiteral("删 除"));
-  an3.move(labelX + 232, 566, 104, 34);
+  an3.move(labelX + 232, 566 + kDown, 104, 34);
   an3.setCaption(QStringLiteral("退 出"));
-  dy1.move(labelX, 612, 140, 32);
+  dy1.move(labelX, 612 + kDown, 140, 32);
   dy1.setCaption(QStringLiteral("打印科目表"));
   for (ui::CommandButton* b : {&an1, &an4, &an3, &dy1}) b->setFont(kTextFont);
 
 
   // ---- Fm2: the units and items grid -------------------------------------
   // The title, the company and the period on a band.
-  style::PlaceBanner(Fm2Band, Fm2Rule, kFormWidth, 92);
-  style::PlaceOnBand(wf13, 0, 10, kFormWidth, 34, kTitleFont, style::BannerText);
-  wf13.setAlignment(ui::Alignment::Center);
-  style::PlaceOnBand(wf11, 20, 56, 480, 24, kHeadFont, style::BannerText);
-  PlaceYearMonth(wf9, Label6, wf10, Label7, 56);
+  style::PlaceWindowBanner(Fm2Band, Fm2Rule, wf13, kFormWidth);
+  style::PlaceBannerLine(wf11, 20, 480, kHeadFont, style::BannerText);
+  PlaceYearMonth(wf9, Label6, wf10, Label7, style::BannerLineTop);
   for (ui::Label* l : {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6}) {
     l->setFont(kSmallFont);
     l->setWordWrap(true);

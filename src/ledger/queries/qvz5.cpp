@@ -57,6 +57,7 @@ void qvz5::Form_Activate() {
   bq38.setCaption(common::SignPlaceText(st.acctMonth));
   bq.setCaption(QString::fromUtf16(m.listCaption));
   bt1.setCaption(QString::fromUtf16(m.title));
+  lbBanner.setCaption(bt1.caption().trimmed());
   const bool generalLedger = st.menuCode == store::MenuGeneralLedger;
   bq37.setVisible(generalLedger);
   dy2.setVisible(generalLedger || (st.menuCode == store::MenuSubsidiaryLedger &&

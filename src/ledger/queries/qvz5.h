@@ -41,6 +41,7 @@ class qvz5 : public ui::Form {
   ui::Shape band{this, "band"};  // decoration: the banner behind the company and period
   ui::Line bandRule{this, "bandRule"};
   ui::Label wb10{this, "wb10"};  // company name
+  ui::Label lbBanner{this, "lbBanner"};  // the ledger's title on the banner
 
   // --- fm2: the pick list ------------------------------------------------
   ui::Frame fm2{this, "fm2"};

@@ -12,7 +12,9 @@ using namespace query_layout;
 
 namespace {
 
-constexpr int kBandHeight = 52;
+constexpr int kBandHeight = style::BannerHeight;
+// The pick list and the view under the banner, as high as designed.
+constexpr int kWorkHeight = kFormHeight - 56;
 constexpr int kFirstRowTop = 104;
 
 // Columns of the view.
@@ -23,15 +25,15 @@ constexpr Col kYear{8, 40}, kMonth{50, 30}, kDay{82, 30}, kCategory{114, 44}, kN
 
 void qvz5::buildLayout() {
   setCaption(QStringLiteral("会计账务管理"));
-  move(0, 0, kFormWidth, kFormHeight);
+  move(0, 0, kFormWidth, kBandHeight + 4 + kWorkHeight);
   setCentred(true);
   setBackColor(style::Face);
 
-  style::PlaceBanner(band, bandRule, kFormWidth, kBandHeight);
-  style::PlaceOnBand(wb10, 24, 12, 520, 28, style::CompanyFont, style::BannerText);
+  style::PlaceWindowBanner(band, bandRule, lbBanner, kFormWidth);
+  style::PlaceBannerLine(wb10, 24, 520, style::CompanyFont, style::BannerText);
 
   for (ui::Frame* f : {&fm1, &fm2}) {
-    f->move(0, kBandHeight + 4, kFormWidth, kFormHeight - kBandHeight - 4);
+    f->move(0, kBandHeight + 4, kFormWidth, kWorkHeight);
     f->setBorder(false);
     f->setBackColor(style::Face);
     f->setVisible(false);
@@ -71,6 +73,7 @@ void qvz5::buildLayout() {
   bt1.setFont(kTitleFont);
   bt1.setForeColor(style::Heading);
   bt1.setAlignment(ui::Alignment::Center);
+  bt1.setVisible(false);  // the title shows on the banner (lbBanner)
   bq36.move(624, 12, 48, 24);
   bb4.move(672, 12, 20, 24);
   bb4.setCaption(QStringLiteral("年"));

@@ -45,13 +45,9 @@ void qvz9::buildLayout() {
   setBackColor(style::Face);
 
   // ---- the tables --------------------------------------------------------
-  style::PlaceBanner(band, bandRule, kFormWidth, 52);
-  style::PlaceOnBand(bq27, 24, 12, 520, 28, style::CompanyFont, style::BannerText);
-  bq29.move(0, 62, kFormWidth, 32);
-  bq29.setFont(kTitleFont);
-  bq29.setForeColor(style::Heading);
-  bq29.setAlignment(ui::Alignment::Center);
-  bq29.setTransparent(true);
+  // The table's title on the banner, the company under it.
+  style::PlaceWindowBanner(band, bandRule, bq29, kFormWidth);
+  style::PlaceBannerLine(bq27, 24, 520, style::CompanyFont, style::BannerText);
   bq30.move(0, 94, kFormWidth, 22);
   bq30.setFont(style::TextFont);
   bq30.setAlignment(ui::Alignment::Center);
@@ -103,15 +99,12 @@ void qvz9::buildLayout() {
   fm1.setBorder(false);
   fm1.setBackColor(style::Face);
   fm1.setVisible(false);
-  style::PlaceBanner(fm1Band, fm1Rule, kFormWidth, 52);
-  style::PlaceOnBand(Label11, 0, 10, kFormWidth, 32, kTitleFont, style::BannerText,
-                     QStringLiteral("管理项目汇总表"));
-  Label11.setAlignment(ui::Alignment::Center);
-  Plain(Label10, 24, 74, 56, QStringLiteral(" 账户："));
-  Plain(wq5, 80, 74, 200);
+  style::PlaceWindowBanner(fm1Band, fm1Rule, Label11, kFormWidth, QStringLiteral("管理项目汇总表"));
+  Plain(Label10, 24, 78, 56, QStringLiteral(" 账户："));
+  Plain(wq5, 80, 78, 200);
   wq5.setFontBold(true);
-  PlacePeriod(wq9, Label7, wq10, Label8, 300, 74);
-  Plain(Label9, 620, 74, 100, QStringLiteral("单位：元"));
+  PlacePeriod(wq9, Label7, wq10, Label8, 300, 78);
+  Plain(Label9, 620, 78, 100, QStringLiteral("单位：元"));
 
   Frame2.move(24, 104, 750, 420);
   Frame2.setBorder(false);

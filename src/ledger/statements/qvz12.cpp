@@ -60,17 +60,14 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
   fm1.setBackColor(style::Face);
   fm1.setBorder(false);
 
-  style::PlaceBanner(fm1Band, fm1Rule, kFormWidth, 78);
-  style::PlaceOnBand(bq9, 0, 6, kFormWidth, 34, style::WindowTitleFont, style::BannerText,
-                     QStringLiteral("资 产 负 债 表"));
-  bq9.setAlignment(ui::Alignment::Center);
-  style::PlaceOnBand(bq10, 20, 46, 84, 24, style::TextFont, style::BannerSubtext,
-                     QStringLiteral("编制单位："));
-  style::PlaceOnBand(bq11, 104, 46, 360, 24, style::CompanyFont, style::BannerText);
-  style::PlaceOnBand(bq12, 470, 46, 300, 24, style::TextFont, style::BannerText);
+  style::PlaceWindowBanner(fm1Band, fm1Rule, bq9, kFormWidth, QStringLiteral("资 产 负 债 表"));
+  style::PlaceBannerLine(bq10, 20, 84, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("编制单位："));
+  style::PlaceBannerLine(bq11, 104, 360, style::CompanyFont, style::BannerText);
+  style::PlaceBannerLine(bq12, 470, 300, style::TextFont, style::BannerText);
   bq12.setAlignment(ui::Alignment::Center);
-  style::PlaceOnBand(bq13, 860, 46, 110, 24, style::TextFont, style::BannerSubtext,
-                     QStringLiteral("单位：元"));
+  style::PlaceBannerLine(bq13, 860, 110, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("单位：元"));
 
   // Columns: caption, row number, year-start, formula / closing, per side.
   const int widths[8] = {196, 38, 118, 128, 196, 38, 118, 128};

@@ -21,7 +21,7 @@ constexpr int px(int twips) { return twips / 12; }
 constexpr int kFormWidth = 1000;
 constexpr int kFormHeight = 720;
 constexpr int kReturn = 13;
-constexpr int kBandHeight = 70;
+constexpr int kBandHeight = style::BannerHeight;
 
 const Font kCellFont{QStringLiteral("宋体"), 10.5};
 const Font kNumberFont{ui::FixedFontName, 10.5};
@@ -57,16 +57,12 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
   fm1.setBorder(false);
 
   // Title, company, date and unit on the band.
-  style::PlaceBanner(fm1Band, fm1Rule, kFormWidth, kBandHeight);
-  style::PlaceOnBand(bq1, 0, 4, px(9840), 34, style::WindowTitleFont, style::BannerText,
-                     QStringLiteral("损 益 表"));
-  bq1.setAlignment(ui::Alignment::Center);
-  style::PlaceOnBand(bq2, px(240), 40, 76, 24, style::TextFont, style::BannerSubtext,
-                     QStringLiteral("编制单位:"));
-  style::PlaceOnBand(bq3, px(240) + 78, 40, px(2895) + 60, 24, style::CompanyFont,
-                     style::BannerText);
-  style::PlaceOnBand(bq4, px(4040), 40, 200, 24, style::TextFont, style::BannerText);
-  style::PlaceOnBand(bq5, px(7800), 40, 120, 24, style::TextFont, style::BannerSubtext,
+  style::PlaceWindowBanner(fm1Band, fm1Rule, bq1, kFormWidth, QStringLiteral("损 益 表"));
+  style::PlaceBannerLine(bq2, px(240), 76, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("编制单位:"));
+  style::PlaceBannerLine(bq3, px(240) + 78, px(2895) + 60, style::CompanyFont, style::BannerText);
+  style::PlaceBannerLine(bq4, px(4040), 200, style::TextFont, style::BannerText);
+  style::PlaceBannerLine(bq5, px(7800), 120, style::TextFont, style::BannerSubtext,
                      QStringLiteral("单位:元"));
 
   const int top0 = kBandHeight + 14;

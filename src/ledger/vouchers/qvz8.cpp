@@ -43,21 +43,18 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
   fm1.move(0, 0, kFormWidth, kFormHeight);
   fm1.setBorder(false);
   fm1.setBackColor(style::Face);
-  style::PlaceBanner(fm1Band, fm1Rule, kFormWidth, 76);
-  style::PlaceOnBand(bqTitle, 0, 4, kFormWidth, 34, style::WindowTitleFont, style::BannerText,
-                     QStringLiteral(" 记账凭证情况表"));
-  bqTitle.setAlignment(ui::Alignment::Center);
-  style::PlaceOnBand(wq1, 20, 44, 420, 24, style::CompanyFont, style::BannerText);
-  style::PlaceOnBand(wq2, 480, 44, 50, 24, style::TextFont, style::BannerText);
+  style::PlaceWindowBanner(fm1Band, fm1Rule, bqTitle, kFormWidth, QStringLiteral(" 记账凭证情况表"));
+  style::PlaceBannerLine(wq1, 20, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerLine(wq2, 480, 50, style::TextFont, style::BannerText);
   wq2.setAlignment(ui::Alignment::Right);
-  style::PlaceOnBand(wqYear, 532, 44, 20, 24, style::TextFont, style::BannerSubtext,
-                     QStringLiteral("年"));
-  style::PlaceOnBand(wq3, 552, 44, 26, 24, style::TextFont, style::BannerText);
+  style::PlaceBannerLine(wqYear, 532, 20, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("年"));
+  style::PlaceBannerLine(wq3, 552, 26, style::TextFont, style::BannerText);
   wq3.setAlignment(ui::Alignment::Right);
-  style::PlaceOnBand(wqMonth, 580, 44, 20, 24, style::TextFont, style::BannerSubtext,
-                     QStringLiteral("月"));
-  style::PlaceOnBand(bqUnit, 960, 44, 120, 24, style::TextFont, style::BannerSubtext,
-                     QStringLiteral("单位：元 "));
+  style::PlaceBannerLine(wqMonth, 580, 20, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("月"));
+  style::PlaceBannerLine(bqUnit, 960, 120, style::TextFont, style::BannerSubtext,
+                         QStringLiteral("单位：元 "));
   bq12.move(20, 82, 400, 22);
   bq12.setFont(style::HintFont);
   bq12.setForeColor(style::Muted);
@@ -113,11 +110,8 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
   fm2.setBorder(false);
   fm2.setBackColor(style::Face);
   fm2.setVisible(false);
-  style::PlaceBanner(fm2Band, fm2Rule, kFormWidth, 76);
-  style::PlaceOnBand(bbTitle, 0, 4, kFormWidth, 34, style::WindowTitleFont, style::BannerText,
-                     QStringLiteral("记 账 凭 证"));
-  bbTitle.setAlignment(ui::Alignment::Center);
-  style::PlaceOnBand(bq22, 20, 44, 420, 24, style::CompanyFont, style::BannerText);
+  style::PlaceWindowBanner(fm2Band, fm2Rule, bbTitle, kFormWidth, QStringLiteral("记 账 凭 证"));
+  style::PlaceBannerLine(bq22, 20, 420, style::CompanyFont, style::BannerText);
   auto label = [](ui::Label& l, int x0, int y0, int w, const QString& text) {
     l.move(x0, y0, w, 24);
     l.setFont(style::TextFont);

@@ -22,6 +22,7 @@ constexpr int T(int twips) { return twips / 15; }
 // that the column heads start under the banner's rule.
 constexpr int kDown = 16;
 constexpr int Y(int twips) { return T(twips) + kDown; }
+constexpr int kFormWidth = T(12015) + 4;
 constexpr int kScreenRows = 7;
 
 const ui::Font kCellFont{style::MonoFont.name, 8};
@@ -70,14 +71,14 @@ constexpr int kTotalsTop = 6720;
 
 qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
   setCaption(QStringLiteral("工资管理"));
-  move(0, 0, T(12015) + 4, Y(8535) + 4);
+  move(0, 0, kFormWidth, Y(8535) + 4);
   setBackColor(style::Face);
 
-  Fm6.move(0, 0, T(12015), Y(8535));
+  Fm6.move(0, 0, kFormWidth, Y(8535));
   Fm6.setBackColor(style::Face);
   Fm6.setCaption(QStringLiteral(" "));
   // The banner: the table's title, then its unit heading, date and unit.
-  style::PlaceWindowBanner(Fm6Band, Fm6Rule, Lc31, T(12015));
+  style::PlaceWindowBanner(Fm6Band, Fm6Rule, Lc31, kFormWidth);
   const ui::Font kBannerFont{QStringLiteral("宋体"), 10.5};
   style::PlaceBannerLine(lc34, T(120), T(3015), kBannerFont, style::BannerText);
   style::PlaceBannerLine(Lc32, T(7440), T(495), kBannerFont, style::BannerText);
@@ -125,9 +126,9 @@ qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
   an7.setFont({QStringLiteral("宋体"), 10.5, true});
   // The unit list's page: the banner over the whole window, the hint under
   // it beside the list.
-  fmListFace.move(0, 0, T(12015), Y(8535));
+  fmListFace.move(0, 0, kFormWidth, Y(8535));
   fmListFace.setBackColor(style::Face);
-  style::PlaceWindowBanner(fmListBand, fmListRule, lbListTitle, T(12015));
+  style::PlaceWindowBanner(fmListBand, fmListRule, lbListTitle, kFormWidth);
   style::PlaceBannerLine(lbListMonth, T(120), T(6360), style::TextFont, style::BannerText);
   Text(lbListHint, T(360), Y(720) + 16, T(6360) - 32, 80,
        QStringLiteral("点击右侧列表中的单位，显示该单位的工资表；"

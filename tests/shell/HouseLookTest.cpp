@@ -1,0 +1,73 @@
+// Every working window shows the same banner: a band across the whole
+// window at the top of a page, BannerHeight high, the gold rule under it and
+// a title centred across it in the window-title font; nothing of the page's
+// work starts above the rule.
+
+#include "ShellFixture.h"
+
+#include "ui/Style.h"
+
+#include <QStringList>
+
+namespace vz::test {
+namespace {
+
+namespace style = ui::style;
+
+bool IsBannerBand(const ui::Control& c, int formWidth) {
+  return c.kind() == ui::Kind::Shape && c.left() == 0 && c.top() == 0 && c.width() == formWidth &&
+         c.backColor() == style::Banner;
+}
+
+// The page a control lies on: its frame, or the form for the form's own.
+const void* PageOf(const ui::Control& c) {
+  return c.container() ? static_cast<const void*>(c.container()) : static_cast<const void*>(&c.form());
+}
+
+class HouseLookTest : public ShellTest {};
+
+TEST_F(HouseLookTest, EveryWorkingWindowHasTheHouseBanner) {
+  ProgramRun run;
+  // The login and the main window carry the program's own banner; the
+  // inventory window keeps its cards.
+  const QStringList working = {"qvz3", "qvz4", "qvz5", "qvz6", "qvz7", "qvz8", "qvz9",
+                               "qvz10", "qvz11", "qvz12", "qvz13", "qvz15"};
+  for (const QString& name : working) {
+    SCOPED_TRACE(name.toStdString());
+    ui::Form& form = run.s.forms.get(name);
+    int banners = 0;
+    for (const ui::Control* band : form.controls()) {
+      if (!IsBannerBand(*band, form.width())) continue;
+      ++banners;
+      EXPECT_EQ(band->height(), style::BannerHeight) << band->path().toStdString();
+      const void* page = PageOf(*band);
+      bool rule = false, title = false;
+      for (const ui::Control* c : form.controls()) {
+        if (PageOf(*c) != page || c == band) continue;
+        if (c->kind() == ui::Kind::Line) {
+          const auto& line = static_cast<const ui::Line&>(*c);
+          if (line.x1() == 0 && line.x2() == form.width() && line.y1() == line.y2() &&
+              line.y1() > band->height() - 2 && line.y1() <= band->height() + 2 &&
+              line.borderColor() == style::Accent)
+            rule = true;
+        }
+        if (c->kind() == ui::Kind::Label && c->left() == 0 && c->width() == form.width() &&
+            c->top() < band->height() && c->font() == style::WindowTitleFont &&
+            static_cast<const ui::Label*>(c)->alignment() == ui::Alignment::Center)
+          title = true;
+        // Work (boxes, lists, buttons, grids) starts under the rule.
+        const bool work = c->kind() == ui::Kind::ListBox || c->kind() == ui::Kind::CommandButton ||
+                          c->kind() == ui::Kind::VScrollBar || c->kind() == ui::Kind::Frame;
+        if (work && c->visible()) {
+          EXPECT_GE(c->top(), band->height() + 2) << c->path().toStdString() << " on the banner";
+        }
+      }
+      EXPECT_TRUE(rule) << band->path().toStdString() << ": no gold rule under it";
+      EXPECT_TRUE(title) << band->path().toStdString() << ": no centred title on it";
+    }
+    EXPECT_GT(banners, 0);
+  }
+}
+
+}  // namespace
+}  // namespace vz::test
