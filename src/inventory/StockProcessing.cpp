@@ -76,7 +76,11 @@ void WriteItems(RecordFiles& files, const ProcessingResult& r) {
 
 }  // namespace
 
-ProcessingResult RunProcessing(RecordFiles& files, SharedState& st) {
+namespace {
+
+// Processing up to the flag: the month's files written and synced, then the
+// processing-due flag cleared in lpfs (not yet synced).
+ProcessingResult ProcessAndClearFlag(RecordFiles& files, SharedState& st) {
   ProcessingResult r = ProcessMonth(ReadMonth(files, st));
   StockBook book(files, st);
   WriteItems(files, r);
@@ -90,6 +94,13 @@ ProcessingResult RunProcessing(RecordFiles& files, SharedState& st) {
   WriteGroupSums(files, r);
   files.syncAll();
   book.setProcessingDue(false);
+  return r;
+}
+
+}  // namespace
+
+ProcessingResult RunProcessing(RecordFiles& files, SharedState& st) {
+  ProcessingResult r = ProcessAndClearFlag(files, st);
   files.sync(FileInventoryMonths);
   return r;
 }
@@ -135,20 +146,20 @@ InventoryGroupRecord CarriedGroup(const InventoryGroupRecord& g, bool january) {
 }
 
 void RunMonthEnd(RecordFiles& files, SharedState& st) {
-  // 1. The closing month, processed (a commit of its own).
-  RunProcessing(files, st);
+  // 1. The closing month, processed (a commit of its own: its files are
+  //    synced before the flag is cleared, so either state of the flag is
+  //    whole; the flag reaches the disk with the new files below).
+  const ProcessingResult closing = ProcessAndClearFlag(files, st);
 
   // 2. The next month in memory.
   const int nextYear = st.invMonth == 12 ? st.invYear + 1 : st.invYear;
   const int nextMonth = st.invMonth == 12 ? 1 : st.invMonth + 1;
   const bool january = nextMonth == 1;
   MonthData next;
+  // The closing month's items as processing wrote them.
   const int items = std::max(0, st.invItemNextRec - 1);
-  InventoryItemRecord rec;
-  for (int r = 1; r <= items; ++r) {
-    files.read(FileInventoryItems, r, rec);
-    next.items.push_back(CarriedItem(rec, january));
-  }
+  next.items.reserve(closing.items.size());
+  for (const InventoryItemRecord& rec : closing.items) next.items.push_back(CarriedItem(rec, january));
   const GroupSlots nSlots = LoadGroupSlots(files, st);
   std::vector<InventoryGroupRecord> groups;
   InventoryGroupRecord g;
