@@ -243,11 +243,19 @@ QString qvz12::cellText(int r, int column) const {
   return {};
 }
 
-void qvz12::gd_Change() { grid_.show(); }
+void qvz12::gd_Change() { showRows(); }
 
 void qvz12::backToTop() {
   grid_.scrollToTop();  // a new value redraws through gd_Change
+  showRows();
+}
+
+// A formula longer than its cell shows whole as the cell's tooltip while the
+// formulas are edited.
+void qvz12::showRows() {
   grid_.show();
+  for (int d = 1; d <= kGridRows; ++d)
+    for (ui::TextBox* cell : {&wb4(d), &wb8(d)}) cell->setToolTip(evaluated_ ? QString() : cell->text());
 }
 
 // ------------------------------------------------------------ editing

@@ -99,6 +99,7 @@ class qvz12 : public ui::Form {
   void evaluate();             // aa8: once per activation
   // Text of a cell of data row r (1..40): editing form, or preview form (ha1).
   QString cellText(int r, int column) const;
+  void showRows();  // the grid's rows, a formula whole in its cell's tooltip
   void setCellForms();         // locks and alignment of the mode
   void storeCaptions(bool left);     // aa1
   void storeYearStarts(bool left);   // aa2 / aa5

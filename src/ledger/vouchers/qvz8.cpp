@@ -305,6 +305,8 @@ void qvz8::showTable() {
       CompleteVoucherRow(s_.files, rows_[static_cast<size_t>(row)], s_.st.acctMonth, names_);
   }
   table_.show();
+  // A number cell looks like a button only where it holds a voucher's number.
+  wb.forEach([](ui::TextBox& b) { b.setBorder(!b.text().isEmpty()); });
 }
 
 void qvz8::gd_Change() { showTable(); }
@@ -358,6 +360,8 @@ void qvz8::showViewRows() {
     ww5(r).setText(line.accountCode);
     ww8(r).setCaption(line.accountName);
     ww9(r).setCaption(line.managementName);
+    // The account's name centred on the row's boxes, or above its unit or item.
+    ww8(r).setHeight(line.managementName.isEmpty() ? ww4(r).height() - 4 : 18);
     ww6(r).setText(common::IsZeroCents(line.debit) ? QString() : common::AmountInWidth(line.debit, 13));
     ww7(r).setText(common::IsZeroCents(line.credit) ? QString()
                                                     : common::AmountInWidth(line.credit, 13));
