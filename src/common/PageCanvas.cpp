@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "store/Gbk.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vz::common {
@@ -84,9 +85,8 @@ void PageCanvas::beginOutput()
     }
 }
 
-void PageCanvas::printText(const QString& text)
+void PageCanvas::flowToRoom()
 {
-    if (text.isEmpty()) return;
     if (flowed_ && y_ + font_.lineHeight() > kPrintableBottom + kSlack) {
         // A line the canvas moved down to has no room left: continue at the
         // top of a new sheet.
@@ -94,9 +94,37 @@ void PageCanvas::printText(const QString& text)
         y_ = 0;
         flowed_ = false;
     }
+}
+
+void PageCanvas::printText(const QString& text)
+{
+    if (text.isEmpty()) return;
+    flowToRoom();
     beginOutput();
     onText(x_, y_, text, font_);
     x_ += textCells(text) * font_.cellWidth();
+}
+
+void PageCanvas::printFitted(const QString& text, double width)
+{
+    const int cells = textCells(text);
+    if (cells == 0 || cells * font_.cellWidth() <= width + kSlack) {
+        printText(text);
+        return;
+    }
+    CanvasFont small = font_;
+    // Half points that keep the text inside: cells * size * 10 <= width.
+    small.size = std::floor(Finite(width) / (cells * 10.0) * 2 + 1e-9) / 2;
+    QString shown = text;
+    if (small.size < kSmallestFitSize) {
+        small.size = kSmallestFitSize;
+        shown = store::CutToByteWidth(text, std::max(0, int(std::floor(Finite(width) / small.cellWidth() + 1e-9))));
+        if (shown.isEmpty()) return;
+    }
+    flowToRoom();
+    beginOutput();
+    onText(x_, y_ + (font_.lineHeight() - small.lineHeight()) * kBaselineShare, shown, small);
+    x_ += textCells(shown) * small.cellWidth();
 }
 
 void PageCanvas::printNumber(double x) { printText(NumberItemText(x)); }

@@ -45,6 +45,13 @@
 //   - endDocument puts the position at (0, 0) and the font back to the
 //     default: "宋体", 9 points, not bold, line width 1.
 //
+// A text wider than its room (printFitted): where the text at the current
+// size would run past `width` twips, it prints in the largest smaller size, in
+// steps of half a point, that keeps it inside, and not below kSmallestFitSize
+// (at that size it is cut to the room). The smaller text keeps the line's
+// baseline (kBaselineShare of the line below its top); the font stays as it
+// was, and the position is left just behind the text, as printText leaves it.
+//
 // A number printed as a number item (printNumber) is written as its decimal
 // digits with one blank, or "-" when negative, before them and one blank
 // after them: " 2010 ".
@@ -64,6 +71,11 @@ inline constexpr double kUsableHeight = kPageHeight - 2 * kPrintMargin;
 // A text line must end above this y, or flowing text goes to a new sheet:
 // the foot of the printable area.
 inline constexpr double kPrintableBottom = kUsableHeight;
+
+// The baseline of a text stands this share of its line below the line's top.
+inline constexpr double kBaselineShare = 0.88;
+// The smallest size a text is shrunk to by printFitted.
+inline constexpr double kSmallestFitSize = 6;
 
 struct CanvasFont {
     QString name = QStringLiteral("宋体");
@@ -93,6 +105,7 @@ public:
     void setY(double y);
     void tabTo(int column);
     void printText(const QString& text);
+    void printFitted(const QString& text, double width);
     void printNumber(double x);       // printText(NumberItemText(x))
     void printLine(const QString& text = {});  // printText + endLine
     void endLine();
@@ -130,6 +143,7 @@ protected:
 
 private:
     void beginOutput();  // opens the job / the sheet before any output
+    void flowToRoom();   // a flowed line without room goes to a new sheet
     void resetState();
 
     double x_ = 0;

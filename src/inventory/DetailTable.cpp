@@ -2,6 +2,7 @@
 
 #include "common/Amounts.h"
 #include "common/Numbers.h"
+#include "common/PrintText.h"
 
 namespace vz::inventory {
 
@@ -127,7 +128,10 @@ int Item(common::PageCanvas& c, const InventoryItemRecord& r, int L) {
   double y = L * P + 80;
   Text(c, 240, y, r.itemCode.trimmed());
   Text(c, 1010, y, r.itemName.trimmed().left(5));
-  Text(c, 1990, y, common::FitByteWidth(r.specification.trimmed(), 10, common::FitCount::FirstWChars));
+  // Every character of the specification, inside its column up to the
+  // unit's rule.
+  c.moveTo(1990, y);
+  common::PrintSqueezed(c, r.specification, 2910 - 1990);
   Text(c, 2940, y, r.unit.trimmed().left(2));
   Text(c, 3300, y, Qty(r.openingQty + r.openingEstimatedQty, 11));
   const double receipts = r.purchaseQty - r.purchaseReturnQty + r.productQty;

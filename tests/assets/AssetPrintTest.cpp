@@ -4,6 +4,7 @@
 #include "assets/AssetPrint.h"
 #include "common/Dates.h"
 #include "common/RecordingCanvas.h"
+#include "support/PaperCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,48 @@ TEST(AssetPrint, LedgerPagesAndLabels) {
     RecordingCanvas one;
     PrintLedger(one, Ledger(43), QStringLiteral(" "), QStringLiteral(" "), kHead);
     EXPECT_TRUE(one.lines().contains(QStringLiteral("text 240 14055 s9 \"C043\"")));  // (43 + 6) * 285 + 90
+}
+
+// Both printouts with names and codes as long as their fields and amounts
+// as wide as their forms, over several sheets, stay on the paper.
+TEST(AssetPrint, OnThePaper) {
+    const PrintHead head{QStringLiteral("中国建筑第八工程局第三建设"), 2010, 12};
+    DepreciationTable t;
+    for (int i = 0; i < 60; ++i)
+        t.rows.push_back({QStringLiteral("第一项目部钢筋加工厂"), 999999999.99, -99999999.99, -9999999.99,
+                          999999999.99});
+    // Totals as wide as their forms (18, 16, 16 and 14 characters).
+    t.totalValue = 99999999999.99;
+    t.totalAccumulated = -999999999.99;
+    t.totalNetValue = 9999999999.99;
+    t.totalMonthDepreciation = -99999999.99;
+    t.fullyDepreciatedValue = 999999999.99;
+    t.fullyDepreciatedResidual = 99999999.99;
+    for (Table by : {Table::Departments, Table::Categories}) {
+        RecordingCanvas c;
+        PrintDepreciationTable(c, t, by, head);
+        EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
+    }
+
+    AssetReport ledger;
+    for (int i = 0; i < 100; ++i) {
+        AssetRow r;
+        r.code = QStringLiteral("ABCDEFGHIJKL");
+        r.name = QStringLiteral("塔式起重机一二三四五六");
+        r.model = QStringLiteral("QTZ80Φ6010");
+        r.quantity = QStringLiteral("-99999台");
+        r.value = 9999999.99;
+        r.startDate = common::DateSerial(2009, 12, 31);
+        r.lifeYears = 50;
+        r.methodName = QStringLiteral("双倍余额递减法");
+        r.accumulated = r.monthOrNet = -9999999.99;
+        ledger.rows.push_back(r);
+    }
+    ledger.totalValue = 999999999.99;  // 15 and 14 characters
+    ledger.totalAccumulated = ledger.totalMonthOrNet = -99999999.99;
+    RecordingCanvas c;
+    PrintLedger(c, ledger, QStringLiteral("使用部门:"), QStringLiteral("第一项目部钢筋加工厂"), head);
+    EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include "common/RecordingCanvas.h"
+#include "support/PaperCheck.h"
 
 using namespace vz;
 using namespace vz::store;
@@ -273,6 +274,18 @@ TEST(CataloguePrint, HeadColumnsAndRules) {
                                "text 5670 1040 s9 \"  1234.50\""}));
   EXPECT_TRUE(lines.contains("text 5670 1400 s9 \"     0.00\""));
   EXPECT_EQ(lines.last(), "end 1");
+}
+
+// Items with every field as long as it is stored, over several pages, stay
+// on the paper.
+TEST(CataloguePrint, OnThePaper) {
+  common::RecordingCanvas canvas(QStringLiteral("存货目录表"));
+  std::vector<CatalogueRow> rows;
+  for (int i = 0; i < 80; ++i)
+    rows.push_back({QStringLiteral("10010001"), QStringLiteral("螺纹钢筋热轧带肋钢筋一二三四五六七八"),
+                    QStringLiteral("HRB400 Φ25"), QStringLiteral("千克"), 9999999.99, i + 1});
+  PrintCatalogue(canvas, rows);
+  EXPECT_TRUE(vz::test::OnThePaper(canvas.lines()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/RecordingCanvas.h"
 #include "inventory/DetailTable.h"
 #include "inventory/StockProcessing.h"
+#include "support/PaperCheck.h"
 
 using namespace vz;
 using namespace vz::store;
@@ -101,6 +102,7 @@ TEST(DetailPrint, HeadItemsBreakAndFooters) {
     PrintDetailTable(canvas, {QStringLiteral(" 宏达建筑 "), 2010, 3}, items, totals);
     const QStringList lines = canvas.lines();
     EXPECT_EQ(canvas.pageCount(), c.pages) << Texts(lines, "单位负责人").join("|").toStdString();
+    EXPECT_TRUE(vz::test::OnThePaper(lines));
     EXPECT_TRUE(lines.contains("text 4300 560 s16 bold \"存货进销存明细表\""));
     EXPECT_TRUE(lines.contains("text 260 1200 s9 \"宏达建筑\""));
     EXPECT_TRUE(lines.contains("text 5000 1200 s9 \" 2010 \""));
@@ -114,7 +116,8 @@ TEST(DetailPrint, HeadItemsBreakAndFooters) {
     // The first item: quantity line at 2040, amount line at 2320.
     EXPECT_TRUE(lines.contains("text 240 2040 s9 \"1001\""));
     EXPECT_TRUE(lines.contains("text 1010 2040 s9 \"螺纹钢筋热\""));
-    EXPECT_TRUE(lines.contains("text 1990 2040 s9 \"HRB400Φ2\""));
+    // Every character of the specification, smaller to fit its column.
+    EXPECT_TRUE(lines.contains("text 1990 2084 s6.50 \"HRB400Φ25毫米\""));
     EXPECT_TRUE(lines.contains("text 3300 2040 s9 \"          2\""));
     EXPECT_TRUE(lines.contains("text 3300 2320 s9 \"         20.00\""));
     if (c.items == 25) {

@@ -4,6 +4,7 @@
 #include "shell/qvz6.h"
 #include "store/Gbk.h"
 #include "store/MenuCodes.h"
+#include "support/PaperCheck.h"
 #include "support/TestSession.h"
 #include "ui/UserInput.h"
 
@@ -143,6 +144,7 @@ TEST(ManualPrint, LongerTextContinuesOnTheNextSheetWithoutATitle) {
   EXPECT_EQ(recorded.filter("bold").size(), 1) << "the title is printed once";
   EXPECT_EQ(recorded.filter(QRegularExpression("^text ")).size(), 60 + 59);
   EXPECT_EQ(recorded.last(), "end 2");
+  EXPECT_TRUE(vz::test::OnThePaper(recorded));
 }
 
 }  // namespace

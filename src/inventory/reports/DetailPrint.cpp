@@ -4,6 +4,7 @@
 #include "common/DashRule.h"
 #include "common/Numbers.h"
 #include "common/PageCanvas.h"
+#include "common/PrintText.h"
 
 #include <functional>
 #include <vector>
@@ -20,8 +21,13 @@ namespace {
 // A cell of a line: its tab column and its text ("" leaves it blank).
 template <class T>
 struct Cell {
+  Cell(int column, std::function<QString(const T&)> text, int fitCells = 0)
+      : column(column), text(std::move(text)), fitCells(fitCells) {}
   int column;
   std::function<QString(const T&)> text;
+  // When not 0: the text keeps every character inside this many cells,
+  // without inner blanks or smaller where it must (PrintSqueezed).
+  int fitCells;
 };
 using RowCell = Cell<DetailListRow>;
 using TotalCell = Cell<DetailList>;
@@ -43,7 +49,6 @@ QString Fixed2(double x, int width) { return RightAlign(common::FixedText(x, 2, 
 QString Unit(double x) { return common::DetailUnitText(x, 10); }
 QString Date(const DetailListRow& r) { return QString::number(r.month) + u'.' + QString::number(r.day); }
 QString Name(const DetailListRow& r) { return r.itemName.left(5); }
-QString SpecBytes(const DetailListRow& r, int w) { return common::FitByteWidth(r.specification, w, common::FitCount::FirstWChars); }
 QString SpecChars(const DetailListRow& r, int n) { return r.specification.left(n).trimmed(); }
 QString Unit2(const DetailListRow& r) { return r.unit.left(2); }
 QString Blank0(double x, const std::function<QString(double)>& form) { return x == 0 ? QString() : form(x); }
@@ -63,7 +68,7 @@ const Layout& LayoutOf(DetailLayout which) {
       {},
       {{5, Date}, {12, [](const DetailListRow& r) { return r.documentNumber; }},
        {19, [](const DetailListRow& r) { return r.itemCode; }}, {28, Name},
-       {39, [](const DetailListRow& r) { return SpecBytes(r, 8); }},
+       {39, [](const DetailListRow& r) { return r.specification; }, 8},
        {48, [](const DetailListRow& r) { return Plain(r.quantity, 9); }}, {58, Unit2},
        {62, [](const DetailListRow& r) { return Unit(r.unitPrice); }},
        {72, [m13](const DetailListRow& r) { return Goods(r) == 0 ? QString() : m13(RoundCents(Goods(r))); }},
@@ -143,7 +148,7 @@ const Layout& LayoutOf(DetailLayout which) {
       {},
       {{5, Date}, {12, [](const DetailListRow& r) { return r.documentNumber; }},
        {20, [](const DetailListRow& r) { return r.itemCode; }}, {30, Name},
-       {41, [](const DetailListRow& r) { return SpecBytes(r, 10); }},
+       {41, [](const DetailListRow& r) { return r.specification; }, 10},
        {52, [](const DetailListRow& r) { return Plain(r.quantity, 9); }}, {62, Unit2},
        {67, [](const DetailListRow& r) { return Unit(r.unitPrice); }},
        {78, [m13](const DetailListRow& r) { return Goods(r) == 0 ? QString() : m13(RoundCents(Goods(r))); }},
@@ -160,7 +165,7 @@ const Layout& LayoutOf(DetailLayout which) {
   static const auto salesCommon = std::vector<RowCell>{
       {5, Date}, {12, [](const DetailListRow& r) { return r.documentNumber; }},
       {19, [](const DetailListRow& r) { return r.itemCode; }}, {28, Name},
-      {39, [](const DetailListRow& r) { return SpecBytes(r, 8); }},
+      {39, [](const DetailListRow& r) { return r.specification; }, 8},
       {48, [](const DetailListRow& r) { return Plain(r.quantity, 9); }}, {58, Unit2},
       {62, [](const DetailListRow& r) { return Blank0(r.unitPrice, Unit); }}};
   static const RowCell salesVat{112, [](const DetailListRow& r) { return Blank0(r.vatAmount, [](double x) { return Fixed2(x, 10); }); }};
@@ -210,7 +215,8 @@ void PrintCells(PageCanvas& c, const std::vector<Cell<T>>& cells, const T& value
     last = cell.text(value);
     if (last.isEmpty()) continue;
     c.tabTo(cell.column);
-    c.printText(last);
+    if (cell.fitCells > 0) common::PrintSqueezed(c, last, cell.fitCells * c.cellWidth());
+    else c.printText(last);
   }
   if (blankLastEnds && last.isEmpty()) c.printText(QStringLiteral(" "));
   c.endLine();

@@ -23,13 +23,15 @@ std::vector<std::array<int, 3>> ThreeColumnLines(int n) {
 
 namespace {
 
-// Character columns of code and name in each of the three columns.
+// Character columns of code and name in each of the three columns. A unit
+// name of 16 characters in the third column ends inside the printable width
+// from column 84 on, and still one blank before the third code from column 46.
 struct Columns {
   std::array<int, 3> code;
   std::array<int, 3> name;
 };
 constexpr Columns kAccountColumns{{1, 41, 81}, {10, 50, 90}};
-constexpr Columns kManagementColumns{{1, 41, 81}, {6, 46, 86}};
+constexpr Columns kManagementColumns{{1, 41, 79}, {6, 46, 84}};
 
 // Places the lines one below the other inside the margins and starts a new
 // sheet when the next line would pass the foot margin.

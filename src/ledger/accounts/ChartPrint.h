@@ -5,9 +5,8 @@
 // does not fit on the rest of its sheet fills that sheet column by column
 // and goes on at the top of the next one, so each sheet reads in code order.
 //
-// The canvas's origin is the corner of the sheet; the list keeps half an
-// inch from the left and top edges and from the foot, where printers cannot
-// print. Character column c of a line starts c - 1 half-width cells of the
+// The list keeps half an inch inside the printable area at the left, the top
+// and the foot. Character column c of a line starts c - 1 half-width cells of the
 // current font right of the left margin.
 
 #include <QString>

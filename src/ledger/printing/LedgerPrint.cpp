@@ -28,6 +28,12 @@ void At(PageCanvas& c, double x, const QString& text) {
   c.setX(x);
   c.printText(text);
 }
+// An account line of the head: a long code and name print smaller rather
+// than past the printable right edge.
+void AccountAt(PageCanvas& c, double x, const QString& text) {
+  c.setX(x);
+  c.printFitted(text, common::kUsableWidth - x);
+}
 void Verticals(PageCanvas& c, double y1, double y2) {
   for (double x : kColumnX) c.drawLine(x, y1, x, y2);
 }
@@ -101,12 +107,12 @@ void SubsidiaryHead(PageCanvas& c, const PrintedAccount& a, const LedgerPrintHea
   const int len = static_cast<int>(a.code.size());
   if (len == h.level1CodeLength + 2) {
     c.setY(4 * kP + 130);
-    At(c, 7900, QStringLiteral("总账账户：") + a.parentCode + a.parentName);
+    AccountAt(c, 7900, QStringLiteral("总账账户：") + a.parentCode + a.parentName);
   } else if (len == h.level1CodeLength + 4) {
     c.setY(3 * kP + 180);
-    At(c, 7900, QStringLiteral("总账账户：") + a.parentCode + QStringLiteral("  ") + a.parentName);
+    AccountAt(c, 7900, QStringLiteral("总账账户：") + a.parentCode + QStringLiteral("  ") + a.parentName);
     c.setY(4 * kP + 130);
-    At(c, 7900, QStringLiteral("明细账户：") + a.subParentCode + a.subParentName);
+    AccountAt(c, 7900, QStringLiteral("明细账户：") + a.subParentCode + a.subParentName);
   }
   RuledHead(c, h);
 }
@@ -164,7 +170,7 @@ void PrintGeneralLedger(PageCanvas& c, const LedgerTable& t, const PrintedAccoun
   At(c, 5260, QStringLiteral("总分类账"));
   BodyFont(c);
   c.setY(4 * kP + 130);
-  At(c, 7900, QStringLiteral("账户名称：") + a.code + a.name);
+  AccountAt(c, 7900, QStringLiteral("账户名称：") + a.code + a.name);
   RuledHead(c, h);
   c.setY(8 * kP + 60);
   At(c, 940, Digits(h.month));
@@ -203,7 +209,7 @@ void JournalHead(PageCanvas& c, const PrintedAccount& a, const LedgerPrintHead& 
   BodyFont(c);
   if (len > h.level1CodeLength) {
     c.setY(4 * kP + 130);
-    At(c, 7900, QStringLiteral("明细账户：") + a.code + a.name);
+    AccountAt(c, 7900, QStringLiteral("明细账户：") + a.code + a.name);
   }
   RuledHead(c, h);
 }

@@ -3,16 +3,13 @@
 #include "common/Amounts.h"
 #include "common/Numbers.h"
 #include "common/PageCanvas.h"
+#include "common/PrintText.h"
 
 namespace vz::ledger {
 
 using common::PageCanvas;
 
 namespace {
-
-void VerticalRules(PageCanvas& c, std::initializer_list<double> xs, double y1, double y2) {
-  for (double x : xs) c.drawLine(x, y1, x, y2);
-}
 
 // Balance sheet: "0.00" right-aligned in 13 characters.
 QString BalanceAmountText(double x) { return common::RightAlign(common::PlainAmountText(x), 13); }
@@ -53,7 +50,7 @@ void PrintBalanceSheet(PageCanvas& c, const BalanceSheetPrint& s) {
   c.printText(QStringLiteral("单位：元"));
 
   c.drawLine(500, 4 * p - 120, 10900, 4 * p - 120);
-  VerticalRules(c, rules, 4 * p - 120, 5 * p);
+  common::DrawVerticals(c, rules, 4 * p - 120, 5 * p);
   c.setY(4 * p - 70);
   c.setX(2910);
   c.printText(QStringLiteral("行"));
@@ -77,16 +74,18 @@ void PrintBalanceSheet(PageCanvas& c, const BalanceSheetPrint& s) {
   for (int r = 1; r <= kBalanceRows; ++r) {
     const double top = (r + 4) * p;
     c.drawLine(500, top, 10900, top);
-    VerticalRules(c, rules, top, top + p);
+    common::DrawVerticals(c, rules, top, top + p);
     c.setY(top + 100);
+    // A caption wider than its column prints smaller, not over the row
+    // number beside it.
     c.setX(530);
-    c.printText(BalanceCaption(s.leftCaptions[r]));
+    c.printFitted(BalanceCaption(s.leftCaptions[r]), 2860 - 530);
     c.setX(2910);
     c.printText(s.leftNumbers[r].trimmed());
     amount(3160, s.leftYearStart[r]);
     amount(4500, s.leftClosing[r]);
     c.setX(5850);
-    c.printText(BalanceCaption(s.rightCaptions[r]));
+    c.printFitted(BalanceCaption(s.rightCaptions[r]), 7900 - 5850);
     c.setX(7960);
     c.printText(s.rightNumbers[r].trimmed());
     amount(8250, s.rightYearStart[r]);
@@ -97,7 +96,8 @@ void PrintBalanceSheet(PageCanvas& c, const BalanceSheetPrint& s) {
   c.printText(QStringLiteral(" "));
   c.endLine();
   c.printText(QStringLiteral("      补充资料：1.已贴现的商业承兑汇票            元；"));
-  c.tabTo(88);
+  // Column 84 ends the second item inside the printable width of the sheet.
+  c.tabTo(84);
   c.printText(QStringLiteral("  2.融资租入固定资产原价            元；"));
   c.endLine();
   c.printText(QStringLiteral(" "));
@@ -138,7 +138,7 @@ void PrintIncomeStatement(PageCanvas& c, const IncomeStatementPrint& s) {
 
   const auto rules = {1850.0, 4670.0, 5170.0, 7180.0, 9200.0};
   c.drawLine(1850, 4 * p + 200, 9200, 4 * p + 200);
-  VerticalRules(c, rules, 4 * p + 200, 5 * p + 300);
+  common::DrawVerticals(c, rules, 4 * p + 200, 5 * p + 300);
   c.setY(5 * p);
   const std::pair<double, const char*> heads[] = {
       {2640, "  项  目"}, {4760, "行次"}, {5450, "       本月数"}, {7460, "       累计数"}};
@@ -155,10 +155,11 @@ void PrintIncomeStatement(PageCanvas& c, const IncomeStatementPrint& s) {
   for (int r = 1; r <= kIncomeRows; ++r) {
     const double top = (r + 4) * p + 300;
     c.drawLine(1850, top, 9200, top);
-    VerticalRules(c, rules, top, top + p);
+    common::DrawVerticals(c, rules, top, top + p);
     c.setY((r + 5) * p + 60);
+    // The whole caption, smaller where it is wider than its column.
     c.setX(1950);
-    c.printText(s.captions[r].left(18));
+    c.printFitted(TrimEnd(s.captions[r]), 4670 - 1950);
     c.setX(4750);
     c.printNumber(r);
     amount(5560, s.thisMonth[r]);

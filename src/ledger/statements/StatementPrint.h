@@ -1,7 +1,8 @@
 #pragma once
 // The printed balance sheet and income statement, each on one A4 page,
 // placed to the twip through PageCanvas. The windows confirm first, then
-// hand what they hold to these layouts.
+// hand what they hold to these layouts. A caption wider than its column
+// prints smaller (PageCanvas::printFitted), never over the row number.
 
 #include "ledger/statements/BalanceSheet.h"
 #include "ledger/statements/IncomeStatement.h"

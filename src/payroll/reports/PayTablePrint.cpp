@@ -5,6 +5,9 @@
 #include "common/Numbers.h"
 #include "common/PageCanvas.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vz::payroll {
 
 using common::PageCanvas;
@@ -263,6 +266,36 @@ void PrintPaySlips(PageCanvas& c, const PrintContext& ctx, const PayTable& t) {
   const QString month = QStringLiteral("%1年%2月").arg(ctx.year % 100, 2, 10, QChar(u'0')).arg(ctx.month);
   const auto& n = ctx.itemNames;
   for (const PayTableRow& r : t.rows) {
+    // Lines 4 to 9, each only when it holds a text.
+    auto names = [&](int first, int startColumn, int step, int count) {
+      std::vector<Cell> v;
+      for (int k = 0; k < count; ++k) v.push_back({startColumn + step * k, Name4(n[first + k])});
+      return v;
+    };
+    auto values = [&](const double* from, int startColumn, int step, int count, QString (*form)(double)) {
+      std::vector<Cell> v;
+      for (int k = 0; k < count; ++k) v.push_back({startColumn + step * k, NonZero(from[k], form)});
+      return v;
+    };
+    auto join = [](std::vector<Cell> a, const std::vector<Cell>& b) {
+      a.insert(a.end(), b.begin(), b.end());
+      return a;
+    };
+    const std::vector<std::vector<Cell>> optional{
+        join(names(6, 11, 10, 5), values(&r.deduction[4], 79, 10, 3, FormB)),
+        join(values(&r.attendance[6], 10, 10, 5, FormA), names(22, 80, 10, 3)),
+        join(values(&r.itemPay[6], 10, 10, 5, FormB), values(&r.deduction[7], 79, 10, 3, FormB)),
+        names(11, 11, 10, 5),
+        values(&r.attendance[11], 10, 10, 5, FormA),
+        values(&r.itemPay[11], 10, 10, 5, FormB),
+    };
+    // A slip never parts across sheets: its three lines, the optional lines
+    // that hold a text and its rule start on a new sheet where they do not
+    // fit on this one.
+    int lines = 4;
+    for (const auto& cells : optional)
+      lines += std::any_of(cells.begin(), cells.end(), [](const Cell& cell) { return !cell.text.isEmpty(); });
+    if (c.y() + lines * c.lineHeight() > common::kPrintableBottom) c.newPage();
     // Line 1: the month and the names.
     Column(c, 1);
     c.printText(month);
@@ -306,27 +339,7 @@ void PrintPaySlips(PageCanvas& c, const PrintContext& ctx, const PayTable& t) {
       if (m < 3) c.printText(Name4(n[18 + m]));
       else c.printLine(Name4(n[18 + m]));
     }
-    // Lines 4 to 9, each only when it holds a text.
-    auto names = [&](int first, int startColumn, int step, int count) {
-      std::vector<Cell> v;
-      for (int k = 0; k < count; ++k) v.push_back({startColumn + step * k, Name4(n[first + k])});
-      return v;
-    };
-    auto values = [&](const double* from, int startColumn, int step, int count, QString (*form)(double)) {
-      std::vector<Cell> v;
-      for (int k = 0; k < count; ++k) v.push_back({startColumn + step * k, NonZero(from[k], form)});
-      return v;
-    };
-    auto join = [](std::vector<Cell> a, const std::vector<Cell>& b) {
-      a.insert(a.end(), b.begin(), b.end());
-      return a;
-    };
-    OptionalLine(c, join(names(6, 11, 10, 5), values(&r.deduction[4], 79, 10, 3, FormB)));
-    OptionalLine(c, join(values(&r.attendance[6], 10, 10, 5, FormA), names(22, 80, 10, 3)));
-    OptionalLine(c, join(values(&r.itemPay[6], 10, 10, 5, FormB), values(&r.deduction[7], 79, 10, 3, FormB)));
-    OptionalLine(c, names(11, 11, 10, 5));
-    OptionalLine(c, values(&r.attendance[11], 10, 10, 5, FormA));
-    OptionalLine(c, values(&r.itemPay[11], 10, 10, 5, FormB));
+    for (const auto& cells : optional) OptionalLine(c, cells);
     SlipRule(c);
   }
 }

@@ -38,7 +38,7 @@ constexpr double kTwipsPerInch = 1440;
 // Pen width of line width 1, in twips (about 0.18 mm).
 constexpr double kPenTwips = 10;
 // The baseline of a text, as a share of its line below the top of the line.
-constexpr double kBaseline = 0.88;
+constexpr double kBaseline = common::kBaselineShare;
 
 }  // namespace
 
@@ -184,11 +184,14 @@ void QtPageCanvas::onJobOpen()
         }
         const double scale = p.resolution() / kTwipsPerInch;
         d_->painter.scale(scale, scale);
-        // The printer's own unprintable margins (points: 20 twips each).
+        // The printer's own unprintable margins (points: 20 twips each), and
+        // never less than a common printer's: a printer that reports none (a
+        // PDF queue) gets the same origin as the program's own PDF.
         QPageLayout layout = p.pageLayout();
         layout.setUnits(QPageLayout::Point);
         const QMarginsF m = layout.minimumMargins();
-        d_->origin = QPointF(m.left() * 20, m.top() * 20);
+        d_->origin = QPointF(std::max(m.left() * 20, common::kPrintMargin),
+                             std::max(m.top() * 20, common::kPrintMargin));
     } else {
         d_->buffer = std::make_unique<QBuffer>();
         d_->buffer->open(QIODevice::WriteOnly);

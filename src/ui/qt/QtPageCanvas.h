@@ -8,11 +8,13 @@
 // its glyph is wider than the cell, so columns line up with any CJK font.
 // "宋体" is mapped to "Noto Serif CJK SC" (Debian fonts-noto-cjk) by the
 // front end's font substitutions (QtFonts.h). The baseline of a text stands 0.88 of the
-// font's line below the y of the text (the top of the line).
+// font's line below the y of the text (the top of the line, kBaselineShare).
 //
 // Output of one document (each endDocument closes one):
 //   - the default printer (QPrinterInfo::defaultPrinter()) when one is
-//     configured and the canvas may use it: the sheet's corner is the origin;
+//     configured and the canvas may use it: the origin is the corner of the
+//     printer's printable area, and never nearer to the sheet's corner than
+//     a quarter inch (kPrintMargin), as on the PDF;
 //   - otherwise a PDF file in `pdfFolder`, named "<report>_<yyyyMMdd_HHmmss>.pdf"
 //     (with "_2", "_3" ... when that name is taken). The file is built in
 //     memory and written through "<name>.part", renamed when complete, so a

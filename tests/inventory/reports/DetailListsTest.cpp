@@ -11,6 +11,7 @@
 #include "inventory/reports/DetailPrint.h"
 #include "inventory/reports/qvz15.h"
 #include "store/MenuCodes.h"
+#include "support/PaperCheck.h"
 #include "ui/UserInput.h"
 
 using namespace vz;
@@ -304,6 +305,43 @@ TEST_F(DetailLists, EveryLayoutPrintsItsFrameAndALongListFlows) {
   RecordingCanvas none;
   PrintDetailList(none, DetailLayout::None, {}, head);
   EXPECT_EQ(none.pageCount(), 0);
+}
+
+// Every layout with rows as wide as their fields and amounts as wide as
+// their forms stays on the paper, and a specification keeps every character
+// (without its blank, smaller where its column is narrow).
+TEST(DetailListPrint, EveryLayoutOnThePaper) {
+  const DetailPrintHead head{QStringLiteral("中国建筑第八工程局第三建设"), 2010, 12, QStringLiteral("估价入库"),
+                             QStringLiteral("第一项目部钢筋加工厂"), 31.0};
+  DetailList list;
+  for (int i = 0; i < 120; ++i) {
+    DetailListRow r;
+    r.month = 12;
+    r.day = 31;
+    r.documentNumber = QStringLiteral("A12345");
+    r.itemCode = QStringLiteral("10010001");
+    r.itemName = QStringLiteral("螺纹钢筋热轧带肋钢筋一二三四五六七八");
+    r.specification = QStringLiteral("HRB400 Φ25");
+    r.unit = QStringLiteral("千克  ");
+    r.quantity = -9999.5;
+    r.unitPrice = r.unitCost = 999.99;
+    r.extraAmount = r.vatAmount = -99999.99;
+    r.settlementAmount = -9999999.99;
+    r.itemStocktakeQty = -9999.5;
+    r.itemStocktakeAmount = -9999999.99;
+    list.rows.push_back(r);
+  }
+  list.totalAmount = list.totalCostOrExtra = list.totalGoodsOrVat = list.totalReceiptVat = -999999999.99;
+  for (DetailLayout layout : {DetailLayout::Purchases, DetailLayout::Products, DetailLayout::Estimates,
+                              DetailLayout::Stocktake, DetailLayout::CountGainLoss, DetailLayout::Issues,
+                              DetailLayout::Sales, DetailLayout::SalesSummary}) {
+    SCOPED_TRACE(static_cast<int>(layout));
+    const QStringList out = Print(layout, list, head);
+    EXPECT_TRUE(vz::test::OnThePaper(out));
+    if (layout == DetailLayout::Purchases || layout == DetailLayout::Issues || layout == DetailLayout::Sales) {
+      EXPECT_FALSE(TextLine(out, QStringLiteral("HRB400Φ25")).isEmpty());
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "common/RecordingCanvas.h"
 #include "inventory/reports/ReportPrint.h"
+#include "support/PaperCheck.h"
+
+#include <functional>
 
 using namespace vz;
 using namespace vz::store;
@@ -223,6 +226,57 @@ TEST(SummaryPrint, SalesSummaryEmptyCellsAndAFlowOntoASecondSheet) {
   EXPECT_FALSE(lastTotal.isEmpty());
   const double ySecondTotal = lastTotal.split(u' ')[2].toDouble();
   EXPECT_EQ(TextsAt(second, ySecondTotal).size(), 1);  // no 0.00 under the amounts
+}
+
+// The summaries and the item ledger with names, codes and specifications as
+// long as their fields and amounts as wide as their forms, over several
+// sheets, stay on the paper.
+TEST(ReportPrint, OnThePaper) {
+  const ReportHead head{QStringLiteral("中国建筑第八工程局第三建设"), 2010, 12};
+  CategorySummary category;
+  for (int i = 0; i < 60; ++i) {
+    CategorySummaryRow r;
+    r.name = QStringLiteral("黑色金属材料钢筋钢材一二三四五六");
+    r.firstCode = QStringLiteral("10010001");
+    r.lastCode = QStringLiteral("19999999");
+    r.opening = r.openingEstimated = r.receipts = r.estimated = r.issueCost = r.issueAmount = r.stocktake =
+        -99999999.99;
+    category.rows.push_back(r);
+  }
+  category.total = category.rows.front();
+  SalesSummary sales;
+  for (int i = 0; i < 60; ++i)
+    sales.rows.push_back({QStringLiteral("第一项目部钢筋加工厂一二三四五六"), -99999999.99, -99999999.99,
+                          -99999999.99, -99999999.99});
+  sales.total = sales.rows.front();
+  ItemLedger ledger;
+  ledger.itemCode = QStringLiteral("10010001");
+  ledger.item.itemName = QStringLiteral("螺纹钢筋热轧带肋钢筋一二三四五六七八");
+  ledger.item.specification = QStringLiteral("HRB400 Φ25");
+  ledger.item.unit = QStringLiteral("千克");
+  // Quantities and amounts whose month sums still fit their forms (and add
+  // up without rounding noise).
+  ledger.openingQty = -9999.75;
+  ledger.openingAmount = -9999999.75;
+  for (int i = 0; i < 100; ++i)
+    ledger.rows.push_back({12, 12, 31, QStringLiteral("A12345"), QStringLiteral("采购入库"), -9999.75,
+                           -9999.9999, -99999.75, -9999.75, -9999.9999, -99999.75, -9999.75, -9999999.75});
+  ledger.totalInQty = ledger.totalOutQty = -999999;
+  ledger.totalInAmount = ledger.totalOutAmount = -9999999.99;
+  const std::pair<const char*, std::function<void(common::PageCanvas&)>> prints[] = {
+      {"category", [&](common::PageCanvas& c) { PrintCategorySummary(c, category, head); }},
+      {"sales", [&](common::PageCanvas& c) {
+         PrintSalesSummary(c, sales, QStringLiteral("本年销售汇总表"), QStringLiteral("销售单位"), head);
+       }},
+      {"ledger", [&](common::PageCanvas& c) { PrintItemLedger(c, ledger, head); }},
+  };
+  for (const auto& [name, print] : prints) {
+    SCOPED_TRACE(name);
+    RecordingCanvas c;
+    print(c);
+    EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
+    EXPECT_GT(c.pageCount(), 1);
+  }
 }
 
 }  // namespace

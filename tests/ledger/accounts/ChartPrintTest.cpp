@@ -4,6 +4,7 @@
 
 #include "common/RecordingCanvas.h"
 #include "ledger/accounts/ChartPrint.h"
+#include "support/PaperCheck.h"
 
 #include <QRegularExpression>
 
@@ -129,6 +130,20 @@ TEST(ChartPrintout, HeadColumnsAndSections) {
   EXPECT_EQ(find("运费")->x, 45 * 90);
   EXPECT_GT(find("A")->y, itemHead->y);
   EXPECT_EQ(canvas.lines().last(), "end 1");
+}
+
+// Long names in every column of every section stay inside the printable
+// width: a 16-character unit name in the third column starts at column 84.
+TEST(ChartPrintout, OnThePaper) {
+  common::RecordingCanvas canvas("科目表");
+  std::vector<PrintEntry> accounts, units, items;
+  for (int i = 0; i < 200; ++i) {
+    accounts.push_back({QString::number(10010101 + i), "一二三四五六七八九十一"});
+    units.push_back({QString::number(1000 + i), "一二三四五六七八九十一二三四五六"});
+    items.push_back({QString::number(2000 + i), "一二三四五六七八"});
+  }
+  PrintChart(canvas, "中国建筑第八工程局第三建设有限公司", accounts, units, items);
+  EXPECT_TRUE(vz::test::OnThePaper(canvas.lines()));
 }
 
 TEST(ChartPrintout, LongChartFlowsOntoFurtherSheets) {

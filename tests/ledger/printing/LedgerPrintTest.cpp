@@ -3,6 +3,7 @@
 #include "ledger/printing/LedgerPrint.h"
 
 #include "common/RecordingCanvas.h"
+#include "support/PaperCheck.h"
 
 #include "RenderPdf.h"
 
@@ -255,6 +256,72 @@ TEST(AuxiliaryPrint, ItemLedgerMonthTotalsAndYearToDate) {
   EXPECT_EQ(lines.filter(QStringLiteral("\"           24.00\"")).size(), 1);
   EXPECT_EQ(lines.filter(QStringLiteral("\"            7.00\"")).size(), 1);
   EXPECT_EQ(lines.filter(QStringLiteral("\"           17.00(借)\"")).size(), 2);  // December's total and 累计
+}
+
+// Every ledger with summaries, names and addresses as long as their fields
+// and amounts and balances as wide as their forms, over several sheets,
+// stays on the paper.
+TEST(LedgerPrint, OnThePaper) {
+  const LedgerPrintHead head{QStringLiteral("中国建筑第八工程局第三建设"), 2010, 12, 4};
+  const QString name11 = QStringLiteral("中国工商银行北京分行营");  // as listed: 11 characters
+  // 120 voucher rows whose sums stay inside the 16 characters of the form.
+  LedgerTable t = Subsidiary(120, -999999999.99);
+  for (LedgerRow& r : t.rows) {
+    if (!r.isTotal()) {
+      r.summary = QStringLiteral("支付第一项目部钢筋加工厂材料");  // 28 bytes
+      r.counterpart = name11;
+      r.voucherNumber = 9999;
+      r.debit = r.credit = -9999999.99;
+    } else {
+      r.debit = r.credit = -999999999.99;
+    }
+    r.balance = -999999999.99;
+  }
+  t.monthDebit = t.monthCredit = t.cumulativeDebit = t.cumulativeCredit = -999999999.99;
+  PrintedAccount a = Account("10020101", name11, "1002", QStringLiteral("银行存款一二三四五六七"));
+  a.subParentCode = "100201";
+  a.subParentName = name11;
+  a.opening = -999999999.99;
+  PrintedAccount level2 = a;
+  level2.code = "100201";
+  // The general ledger: twelve months and the year to date.
+  LedgerTable general;
+  for (int m = 1; m <= 12; ++m) {
+    LedgerRow r;
+    r.kind = RowKind::GeneralMonth;
+    r.shownMonth = m;
+    r.day = 31;
+    r.summary = kGeneralMonthLabel;
+    r.debit = r.credit = r.balance = -999999999.99;
+    general.rows.push_back(r);
+  }
+  general.rows.push_back(general.rows.back());
+  general.rows.back().kind = RowKind::GeneralYearToDate;
+  general.rows.back().summary = kYearToDateLabel;
+  general.opening = -999999999.99;
+  LedgerTable journal = t;
+  journal.rows.pop_back();
+  journal.rows.pop_back();
+  journal.journal = true;
+  for (int i = 0; i < journal.rowCount(); ++i) journal.shown.push_back(i);
+  PrintedAux unit = Unit("A123", QStringLiteral("中国建筑第八工程局第三建设有限公"));
+  unit.address = QStringLiteral("北京市朝阳区建国门外大街甲十二号");
+  unit.bank = QStringLiteral("中国工商银行北京分行营业部");
+  unit.bankAccount = QStringLiteral("0200001009014412345");
+  PrintedAux item = unit;
+  item.unit = false;
+  const std::pair<const char*, std::function<void(common::PageCanvas&)>> ledgers[] = {
+      {"subsidiary of level 3", [&](common::PageCanvas& c) { PrintSubsidiaryLedger(c, t, a, head); }},
+      {"subsidiary of level 2", [&](common::PageCanvas& c) { PrintSubsidiaryLedger(c, t, level2, head); }},
+      {"general", [&](common::PageCanvas& c) { PrintGeneralLedger(c, general, a, head); }},
+      {"journal", [&](common::PageCanvas& c) { PrintJournal(c, journal, a, head, true); }},
+      {"unit", [&](common::PageCanvas& c) { PrintAuxiliaryLedger(c, journal, unit, head); }},
+      {"item", [&](common::PageCanvas& c) { PrintAuxiliaryLedger(c, journal, item, head); }},
+  };
+  for (const auto& [name, print] : ledgers) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(vz::test::OnThePaper(Print(print)));
+  }
 }
 
 // One page of each kind as PDF and PNG in build/screenshots/, for a person

@@ -9,6 +9,7 @@
 #include "ledger/queries/ComparisonPrint.h"
 #include "ledger/queries/qvz5.h"
 #include "store/MenuCodes.h"
+#include "support/PaperCheck.h"
 #include "ui/UserInput.h"
 #include "ui/qt/QtFrontEnd.h"
 #include "ledger/printing/RenderPdf.h"
@@ -211,6 +212,42 @@ TEST_F(TablesWindow, Screenshots) {
 
 // The printouts as PDF and PNG in build/screenshots/, for a person to look at.
 using testing::RenderPdf;
+
+// Every layout with codes and names as long as their fields and amounts as
+// wide as their forms, over several pages, stays on the paper.
+TEST(ComparisonPrint, OnThePaper) {
+  const PrintHead head{QStringLiteral("中国建筑第八工程局第三建设"), 2010, 12};
+  ComparisonTable t;
+  t.title = QStringLiteral("明细分类账户对照表");
+  t.secondLine = QStringLiteral("一级科目：1002 银行存款");
+  t.codeHead = QStringLiteral("科目编码及名称");
+  t.generalCode = QStringLiteral("1002");
+  t.generalName = QStringLiteral("银行存款");
+  for (int i = 0; i < 120; ++i) {
+    TableRow r;
+    r.code = QStringLiteral("1002010101");
+    r.name = QStringLiteral("中国工商银行北京分行营");
+    r.amount = {999999999.99, 999999999.99, 999999999.99, 999999999.99, 999999999.99, 999999999.99};
+    t.rows.push_back(r);
+  }
+  t.total = {9999999999.99, 9999999999.99, 9999999999.99, 9999999999.99, 9999999999.99, 9999999999.99};
+  for (int code : {store::MenuLevel1Comparison, store::MenuLevel2Comparison, store::MenuLevel3Comparison,
+                   store::MenuAllAccountsComparison, store::MenuUnitSummary}) {
+    SCOPED_TRACE(code);
+    common::RecordingCanvas c;
+    PrintComparisonTable(c, t, code == store::MenuAllAccountsComparison, code,
+                         QStringLiteral("中国工商银行北京分行营"), head);
+    EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
+  }
+  ItemSummary s{"55020101", QStringLiteral("管理费用一二三四五六七"), {}, 0, 0, 0, 0};
+  for (int i = 0; i < 80; ++i) s.rows.push_back({"Z123", QStringLiteral("业务招待费一二三"), 999999999.99,
+                                                 999999999.99, -999999999.99, -999999999.99});
+  s.totalDebit = s.totalCredit = 9999999999.99;
+  s.totalNet = s.totalCumulative = -9999999999.99;
+  common::RecordingCanvas c;
+  PrintItemSummary(c, s, head);
+  EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
+}
 
 TEST(ComparisonPrint, RenderedPages) {
   const char* names[] = {"银行存款", "应收账款", "预付账款", "其他应收款", "原材料", "库存商品", "固定资产",

@@ -4,6 +4,7 @@
 #include "StatementsFixture.h"
 
 #include "common/RecordingCanvas.h"
+#include "support/PaperCheck.h"
 #include "ledger/statements/StatementPrint.h"
 
 using namespace vz;
@@ -46,7 +47,8 @@ TEST(StatementPrint, BalanceSheetOnOnePage) {
            "text 530 2080 s9 \"  货币资金\"",
            "text 2910 2080 s9 \"1\"",
            "text 3160 2080 s9 \"     -1234.50\"",
-           "text 5850 2080 s9 \"  一二三四五六七八九十一二\"",
+           // cut to 14 characters, 26 cells: smaller in its 2050 twips
+           "text 5850 2106.40 s7.50 \"  一二三四五六七八九十一二\"",
            "text 7960 2080 s9 \"33\"",
            "text 9600 13960 s9 \"   1234567.89\"",
            "line 500 14190 10900 14190 w1",
@@ -89,8 +91,10 @@ TEST(StatementPrint, IncomeStatementOnOnePage) {
            "text 4750 2700 s9 \" 1 \"",
            "text 5560 2700 s9 \"      12,345.60\"",
            "text 7570 2700 s9 \"      98,765.40\"",
-           // row 4: 11 blanks and 主营业务税金及附加 cut to 18 characters
-           "text 1950 4020 s9 \"           主营业务税金及\"",
+           // row 4: 11 blanks and 主营业务税金及附加, whole in its column
+           "text 1950 4020 s9 \"           主营业务税金及附加\"",
+           // row 5 is wider than its column: 8 points on the same baseline
+           "text 1950 4477.60 s8 \"二、主营业务利润（亏损用“-”号）\"",
            "text 5560 9740 s9 \"        -500.00\"",
            "line 1850 9980 9200 9980 w1",
        })
@@ -100,6 +104,50 @@ TEST(StatementPrint, IncomeStatementOnOnePage) {
       "text 1890 10160 s9 \" 单位负责人:张三      财会负责人:李四五六          复核:         制表:王\"")))
       << all.toStdString();
   EXPECT_FALSE(all.contains(QStringLiteral("text 7570 9740")));
+}
+
+// Both statements with their default captions, long captions in every row,
+// the longest company name and names, and amounts as wide as their columns
+// lie inside the printable area with no text over another.
+TEST(StatementPrint, OnThePaper) {
+  const QString company = QStringLiteral("中国建筑第八工程局第三建设有限公司");  // 17 characters
+  const QString longCaption = QStringLiteral("一二三四五六七八九十一二三四");
+  const std::array<QString, 4> names = {QStringLiteral("欧阳一二三"), QStringLiteral("司马一二"),
+                                        QStringLiteral("诸葛一二三"), QStringLiteral("上官一二")};
+  for (bool defaults : {true, false}) {
+    SCOPED_TRACE(defaults ? "default captions" : "long captions");
+    BalanceSheetPrint b;
+    b.companyName = company.left(16);
+    b.year = 2010;
+    b.month = 12;
+    b.monthEndDay = QStringLiteral("31 日");
+    b.signatories = names;
+    IncomeStatementPrint i;
+    i.companyName = company.left(16);
+    i.year = 2010;
+    i.month = 12;
+    i.signatories = names;
+    for (int r = 1; r <= kBalanceRows; ++r) {
+      b.leftNumbers[r] = LeftRowNumber(r);
+      b.rightNumbers[r] = RightRowNumber(r);
+      b.leftYearStart[r] = b.leftClosing[r] = b.rightYearStart[r] = b.rightClosing[r] = -999999999.99;
+    }
+    b.rightCaptions[6] = QStringLiteral("其中:已结算尚未完工工程款");
+    for (int r = 1; r <= kIncomeRows; ++r) {
+      i.captions[r] = defaults ? DesignIncomeCaption(r) : longCaption + longCaption;
+      i.thisMonth[r] = i.yearToDate[r] = -999999999.99;
+    }
+    if (!defaults)
+      for (int r = 1; r <= kBalanceRows; ++r) b.leftCaptions[r] = b.rightCaptions[r] = longCaption;
+
+    common::RecordingCanvas balance, income;
+    PrintBalanceSheet(balance, b);
+    PrintIncomeStatement(income, i);
+    EXPECT_TRUE(vz::test::OnThePaper(balance.lines()));
+    EXPECT_TRUE(vz::test::OnThePaper(income.lines()));
+    EXPECT_EQ(balance.pageCount(), 1);
+    EXPECT_EQ(income.pageCount(), 1);
+  }
 }
 
 }  // namespace

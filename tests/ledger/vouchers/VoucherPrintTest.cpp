@@ -5,6 +5,7 @@
 
 #include "common/RecordingCanvas.h"
 #include "ledger/vouchers/VoucherPrint.h"
+#include "support/PaperCheck.h"
 
 using namespace vz;
 using namespace vz::ledger;
@@ -59,6 +60,28 @@ TEST(VoucherPrint, AVoucherLongerThanASheetGoesOnWithItsHeadRepeated) {
   EXPECT_EQ(c.lines().filter(QStringLiteral("记 账 凭 证")).size(), 2);
   EXPECT_EQ(c.lines().filter(QStringLiteral("会计科目")).size(), 2);
   EXPECT_EQ(c.lines().filter(QStringLiteral("合　　计")).size(), 1);
+}
+
+// A long voucher with every text as long as its field and amounts as wide
+// as their forms stays on the paper.
+TEST(VoucherPrint, OnThePaper) {
+  PrintedVoucher v = Voucher(40);
+  v.companyName = QStringLiteral("中国建筑第八工程局第三建设");
+  v.number = 9999;
+  v.attachments = 999;
+  v.supervisor = v.auditor = v.preparer = v.cashier = QStringLiteral("欧阳一二");
+  for (PrintedVoucherLine& l : v.lines) {
+    l.accountCode = QStringLiteral("10020101");
+    l.headName = QStringLiteral("中国工商银行北京分行营");
+    l.tailName = QStringLiteral("-中国工商银行北京分行营");
+    l.mgmtName = QStringLiteral("中国建筑第八工程局第三建设有限公");
+    l.debit = l.credit = 999999999.99;
+  }
+  v.debitTotal = v.creditTotal = 999999999.99;  // totals as wide as their form
+  v.wordsText = QStringLiteral("玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分");
+  common::RecordingCanvas c;
+  PrintVoucher(c, v);
+  EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "common/RecordingCanvas.h"
 #include "payroll/reports/PayTablePrint.h"
+#include "support/PaperCheck.h"
 
 #include <QRegularExpression>
 
@@ -162,6 +163,45 @@ TEST(PayTablePrint, SlipsOfAUnit) {
   EXPECT_TRUE(all.contains(QStringLiteral("text 7920 900 s9 \"    12.50\"")));
   EXPECT_TRUE(all.contains(QStringLiteral("text 0 1260 s9 \"10年3月\"")));
   EXPECT_EQ(Pages(lines), 1);
+}
+
+// A slip never parts across sheets: slips of every height (one to six
+// optional lines) each start and end on one sheet, and the slips and the
+// table of the same rows stay on the paper with names and amounts as wide
+// as their forms.
+TEST(PayTablePrint, SlipsStayWholeOnTheirSheet) {
+  PrintContext c = Context();
+  c.companyName = QStringLiteral("中国建筑第八工程局第三建设");
+  for (int k = 1; k <= 24; ++k) c.itemNames[k] = QStringLiteral("项目名称%1").arg(k);
+  PayTable t = Persons(60);
+  for (size_t i = 0; i < t.rows.size(); ++i) {
+    PayTableRow& r = t.rows[i];
+    r.code = QStringLiteral("01020304");
+    r.name = QStringLiteral("欧阳一二三四");
+    for (int k = 1; k <= 15; ++k) {
+      // Row i fills the attendance and pay of items up to 5 + 2i (mod 11).
+      const bool filled = k <= 5 + static_cast<int>(i % 11);
+      r.attendance[k] = filled ? 31.5 : 0;
+      r.itemPay[k] = filled ? 999999.99 : 0;
+    }
+    for (int m = 1; m <= 9; ++m) r.deduction[m] = 99999.99;
+    r.grossPay = r.netPay = 9999999.99;
+  }
+  t.totals.grossPay = t.totals.netPay = 99999999.99;
+  EXPECT_TRUE(vz::test::OnThePaper(Printed(t, c)));  // the table of the same rows
+  const QStringList lines = Printed(t, c, true);
+  EXPECT_TRUE(vz::test::OnThePaper(lines));
+  int page = 0, slipPage = 0, slips = 0;
+  for (const QString& l : lines) {
+    if (l.startsWith(QLatin1String("page "))) page = l.mid(5).toInt();
+    if (l.endsWith(QStringLiteral("\"10年3月\""))) slipPage = page;
+    if (l.contains(QString(60, QChar(0x2500))) && slipPage != 0) {
+      EXPECT_EQ(page, slipPage) << "slip " << slips + 1;
+      ++slips;
+    }
+  }
+  EXPECT_EQ(slips, 60);
+  EXPECT_GT(Pages(lines), 4);
 }
 
 TEST_F(PayTablesWindow, PrintAllUnitsInOneJob) {
