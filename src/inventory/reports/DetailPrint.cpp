@@ -88,7 +88,7 @@ const Layout& LayoutOf(DetailLayout which) {
       {},
       {{5, Date}, {12, [](const DetailListRow& r) { return r.documentNumber; }},
        {20, [](const DetailListRow& r) { return r.itemCode; }}, {30, Name},
-       {41, [](const DetailListRow& r) { return SpecChars(r, 10); }},
+       {41, [](const DetailListRow& r) { return r.specification; }, 10},
        {52, [](const DetailListRow& r) { return Plain(r.quantity, 9); }}, {62, Unit2},
        {67, [](const DetailListRow& r) { return Unit(r.unitPrice); }},
        {78, [m13](const DetailListRow& r) { return Goods(r) == 0 ? QString() : m13(RoundCents(Goods(r))); }},

@@ -321,7 +321,8 @@ TEST(DetailListPrint, EveryLayoutOnThePaper) {
     r.documentNumber = QStringLiteral("A12345");
     r.itemCode = QStringLiteral("10010001");
     r.itemName = QStringLiteral("螺纹钢筋热轧带肋钢筋一二三四五六七八");
-    r.specification = QStringLiteral("HRB400 Φ25");
+    // 12 bytes: the product list's 10 cells keep every character too.
+    r.specification = i % 2 ? QStringLiteral("HRB400 Φ25") : QStringLiteral("HRB400-25x12");
     r.unit = QStringLiteral("千克  ");
     r.quantity = -9999.5;
     r.unitPrice = r.unitCost = 999.99;
@@ -338,8 +339,10 @@ TEST(DetailListPrint, EveryLayoutOnThePaper) {
     SCOPED_TRACE(static_cast<int>(layout));
     const QStringList out = Print(layout, list, head);
     EXPECT_TRUE(vz::test::OnThePaper(out));
-    if (layout == DetailLayout::Purchases || layout == DetailLayout::Issues || layout == DetailLayout::Sales) {
+    if (layout == DetailLayout::Purchases || layout == DetailLayout::Issues || layout == DetailLayout::Sales ||
+        layout == DetailLayout::Products) {
       EXPECT_FALSE(TextLine(out, QStringLiteral("HRB400Φ25")).isEmpty());
+      EXPECT_FALSE(TextLine(out, QStringLiteral("HRB400-25x12")).isEmpty());
     }
   }
 }
