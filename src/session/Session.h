@@ -45,7 +45,9 @@ struct Session {
   // already agree). The shell calls ledgerMonthOpened() each time it opens a
   // ledger month for use (start-up, month selection), so that a program
   // ended between a voucher's save and the posting leaves no stale sums for
-  // the ledgers and statements to read.
+  // the ledgers and statements to read. The posting judges the month's
+  // voucher file first and stops the program (StoreError "damaged") before
+  // it writes anything from a damaged one.
   std::function<void()> postLedgerMonth;
   void ledgerMonthOpened() {
     if (postLedgerMonth) postLedgerMonth();

@@ -1,6 +1,7 @@
 #include "ledger/vouchers/MonthEnd.h"
 
 #include "ledger/vouchers/Posting.h"
+#include "ledger/vouchers/VoucherCheck.h"
 #include "store/BookFiles.h"
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
@@ -116,6 +117,7 @@ std::vector<AccountRecord> PostNextMonth(RecordFiles& files, std::vector<Account
   std::vector<PostingLine> lines;
   if (lineCount > 0) {
     constexpr int len = VoucherLine::kLength;
+    CheckVoucherFile(files, pzPath, lineCount);
     files.open(store::FileTemp, pzPath, len);
     std::vector<char> raw = ReadRaw(files, store::FileTemp, len, lineCount);
     lines.resize(static_cast<size_t>(lineCount));
@@ -266,6 +268,7 @@ CarryForwardResult CarryForward(RecordFiles& files, SharedState& st) {
   const int unitCount = Clamp(st.mgmtUnitNextRec - 1);
   const int itemCount = Clamp(st.mgmtItemNextRec - 1);
   const int mgmtCount = std::max(unitCount, itemCount);
+  CheckVoucherFile(files, st);
 
   // 1. The first month's check, from fresh totals.
   if (st.acctMonthIndex == 1 && !OpeningBalancesAgree(ReadAccounts(files, FileAccounts, accountCount)))
@@ -396,16 +399,20 @@ void Preprocess(RecordFiles& files, SharedState& st) {
   if (nextIndex > kMaxRecordNumber)
     throw StoreError("write", files.path(FileSystemRecords), 0, "the month table is full");
 
+  // The next month's vouchers of an earlier run, judged before anything moves.
+  const YearMonth next = MonthAfter(st.acctYear, st.acctMonth);
+  const QString pzPath = MonthFilePath(StemVouchers, next.year, next.month);
+  const int stored = MonthRecord(files, nextIndex).voucherNextRecord;
+  CheckVoucherFile(files, pzPath, CounterOrOne(stored) - 1);
+
   // 1. This month's voucher file goes when it holds no line.
   files.close(FileVouchers);
   if (st.voucherLineNextRec == 1) DeleteEmptyMonthFile(files, st.voucherFilePath);
 
   // 2, 3. The provisional accounts of the next month, from scratch.
-  const YearMonth next = MonthAfter(st.acctYear, st.acctMonth);
   const std::vector<AccountRecord> accounts =
       OpenNextMonthAccounts(ReadAccounts(files, FileAccounts, accountCount), next.month, L);
   const QString zhPath = MonthFilePath(StemAccounts, next.year, next.month);
-  const QString pzPath = MonthFilePath(StemVouchers, next.year, next.month);
   files.close(FileAccounts);
   files.openEmpty<AccountRecord>(FileAccounts, zhPath);
   if (!accounts.empty()) files.writeRange(FileAccounts, 1, accounts);
@@ -413,7 +420,6 @@ void Preprocess(RecordFiles& files, SharedState& st) {
 
   // 4, 5. The next month's voucher counter; without a voucher yet the
   //       category numbers restart.
-  const int stored = MonthRecord(files, nextIndex).voucherNextRecord;
   if (stored == 0) {
     const int last = std::max(1, Clamp(st.voucherCategoryNextRec - 1));
     std::vector<char> img = SystemImage(files, last);

@@ -1,5 +1,6 @@
 #include "ledger/vouchers/Posting.h"
 
+#include "ledger/vouchers/VoucherCheck.h"
 #include "store/FileImage.h"
 #include "store/Gbk.h"
 #include "store/RecordFiles.h"
@@ -211,6 +212,8 @@ bool PostMonth(store::RecordFiles& files, const store::SharedState& st) {
 }
 
 bool PostMonth(store::RecordFiles& files, const store::SharedState& st, std::vector<AccountRecord>& posted) {
+  // Nothing is posted from a voucher file that is not whole.
+  CheckVoucherFile(files, st);
   const int accountCount = std::clamp(st.accountNextRec - 1, 0, store::kMaxRecordNumber);
   const int lineCount = std::clamp(st.voucherLineNextRec - 1, 0, store::kMaxRecordNumber);
   constexpr int len = VoucherLine::kLength;

@@ -36,6 +36,10 @@
 //   of the i-th line in that order. No other field of PZ is touched.
 // - It recomputes everything from the files: running it twice gives the same
 //   bytes.
+// - PostMonth first judges the voucher file (CheckVoucherFile,
+//   VoucherCheck.h): a file shorter than its counter, or a live line whose
+//   amount or date no voucher can hold, stops it with StoreError "damaged"
+//   before anything is written.
 //
 // Cost: linear in accounts plus n log n in lines (one hash look-up per line,
 // one stable sort).
@@ -92,7 +96,7 @@ std::vector<int> VoucherOrder(std::span<const PostingLine> lines, int fileMonth)
 // level1CodeLength. ZH goes out in one write when one of its amounts
 // changes; the PZ records whose link changes go out in one write. A month
 // already posted writes nothing. Returns true when something was written.
-// Throws StoreError when a write fails.
+// Throws StoreError when a write fails or the voucher file is damaged.
 bool PostMonth(store::RecordFiles& files, const store::SharedState& st);
 // The same, handing back the accounts as posted (every field, as ZH now
 // holds them), for a caller that looks the chart up next.

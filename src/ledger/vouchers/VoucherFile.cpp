@@ -30,9 +30,9 @@ std::string TrimmedCode(const char* p) {
   return std::string(p + b, static_cast<size_t>(n - b));
 }
 
-void StoreLineCounter(RecordFiles& files, const SharedState& st) {
+void StoreLineCounter(RecordFiles& files, const SharedState& st, int next) {
   auto month = files.read<store::SystemRecord>(store::FileSystemRecords, st.acctMonthIndex);
-  month.voucherNextRecord = static_cast<int16_t>(st.voucherLineNextRec);
+  month.voucherNextRecord = static_cast<int16_t>(next);
   files.write(store::FileSystemRecords, st.acctMonthIndex, month);
 }
 
@@ -93,8 +93,8 @@ int AppendVoucher(RecordFiles& files, SharedState& st, const VoucherHead& head,
   files.writeRange(FileVouchers, first, recs);
   // The lines must be on disk before the counter that makes them count.
   files.syncAll();
+  StoreLineCounter(files, st, first + count);
   st.voucherLineNextRec = first + count;
-  StoreLineCounter(files, st);
   return first;
 }
 
@@ -144,9 +144,21 @@ int CompactVouchers(RecordFiles& files, SharedState& st) {
     ++kept;
   }
   pz.resize(kept * len);
-  const QString temp = store::MonthFilePath(store::StemVouchersTemp, st.acctYear, st.acctMonth);
-  st.voucherLineNextRec = store::RewriteImageThroughTemporary(files, FileVouchers, temp, pz, len);
-  StoreLineCounter(files, st);
+  const int next = static_cast<int>(kept) + 1;
+  if (next == st.voucherLineNextRec) {
+    // The count stays: one replacement, its rename the point of change.
+    const QString temp = store::MonthFilePath(store::StemVouchersTemp, st.acctYear, st.acctMonth);
+    store::RewriteImageThroughTemporary(files, FileVouchers, temp, pz, len);
+    return static_cast<int>(kept);
+  }
+  // The count changes: the new file staged whole, then the counter, synced,
+  // is the point of change; the next start puts a staged file in place or
+  // removes it by the counter it finds (FinishStagedFile).
+  store::StageFile(files, FileVouchers, pz);
+  StoreLineCounter(files, st, next);
+  files.sync(store::FileSystemRecords);
+  st.voucherLineNextRec = next;
+  store::InstallStagedFile(files, FileVouchers);
   return static_cast<int>(kept);
 }
 

@@ -10,11 +10,15 @@
 //   past the counter and count as free.
 // - A correction, a deletion: the voucher's records are rewritten (or
 //   blanked) in one write of the span they occupy; the counter is unchanged.
-// - The compaction: the kept records go to the temporary PZB, which replaces
-//   PZ through RewriteThroughTemporary; the counter is written after it
-//   returns. A stop between the two leaves the old counter over the new file:
-//   the records past the new end read as zero records, which belong to no
-//   voucher, so the month holds the same vouchers either way.
+// - The compaction: when it drops lines, the kept records are staged whole
+//   beside PZ (StageFile), the month record's counter is written and synced
+//   (the point of change), and the staged file is renamed over PZ
+//   (InstallStagedFile). The next start, before it opens PZ, puts a staged
+//   file that matches the counter in place and removes any other
+//   (FinishStagedFile), so a stop anywhere leaves the file and its counter
+//   agreeing, before or after. When it drops nothing (it only resets the
+//   spare fields and links) the kept records replace PZ through the
+//   temporary PZB in one rename.
 // Any failure throws StoreError and reports nothing as done.
 
 #include <QString>

@@ -32,15 +32,18 @@ const QString kPz = MonthFilePath(StemVouchers, 2010, 3);
 struct Month {
   std::unique_ptr<RecordFiles> files;
   SharedState st;
+  // Opened as the start-up opens it: a change of PZ's count that a stop
+  // interrupted is completed or undone first.
   explicit Month(FileLayer& layer = SystemFiles()) : files(std::make_unique<RecordFiles>(layer)) {
     files->open<SystemRecord>(FileSystemRecords, DataPath("lbfs"));
-    files->open<AccountRecord>(FileAccounts, kZh);
-    files->open<VoucherLine>(FileVouchers, kPz);
     st.acctYear = 2010;
     st.acctMonth = 3;
     st.acctMonthIndex = 1;
     st.accountNextRec = 4;
     st.voucherLineNextRec = CounterOrOne(files->read<SystemRecord>(FileSystemRecords, 1).voucherNextRecord);
+    FinishStagedFile(*files, kPz, VoucherLine::kLength, st.voucherLineNextRec);
+    files->open<AccountRecord>(FileAccounts, kZh);
+    files->open<VoucherLine>(FileVouchers, kPz);
   }
   // The vouchers of the month as a reader finds them: live lines up to the counter.
   QStringList vouchers() const {
