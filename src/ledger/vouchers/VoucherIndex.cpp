@@ -89,6 +89,18 @@ int VoucherIndex::findOther(const QString& category, int number, int skip) const
   return -1;
 }
 
+int VoucherIndex::freeNumber(const QString& category, int from) const {
+  constexpr int kHighest = 9999;
+  if (from < 1 || from > kHighest) return from;
+  const QString c3 = Category3(category);
+  std::vector<char> used(kHighest + 1, 0);
+  for (const VoucherEntry& e : entries_)
+    if (e.number >= from && e.number <= kHighest && Category3(e.category) == c3) used[static_cast<size_t>(e.number)] = 1;
+  for (int n = from; n <= kHighest; ++n)
+    if (!used[static_cast<size_t>(n)]) return n;
+  return from;
+}
+
 QStringList VacantNumbers(std::span<const IndexLine> lines, const QStringList& categoryNames) {
   constexpr int kHighest = 9999;
   QStringList out;

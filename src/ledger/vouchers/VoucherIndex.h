@@ -65,6 +65,11 @@ class VoucherIndex {
   // The first entry other than `skip` with this category (first three
   // characters) and number; -1 when none.
   int findOther(const QString& category, int number, int skip = -1) const;
+  // The number to offer a new voucher of this category: `from` when no
+  // voucher of the month carries it, else the first number above it that
+  // none carries. A `from` outside 1 .. 9999, or one with every number above
+  // it taken, comes back as it is (the number box and the save judge it).
+  int freeNumber(const QString& category, int from) const;
 
  private:
   std::vector<VoucherEntry> entries_;

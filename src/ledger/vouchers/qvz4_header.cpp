@@ -55,7 +55,9 @@ void qvz4::wb1_LostFocus() {
   }
   headDay = d;
   if (editingVoucher != -1 && columnState == 0 && !withCategories()) {
-    headNumber = runningNumber;
+    // The running number, or the first number above it that no voucher of
+    // the month carries (a run that ended before the exit stored it).
+    headNumber = index.freeNumber(QStringLiteral("   "), runningNumber);
     wb3.setText(common::PlainNumberText(headNumber));
   }
 }
@@ -67,7 +69,9 @@ void qvz4::bk5_Click() {
   if (p < 0 || p >= categoryNames.size()) return;
   headCategory = categoryNames[p];
   wb2.setText(headCategory);
-  headNumber = categoryLastNumbers[static_cast<size_t>(p)] + 1;
+  // The category's last number + 1, or the first number above it that no
+  // voucher of the category carries.
+  headNumber = index.freeNumber(headCategory, categoryLastNumbers[static_cast<size_t>(p)] + 1);
   wb3.setText(common::PlainNumberText(headNumber));
   wb3.SetFocus();
 }

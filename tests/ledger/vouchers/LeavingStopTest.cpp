@@ -178,11 +178,15 @@ TEST_P(LeavingStopTest, EveryStopLeavesTheMonthWholeAndANumberFree) {
     EXPECT_EQ(FileOf(kZh), postedZh) << "the accounts are posted from the same vouchers";
     EXPECT_FALSE(QFile::exists(StagedPath(kPz)));
 
-    // A voucher saved now goes in beside the others.
+    // The number offered is free, and a voucher saved under it goes in
+    // beside the others.
     run->pick("cd21");
     const int lines = run->s.st.voucherLineNextRec;
-    EXPECT_EQ(save(10, 25, 5), QString());
+    const int number = offered(10);
+    EXPECT_EQ(number, 5) << "4 is in use whether or not the exit stored it";
+    EXPECT_EQ(save(10, 25), QString());
     EXPECT_EQ(run->s.st.voucherLineNextRec, lines + 2);
+    EXPECT_EQ(ReadFileRecord<VoucherLine>(kPz, lines).voucherNumber, number);
     run.reset();
     return fired;
   });

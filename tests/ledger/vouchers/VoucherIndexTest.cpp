@@ -84,6 +84,22 @@ TEST(VoucherIndex, RunsOfLinesOrderedByNumberThenCategoryTable) {
   EXPECT_EQ(VoucherIndex::build({}).size(), 0);
 }
 
+// The number offered skips the numbers in use in its category only.
+TEST(VoucherIndex, FreeNumberIsTheFirstFromTheProposalThatNoVoucherCarries) {
+  const std::vector<IndexLine> lines = {L("记", 3), L("记", 4), L("记", 6), L("收", 5), L("记账凭", 9999)};
+  const auto ix = VoucherIndex::build(lines);
+  struct Case {
+    const char* category;
+    int from, offered;
+  } cases[] = {
+      {"记", 1, 1}, {"记", 3, 5}, {"记", 5, 5}, {"记", 6, 7}, {"收", 5, 6},
+      {"转", 3, 3}, {"记账凭证", 9999, 9999},  // every number from it taken: as it is
+      {"记", 0, 0}, {"记", 10000, 10000},     // outside the numbers: as it is
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ix.freeNumber(QString::fromUtf8(c.category), c.from), c.offered) << c.category << " " << c.from;
+}
+
 TEST(VoucherIndex, VacantNumbersWithAndWithoutCategories) {
   std::vector<IndexLine> plain;
   for (int n : {1, 2, 5, 6}) plain.insert(plain.end(), {L("   ", n), L("   ", n)});
