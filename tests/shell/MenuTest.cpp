@@ -85,6 +85,9 @@ class MenuTest : public ShellTest {
     st.acctViewingPast = 0;
     st.accountNextRec = 134;
     st.voucherLineNextRec = 5;
+    // The four lines the counter names, as blank lines of no voucher: the
+    // voucher screen's posting judges the file against its counter.
+    run->s.files.write(store::FileVouchers, 4, store::VoucherLine{});
     st.acctMonthIndex = 2;
     st.acctMonth = 3;
     st.assetViewingPast = st.invViewingPast = st.payViewingPast = 0;

@@ -183,8 +183,9 @@ class PurgeTest : public StartupTest {
       for (const char* stem : kStems) {
         QFile f(MonthFilePath(QString::fromLatin1(stem), y, m));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        // Enough bytes for the records the counters above name.
-        f.write(QByteArray(4 * PayrollRecord::kLength, 'x'));
+        // Enough bytes for the records the counters above name (in PZ zero
+        // records, lines of no voucher: the posting judges every live line).
+        f.write(QByteArray(4 * PayrollRecord::kLength, qstrcmp(stem, "PZ") == 0 ? '\0' : 'x'));
       }
       // The ledger month as the program leaves it: posted (the start-up
       // posts a month that is not).

@@ -70,6 +70,35 @@ std::vector<VoucherLine> MarchLines() {
   return lines;
 }
 
+// March 2010 past (its ZH, PZ with `lines`, CB and HG), April in use with a
+// voucher and a unit, so that leaving April deletes no file.
+void WritePastMarch(const std::vector<VoucherLine>& lines) {
+  LedgerSpec spec;
+  spec.year = 2010;
+  spec.month = 4;
+  spec.monthIndex = 2;
+  spec.chart = {Account("1001", 1000), Account("1002"), Account("6602")};
+  spec.lines = {Line(1, "6602", 10, 0), Line(1, "1001", 0, 10)};
+  spec.mgmt.resize(1);
+  spec.mgmt[0].unitCode = QStringLiteral("U1");
+  spec.mgmt[0].unitNextRecord = 2;
+  spec.units = 1;
+  WriteLedger(spec);
+  RecordFiles f;
+  f.open<SystemRecord>(FileSystemRecords, DataPath(SystemFileName));
+  auto march = f.read<SystemRecord>(FileSystemRecords, 1);
+  march.voucherNextRecord = static_cast<int16_t>(lines.size() + 1);
+  f.write(FileSystemRecords, 1, march);
+  f.open<AccountRecord>(FileAccounts, MonthFilePath(StemAccounts, 2010, 3));
+  f.writeRange(FileAccounts, 1, spec.chart);
+  f.open<VoucherLine>(FileVouchers, MonthFilePath(StemVouchers, 2010, 3));
+  f.writeRange(FileVouchers, 1, lines);
+  f.open<StatementRow>(FileStatementRows, MonthFilePath(StemStatementRows, 2010, 3));
+  f.write(FileStatementRows, 1, StatementRow{});
+  f.open<ManagementRecord>(FileManagement, MonthFilePath(StemManagement, 2010, 3));
+  f.write(FileManagement, 1, spec.mgmt[0]);
+}
+
 class DamagedVoucherFileTest : public ::testing::Test {
  protected:
   WorkFolder folder;
@@ -127,32 +156,7 @@ TEST_F(DamagedVoucherFileTest, APastMonthPickedInTheListStopsTheProgram) {
   const QString pz = MonthFilePath(StemVouchers, 2010, 3);
   for (const Damage& d : kDamages) {
     QDir(DataFolder()).removeRecursively();
-    LedgerSpec spec;
-    spec.year = 2010;
-    spec.month = 4;
-    spec.monthIndex = 2;
-    spec.chart = {Account("1001", 1000), Account("1002"), Account("6602")};
-    spec.lines = {Line(1, "6602", 10, 0), Line(1, "1001", 0, 10)};
-    spec.mgmt.resize(1);  // April's files all hold something: leaving it deletes none
-    spec.mgmt[0].unitCode = QStringLiteral("U1");
-    spec.mgmt[0].unitNextRecord = 2;
-    spec.units = 1;
-    WriteLedger(spec);
-    {
-      RecordFiles f;
-      f.open<SystemRecord>(FileSystemRecords, DataPath(SystemFileName));
-      auto march = f.read<SystemRecord>(FileSystemRecords, 1);
-      march.voucherNextRecord = kLines + 1;
-      f.write(FileSystemRecords, 1, march);
-      f.open<AccountRecord>(FileAccounts, MonthFilePath(StemAccounts, 2010, 3));
-      f.writeRange(FileAccounts, 1, std::vector<AccountRecord>{Account("1001", 1000), Account("1002"), Account("6602")});
-      f.open<VoucherLine>(FileVouchers, pz);
-      f.writeRange(FileVouchers, 1, MarchLines());
-      f.open<StatementRow>(FileStatementRows, MonthFilePath(StemStatementRows, 2010, 3));
-      f.write(FileStatementRows, 1, StatementRow{});
-      f.open<ManagementRecord>(FileManagement, MonthFilePath(StemManagement, 2010, 3));
-      f.write(FileManagement, 1, spec.mgmt[0]);
-    }
+    WritePastMarch(MarchLines());
     expectStop(d, pz, [&] {
       run->startAndLogIn();
       run->pick("cd46");
@@ -165,26 +169,10 @@ TEST_F(DamagedVoucherFileTest, APastMonthPickedInTheListStopsTheProgram) {
 
 // The same March whole: picked, posted and shown, with nothing to stop.
 TEST_F(DamagedVoucherFileTest, AWholePastMonthOpens) {
-  LedgerSpec spec;
-  spec.year = 2010;
-  spec.month = 4;
-  spec.monthIndex = 2;
-  spec.chart = {Account("1001", 1000), Account("1002"), Account("6602")};
-  WriteLedger(spec);
-  {
-    RecordFiles f;
-    f.open<SystemRecord>(FileSystemRecords, DataPath(SystemFileName));
-    auto march = f.read<SystemRecord>(FileSystemRecords, 1);
-    march.voucherNextRecord = kLines + 1;
-    f.write(FileSystemRecords, 1, march);
-    f.open<AccountRecord>(FileAccounts, MonthFilePath(StemAccounts, 2010, 3));
-    f.writeRange(FileAccounts, 1, std::vector<AccountRecord>{Account("1001", 1000), Account("1002"), Account("6602")});
-    f.open<VoucherLine>(FileVouchers, MonthFilePath(StemVouchers, 2010, 3));
-    std::vector<VoucherLine> lines = MarchLines();
-    lines[1].day = 31;  // the day box takes 31 in every month
-    lines[2].voucherMonth = 2;
-    f.writeRange(FileVouchers, 1, lines);
-  }
+  std::vector<VoucherLine> lines = MarchLines();
+  lines[1].day = 31;  // the day box takes 31 in every month
+  lines[2].voucherMonth = 2;
+  WritePastMarch(lines);
   start();
   run->pick("cd46");
   user::select(run->main().Li2, static_cast<int>(run->main().Li2.items().indexOf(QStringLiteral(" 2010年 3月"))));
