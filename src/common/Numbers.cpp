@@ -46,71 +46,154 @@ bool SameCents(double a, double b) { return WholeCents(std::fabs(a)) == WholeCen
 double Round3(double x) { return RoundPlaces(x, 1000.0); }
 double Round4(double x) { return RoundPlaces(x, 10000.0); }
 
-double LeadingNumber(const QString& text)
+namespace {
+
+// Reads text[i..] as the digits of a whole number in base 8 or 16 (blanks
+// skipped), up to the first character that is no such digit.
+void ReadBasedDigits(const QString& text, qsizetype& i, int base, LeadingRead& r)
 {
-    // Collect the characters of the number (blanks dropped), then convert
-    // them with from_chars, which ignores the desktop's locale.
-    std::string s;
     const qsizetype n = text.size();
-    qsizetype i = 0;
+    double value = 0.0;
+    for (;;) {
+        while (i < n && IsBlank(text[i])) ++i;
+        if (i >= n) break;
+        const char16_t c = text[i].unicode();
+        int d = -1;
+        if (c >= u'0' && c <= u'9') d = c - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F') d = c - u'A' + 10;
+        if (d < 0 || d >= base) break;
+        r.number = true;
+        // Past the limit the digits are still read, so that the whole number
+        // is passed over, but the value no longer grows.
+        if (value <= kLargestReadNumber) value = value * base + d;
+        ++i;
+    }
+    if (value > kLargestReadNumber) r.outOfRange = true;
+    else r.value = value;
+}
+
+// Whether the letters of word stand at text[i..], in either case, blanks
+// skipped; i moves past them when they do.
+bool ReadWord(const QString& text, qsizetype& i, const char* word)
+{
+    qsizetype j = i;
+    for (const char* w = word; *w; ++w) {
+        while (j < text.size() && IsBlank(text[j])) ++j;
+        if (j >= text.size() || text[j].toLower() != QChar(char16_t(*w))) return false;
+        ++j;
+    }
+    i = j;
+    return true;
+}
+
+// Reads text[i..] as decimal digits with at most one point and an optional
+// exponent (one that no digit follows is not part of the number).
+void ReadDecimal(const QString& text, qsizetype& i, LeadingRead& r)
+{
+    const qsizetype n = text.size();
     auto skipBlanks = [&](qsizetype& at) {
         while (at < n && IsBlank(text[at])) ++at;
     };
-
-    skipBlanks(i);
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    bool digits = false;
-    bool point = false;
+    std::string digits;  // the digits without the point
+    qsizetype pointAt = -1;
     for (;;) {
         skipBlanks(i);
         if (i >= n) break;
         const QChar c = text[i];
-        if (IsDigit(c)) {
-            s.push_back(char(c.unicode()));
-            digits = true;
-        } else if (c == u'.' && !point) {
-            s.push_back('.');
-            point = true;
-        } else {
-            break;
-        }
+        if (IsDigit(c)) digits.push_back(char(c.unicode()));
+        else if (c == u'.' && pointAt < 0) pointAt = qsizetype(digits.size());
+        else break;
         ++i;
     }
-    if (!digits) return 0.0;
+    if (digits.empty()) return;
+    r.number = true;
+    if (pointAt < 0) pointAt = qsizetype(digits.size());
 
-    // An exponent counts only when at least one digit follows it.
+    long long exponent = 0;
     skipBlanks(i);
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
         skipBlanks(j);
-        std::string exponent = "e";
+        bool minus = false;
         if (j < n && (text[j] == u'+' || text[j] == u'-')) {
-            exponent.push_back(char(text[j].unicode()));
+            minus = text[j] == u'-';
             ++j;
         }
         bool expDigits = false;
         for (;;) {
             skipBlanks(j);
             if (j >= n || !IsDigit(text[j])) break;
-            exponent.push_back(char(text[j].unicode()));
+            // Held far beyond any double's exponent, never overflowing.
+            if (exponent < 1000000000LL) exponent = exponent * 10 + (text[j].unicode() - u'0');
             expDigits = true;
             ++j;
         }
-        if (expDigits) s += exponent;
+        if (expDigits) {
+            if (minus) exponent = -exponent;
+            i = j;
+        } else {
+            exponent = 0;
+        }
     }
 
-    if (s.front() == '.') s.insert(s.begin(), '0');
+    // The power of ten of the first significant digit decides the range
+    // before anything is converted, so that no conversion overflows.
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return;  // zero, whatever the exponent
+    const long long power = (long long)pointAt - 1 - (long long)first + exponent;
+    if (power > 13) {
+        r.outOfRange = true;
+        return;
+    }
+    if (power < -300) return;  // far below a cent: zero
+
+    // The significant digits with the exponent that places them; from_chars
+    // ignores the desktop's locale.
+    std::string s = digits.substr(first);
+    s.insert(1, 1, '.');
+    s += 'e';
+    s += std::to_string(power);
     double value = 0.0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return 0.0;
-    if (!std::isfinite(value) || std::fabs(value) > kLargestReadNumber) return 0.0;
-    if (value == 0.0) return 0.0;
-    return negative ? -value : value;
+    if (ec != std::errc() || end != s.data() + s.size()) return;
+    if (!std::isfinite(value) || value > kLargestReadNumber) r.outOfRange = true;
+    else r.value = value;
 }
+
+}  // namespace
+
+LeadingRead ReadLeadingNumber(const QString& text)
+{
+    LeadingRead r;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && IsBlank(text[i])) ++i;
+    if (i >= n) {
+        r.whole = true;  // nothing typed
+        return r;
+    }
+    bool negative = false;
+    if (text[i] == u'+' || text[i] == u'-') {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    while (i < n && IsBlank(text[i])) ++i;
+
+    if (ReadWord(text, i, "&h")) ReadBasedDigits(text, i, 16, r);
+    else if (ReadWord(text, i, "&o")) ReadBasedDigits(text, i, 8, r);
+    else ReadDecimal(text, i, r);
+    // Words that a conversion routine would take for a number that is not
+    // finite: no number here, but one out of any range.
+    if (!r.number && (ReadWord(text, i, "nan") || ReadWord(text, i, "inf"))) r.outOfRange = true;
+    while (i < n && IsBlank(text[i])) ++i;
+    r.whole = r.number && i >= n;
+    if (r.outOfRange) r.value = 0.0;
+    if (negative && r.value != 0.0) r.value = -r.value;
+    return r;
+}
+
+double LeadingNumber(const QString& text) { return ReadLeadingNumber(text).value; }
 
 std::optional<std::int16_t> TryInteger16(double x)
 {

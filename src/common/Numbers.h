@@ -16,6 +16,7 @@
 //   Round3(x)          Int(x * 1000 + 0.5) / 1000
 //   Round4(x)          Int(x * 10000 + 0.5) / 10000
 //   LeadingNumber(t)   the number a typed text starts with (0 when none)
+//   ReadLeadingNumber(t) the same with what followed it and whether it was in range
 //   TryInteger16(x)    RoundHalfEven(x) when it fits a 16-bit Integer field
 //   ToInteger16(x)     the same, clamped to -32768..32767 (NaN gives 0)
 //   ToInt(x)           RoundHalfEven(x) clamped to the int range (NaN gives 0)
@@ -43,12 +44,25 @@ bool SameCents(double a, double b);
 double Round3(double x);
 double Round4(double x);
 
+// The number at the start of a typed text and what follows it.
+struct LeadingRead {
+    double value = 0;         // the number; 0 when there is none or it is out of range
+    bool number = false;      // the text starts with a number
+    bool whole = false;       // nothing but blanks after it (also true for a blank text)
+    bool outOfRange = false;  // beyond kLargestReadNumber, or "nan" / "inf"
+};
+
 // Reads the number at the start of a typed text: blanks, tabs and line feeds
-// are skipped wherever they stand; then an optional sign, digits with at most
-// one decimal point and an optional exponent (E or e, optional sign, digits)
-// are read up to the first other character. A text without such a number
-// gives 0, and so does a result that is not finite or lies beyond 1e13.
-// "1,234.50" gives 1; " - 1 2.5x" gives -12.5; "1e400" gives 0.
+// are skipped wherever they stand; then an optional sign and either digits
+// with at most one decimal point and an optional exponent (E or e, optional
+// sign, digits), or &H and hexadecimal digits, or &O and octal digits (either
+// letter case), up to the first character that cannot continue the number.
+// &H and &O numbers are whole numbers: "&HFF.5" reads 255, "-&O17" -15.
+LeadingRead ReadLeadingNumber(const QString& text);
+
+// ReadLeadingNumber's value: a text without a number gives 0, and so does a
+// number beyond 1e13. "1,234.50" gives 1; " - 1 2.5x" gives -12.5; "1e400"
+// gives 0; "&H10" gives 16.
 double LeadingNumber(const QString& text);
 
 std::optional<std::int16_t> TryInteger16(double x);

@@ -2,28 +2,14 @@
 
 #include "common/Numbers.h"
 
-#include <QRegularExpression>
-
-#include <cmath>
-#include <cstdlib>
-
 namespace vz::common {
 
 TypedAmount ReadTypedAmount(const QString& text) {
+    const LeadingRead read = ReadLeadingNumber(text);
     TypedAmount typed;
-    typed.value = RoundCents(LeadingNumber(text));
-    QString plain = text;
-    plain.remove(QRegularExpression(QStringLiteral("\\s")));
-    if (plain.isEmpty()) return typed;
-    static const QRegularExpression kNumber(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (!kNumber.match(plain).hasMatch()) {
-        typed.problem = AmountProblem::NotDigits;
-    } else {
-        const double x = std::strtod(plain.toLatin1().constData(), nullptr);
-        if (!std::isfinite(x) || std::fabs(x) > kLargestReadNumber)
-            typed.problem = AmountProblem::OutOfRange;
-    }
+    typed.value = RoundCents(read.value);
+    if (read.outOfRange) typed.problem = AmountProblem::OutOfRange;
+    else if (!read.whole) typed.problem = AmountProblem::NotDigits;
     return typed;
 }
 

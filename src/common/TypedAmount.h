@@ -6,9 +6,10 @@
 // ReadTypedAmount(text): the number the text starts with (LeadingNumber),
 // rounded to cents (0 when there is none), and what was wrong with the text
 // when it is not a plain amount. Blanks anywhere are ignored; an empty text
-// is a plain 0. "1,000" reads as 1 and says NotDigits; "1e400" and anything
-// beyond kLargestReadNumber read as 0 and say OutOfRange: a window tells the
-// user, so that such a figure is never taken unnoticed. The problem is a
+// is a plain 0. "1,000" reads as 1 and says NotDigits; "1e400", anything
+// beyond kLargestReadNumber, "nan" and "inf" read as 0 and say OutOfRange: a
+// window tells the user, so that such a figure is never taken unnoticed.
+// &H and &O numbers are plain amounts ("&H10" is 16). The problem is a
 // value: each window puts it into its own status line in its own words and
 // indent (AmountProblemText gives the usual words).
 //
@@ -24,8 +25,8 @@ namespace vz::common {
 
 enum class AmountProblem {
     None,       // a plain amount (or nothing typed)
-    NotDigits,  // other characters than a signed decimal number
-    OutOfRange, // not finite, or beyond kLargestReadNumber
+    NotDigits,  // other characters than a signed number
+    OutOfRange, // beyond kLargestReadNumber, or a word for a number that is not finite
 };
 
 struct TypedAmount {

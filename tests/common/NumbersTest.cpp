@@ -83,7 +83,7 @@ TEST(Numbers, LeadingNumberOfTypedText)
         {u"-1e400", 0},        {u"1e-400", 0},        {u"1e13", 1e13},
         {u"-1e13", -1e13},     {u"1.0000001e13", 0},  {u"99999999999999", 0},
         {u"\t\n5", 5},         {u"１２", 0},          {u"12元", 12},
-        {u"0x10", 0},          {u"&H10", 0},          {u"--5", 0},
+        {u"0x10", 0},          {u"&10", 0},           {u"--5", 0},
         {u"3-4", 3},           {u"1e5e3", 100000},    {u"000123.4500", 123.45},
     };
     for (const Case& c : cases) {
@@ -93,6 +93,63 @@ TEST(Numbers, LeadingNumberOfTypedText)
     // A very long run of digits is read without trouble and refused by size.
     EXPECT_EQ(LeadingNumber(QString(5000, u'9')), 0);
     EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("0.") + QString(5000, u'0') + u'1'), 0);
+    EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("0.") + QString(5000, u'0') + u'1' + QStringLiteral("e5002")), 10);
+    EXPECT_DOUBLE_EQ(LeadingNumber(QString(5000, u'9') + QStringLiteral("e-4990")), 1e10);
+}
+
+TEST(Numbers, LeadingHexadecimalAndOctalNumbers)
+{
+    // &H and &O numbers are whole: the first character that is no digit of
+    // the base ends them, a point and an exponent included.
+    struct Case { const char16_t* text; double value; bool whole; bool outOfRange; };
+    const Case cases[] = {
+        {u"&H10", 16, true, false},       {u"&O17", 15, true, false},
+        {u"&h1f", 31, true, false},       {u"&o7", 7, true, false},
+        {u"&HFF.5", 255, false, false},   {u"&O19", 1, false, false},
+        {u"&H1E2", 482, true, false},     {u" & H 1 0 ", 16, true, false},
+        {u"-&H10", -16, true, false},     {u"+&O10", 8, true, false},
+        {u"&H", 0, false, false},         {u"&O8", 0, false, false},
+        {u"&HG", 0, false, false},        {u"&H-1", 0, false, false},
+        {u"&HFFFF", 65535, true, false},  {u"&H9184E72A000", 1e13, true, false},
+        {u"&H9184E72A001", 0, true, true}, {u"&HFFFFFFFFFFFFFFFFFFFF", 0, true, true},
+        {u"&O0000000000000000000000017", 15, true, false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const LeadingRead r = ReadLeadingNumber(text);
+        EXPECT_DOUBLE_EQ(r.value, c.value) << text.toStdString();
+        EXPECT_EQ(r.whole, c.whole) << text.toStdString();
+        EXPECT_EQ(r.outOfRange, c.outOfRange) << text.toStdString();
+        EXPECT_DOUBLE_EQ(LeadingNumber(text), c.value) << text.toStdString();
+    }
+}
+
+TEST(Numbers, WhatFollowsTheLeadingNumberAndItsRange)
+{
+    struct Case { const char16_t* text; bool number; bool whole; bool outOfRange; };
+    const Case cases[] = {
+        {u"", false, true, false},           {u" \t", false, true, false},
+        {u"12.5", true, true, false},        {u" 1 2 ", true, true, false},
+        {u"1.", true, true, false},          {u"1,000", true, false, false},
+        {u"2e", true, false, false},         {u"-", false, false, false},
+        {u".", false, false, false},         {u"1\r", true, false, false},
+        {u"1e400", true, true, true},        {u"-1e400x", true, false, true},
+        {u"1e-400", true, true, false},      {u"1e15", true, true, true},
+        {u"-99999999999999999999", true, true, true},
+        {u"nan", false, false, true},        {u"-INF", false, false, true},
+        {u"Infinity", false, false, true},   {u"n a n", false, false, true},
+        {u"0e99999999999999999999", true, true, false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const LeadingRead r = ReadLeadingNumber(text);
+        EXPECT_EQ(r.number, c.number) << text.toStdString();
+        EXPECT_EQ(r.whole, c.whole) << text.toStdString();
+        EXPECT_EQ(r.outOfRange, c.outOfRange) << text.toStdString();
+        if (c.outOfRange) {
+            EXPECT_EQ(r.value, 0) << text.toStdString();
+        }
+    }
 }
 
 TEST(Numbers, IntegerConversionsNeverOverflow)

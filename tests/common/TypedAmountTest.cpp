@@ -25,6 +25,13 @@ TEST(TypedAmount, ReadsTheLeadingNumberAndSaysWhatWasWrong) {
       {"abc", 0, AmountProblem::NotDigits},
       {"1e400", 0, AmountProblem::OutOfRange},
       {"20000000000000", 0, AmountProblem::OutOfRange},
+      {"1e400x", 0, AmountProblem::OutOfRange},  // the range before the other characters
+      {"-inf", 0, AmountProblem::OutOfRange},
+      {"NaN", 0, AmountProblem::OutOfRange},
+      {"&H10", 16, AmountProblem::None},
+      {"-&O17", -15, AmountProblem::None},
+      {"&HFF.5", 255, AmountProblem::NotDigits},
+      {"1\r", 1, AmountProblem::NotDigits},  // only blanks, tabs and line feeds are passed over
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
