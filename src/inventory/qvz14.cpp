@@ -295,6 +295,7 @@ void qvz14::runProcessing() {
   }
   xs1.setCaption(QStringLiteral("数据处理进行中···"));
   xs1.setVisible(true);
+  paintNow();  // the notice is seen before the run, not after it
   RunProcessing(s_.files, s_.st);
   xs1.setVisible(false);
   ui::ReturnToMainForm(*this);
@@ -308,6 +309,7 @@ void qvz14::runMonthEnd() {
   }
   xs1.setCaption(QStringLiteral("月度结转进行中···"));
   xs1.setVisible(true);
+  paintNow();  // the notice is seen before the run, not after it
   RunMonthEnd(s_.files, s_.st);
   xs1.setVisible(false);
   ui::ReturnToMainForm(*this);

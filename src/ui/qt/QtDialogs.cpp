@@ -1,5 +1,7 @@
 #include "ui/qt/QtDialogs.h"
 
+#include "ui/qt/BusyCursor.h"
+
 #include "ui/Style.h"
 
 #include <QApplication>
@@ -98,6 +100,7 @@ void QtDialogs::answered(const DialogRecord& rec) const {
 MsgReply QtDialogs::messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                int defaultButton, MsgIcon icon) {
   if (beforeShow) beforeShow();
+  const busy::Pause normalCursor;  // the user answers with the normal cursor
   QMessageBox box(parent());
   box.setWindowFlags(BoxFlags);
   box.setWindowTitle(WindowTitle(title));
@@ -131,6 +134,7 @@ MsgReply QtDialogs::messageBox(const QString& text, const QString& title, MsgBut
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
   if (beforeShow) beforeShow();
+  const busy::Pause normalCursor;  // the user answers with the normal cursor
   // A one-line box: the prompt, the text field (its default text selected),
   // 确定 (Enter) and 取消 (Escape, or the close box).
   QDialog dlg(parent(), BoxFlags);

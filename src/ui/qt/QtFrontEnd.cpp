@@ -4,6 +4,7 @@
 #include "ui/qt/QtFrontEnd.h"
 
 #include "store/StoreError.h"
+#include "ui/qt/BusyCursor.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtFonts.h"
 #include "ui/qt/QtFrontEnd_parts.h"
@@ -80,6 +81,9 @@ bool QtFrontEnd::alive(const Control* c) const { return c && views_.count(c); }
 // ================================================================ the error boundary
 
 bool QtFrontEnd::run(const std::function<void()>& action) {
+  // While a window is painted in the middle of a procedure nothing else
+  // reaches the model (a timer's key-up, the close box).
+  if (pumping_) return false;
   const bool ok = guard(action);
   if (depth_ == 0) flush();
   return ok;
@@ -87,10 +91,13 @@ bool QtFrontEnd::run(const std::function<void()>& action) {
 
 bool QtFrontEnd::guard(const std::function<void()>& action) {
   if (ended_ && !failing_) return false;
+  if (depth_ == 0) busy::begin();
   ++depth_;
   struct Depth {
     int& d;
-    ~Depth() { --d; }
+    ~Depth() {
+      if (--d == 0) busy::end();
+    }
   } depth{depth_};
   try {
     action();

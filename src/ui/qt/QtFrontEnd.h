@@ -106,6 +106,9 @@ class QtFrontEnd : public QObject, public FormObserver {
   void controlAdded(Control& c) override;
   void controlRemoved(Control& c) override;
   void programEnded() override;
+  // Brings the widgets in step and paints the form's window at once, with
+  // the busy cursor: a long run follows.
+  void paintRequested(Form& f) override;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -178,6 +181,7 @@ class QtFrontEnd : public QObject, public FormObserver {
   std::function<void(const QString&, const QString&)> reportError_;
   int depth_ = 0;           // nesting of user actions running in the model
   bool syncing_ = false;    // widgets are being brought in step (their signals are ours)
+  bool pumping_ = false;    // the window system's paint events run inside a model action
   bool focusDirty_ = true;
   bool ended_ = false;
   bool failing_ = false;

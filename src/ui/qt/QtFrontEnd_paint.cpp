@@ -3,6 +3,7 @@
 
 #include "ui/qt/QtFrontEnd.h"
 
+#include "ui/qt/BusyCursor.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtFonts.h"
 #include "ui/qt/QtFrontEnd_parts.h"
@@ -48,6 +49,7 @@ void QtFrontEnd::formChanged(Form& f, Prop p) {
     dirtyForms_.insert(&f);
   }
   if (p == Prop::Focus || p == Prop::Active || p == Prop::Visible) focusDirty_ = true;
+  if (depth_ > 0) busy::check();
   if (depth_ == 0 && !syncing_) flush();
 }
 
@@ -62,6 +64,7 @@ void QtFrontEnd::markControl(Control& c, Prop p) {
     dirtyControls_.insert(&c);
   }
   if (p == Prop::Visible || p == Prop::Enabled) focusDirty_ = true;
+  if (depth_ > 0) busy::check();
   if (depth_ == 0 && !syncing_) flush();
 }
 
@@ -163,6 +166,24 @@ void QtFrontEnd::flush() {
     applyFocus();
   }
   showFocusFrames();
+}
+
+void QtFrontEnd::paintRequested(Form& f) {
+  if (ended_ || syncing_ || pumping_) return;
+  busy::now();
+  flush();
+  FormWindow* win = window(f);
+  if (!win || !win->isVisible()) return;
+  win->repaint();
+  // A window shown a moment ago is drawn once the window system has mapped
+  // it, and the cursor changes once the request reaches it: let the window
+  // system's events run, but no user input and no timer.
+  pumping_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{pumping_};
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
 void QtFrontEnd::showFocusFrames() {

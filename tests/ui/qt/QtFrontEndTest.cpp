@@ -5,6 +5,7 @@
 #include "QtTestForm.h"
 #include "QtTestSupport.h"
 
+#include "ui/qt/BusyCursor.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtWidgets.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QThread>
 #include <QTimer>
 
 using namespace vz;
@@ -421,6 +424,46 @@ TEST_F(QtFrontEndTest, AFileErrorInAProcedureStopsTheProgramInOrder) {
   f.log.clear();
   gui::Click(front->widget(f.an2));
   EXPECT_TRUE(f.log.isEmpty());
+}
+
+namespace {
+bool BusyCursorShown() {
+  const QCursor* c = QGuiApplication::overrideCursor();
+  return c && c->shape() == Qt::WaitCursor;
+}
+}  // namespace
+
+TEST_F(QtFrontEndTest, APaintRequestShowsTheNoticeWithTheBusyCursorBeforeTheRun) {
+  QString painted;
+  bool busy = false;
+  front->run([&] {
+    f.bq5.setCaption("数据处理进行中···");
+    f.paintNow();
+    // Still inside the procedure: the label already shows it.
+    painted = w<QLabel>(f.bq5)->text();
+    busy = BusyCursorShown();
+  });
+  EXPECT_EQ(painted, "数据处理进行中···");
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // gone with the procedure
+}
+
+TEST_F(QtFrontEndTest, TheCursorTurnsBusyOnceAProcedureRunsLongButNotOverADialog) {
+  bool late = false, overDialog = true, afterDialog = false;
+  front->run([&] {
+    QThread::msleep(ui::qt::busy::kDelayMs + 50);
+    f.bq5.setCaption("结转");  // the next change of the model shows it
+    late = BusyCursorShown();
+    {
+      const ui::qt::busy::Pause dialog;
+      overDialog = BusyCursorShown();
+    }
+    afterDialog = BusyCursorShown();
+  });
+  EXPECT_TRUE(late);
+  EXPECT_FALSE(overDialog);
+  EXPECT_TRUE(afterDialog);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(QtFrontEndTest, Screenshot) {
