@@ -204,6 +204,7 @@ class qvz11 : public ui::Form {
   void loadCard(int row);  // kap
   void openPick(ui::ListBox& list);
   void takeBox(ui::TextBox& box);
+  bool refusesNumber(ui::TextBox& box);
   void afterPick(ui::ListBox& list);
   ui::Control* enterTarget(ui::TextBox& box);
   bool codeTaken(const QString& code) const;

@@ -6,6 +6,7 @@
 #include "common/Amounts.h"
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "common/TypedAmount.h"
 #include "session/Session.h"
 #include "store/MenuCodes.h"
 #include "store/SharedState.h"
@@ -86,6 +87,7 @@ void qvz11::cardBox_KeyDown(ui::TextBox& box, int& keyCode) {
   if (keyCode != ui::Key::Return) return;
   if (&box == &Tx5 || &box == &Tx11 || &box == &Tx14 || &box == &Tx15) return;
   keyCode = 0;
+  if (refusesNumber(box)) return;
   if (&box == &Tx8 || &box == &Tx9) {
     takeBox(box);
     if (box.text().isEmpty()) return;  // not a date: the focus stays
@@ -116,7 +118,19 @@ void qvz11::cardBox_GotFocus(ui::TextBox& box) {
 
 void qvz11::cardBox_LostFocus(ui::TextBox& box) { takeBox(box); }
 
+// A number box whose number its field cannot hold keeps the focus and
+// stores nothing.
+bool qvz11::refusesNumber(ui::TextBox& box) {
+  if (&box == &Tx7) return ui::RefuseOutOfRange(box, cardStatus_, QStringLiteral("数量"));
+  if (&box == &Tx10) return ui::RefuseOutOfRange(box, cardStatus_, QStringLiteral("固定资产原值"));
+  if (&box == &Tx12)
+    return ui::RefuseOutOfRange(box, cardStatus_, QStringLiteral("使用年限"), common::kInteger16Range);
+  if (&box == &Tx13) return ui::RefuseOutOfRange(box, cardStatus_, QStringLiteral("净残值率"));
+  return false;
+}
+
 void qvz11::takeBox(ui::TextBox& box) {
+  if (refusesNumber(box)) return;
   const QString text = box.text();
   if (&box == &Tx2) card_.assetName = text.trimmed();
   else if (&box == &Tx4) card_.model = text.trimmed();
@@ -128,12 +142,13 @@ void qvz11::takeBox(ui::TextBox& box) {
     card_.residualRate = common::LeadingNumber(text);
     cardStatus_.clear();
   } else if (&box == &Tx12) {
-    // The life's field holds a 16-bit whole number: a longer life is refused.
+    // The life's field holds a 16-bit whole number (a longer life was refused
+    // above; Int(32767.3 + 0.5) is the one that still does not fit).
     const double years = common::IntFloor(common::LeadingNumber(text) + 0.5);
     const auto life = common::TryInteger16(years);
     card_.usefulLifeYears = life ? *life : 0;
     box.setText(life ? QString::number(*life) : QString());
-    if (!life) cardStatus_.show(QStringLiteral("使用年限超出范围"));
+    if (!life) cardStatus_.show(common::OutOfRangeText(QStringLiteral("使用年限")));
   } else if (&box == &Tx8 || &box == &Tx9) {
     double& field = &box == &Tx8 ? card_.purchaseDate : card_.startDate;
     if (const auto date = common::ReadDate(text)) {

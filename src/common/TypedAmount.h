@@ -19,6 +19,8 @@
 //   AmountBoxText(0.004)        ""              zero in cents shows nothing
 //   AmountBoxText(1234.5)       "1234.5"        plain digits, no grouping
 
+#include "common/Numbers.h"
+
 #include <QString>
 
 namespace vz::common {
@@ -37,9 +39,27 @@ struct TypedAmount {
 
 TypedAmount ReadTypedAmount(const QString& text);
 
+// The values a field that stores a typed number can hold. Every typed number
+// lies within kLargestReadNumber either side of 0; a field may hold less.
+struct NumberRange {
+    double low = -kLargestReadNumber;
+    double high = kLargestReadNumber;
+};
+// A field of the 16-bit whole-number form (years of use, ages, days).
+inline constexpr NumberRange kInteger16Range{-32768, 32767};
+
+// ReadTypedAmount for a field that keeps the number as typed (quantities,
+// rates, counts): the value is not rounded, and a number outside the field's
+// range is OutOfRange too (value 0).
+//   ReadTypedNumber("40000", kInteger16Range)   {0, OutOfRange}
+//   ReadTypedNumber("0.055")                    {0.055, None}
+TypedAmount ReadTypedNumber(const QString& text, NumberRange range = {});
+
 // The usual words for a problem, without indent: "金额只能由数字组成",
 // "金额超出允许范围"; empty for None.
 QString AmountProblemText(AmountProblem problem);
+// The refusal of a number out of range, naming the field: "数量超出允许范围".
+QString OutOfRangeText(const QString& field);
 
 // The text of an amount in an entry box: plain decimal digits, empty when
 // the amount is zero in cents.

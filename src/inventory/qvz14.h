@@ -402,6 +402,7 @@ class qvz14 : public ui::Form {
   void drawLines();
   void valueCellKeyDown(Column c, int row, int& keyCode);
   void commitColumn(Column c, bool byEnter);
+  bool refusesValue(Column c, int row);
   void currentLineStep(Column c);
   void completeLine();
   void focusDueCell();                     // xw1

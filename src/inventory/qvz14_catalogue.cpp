@@ -145,6 +145,7 @@ void qvz14::Tx3_LostFocus() {
 void qvz14::Tx4_LostFocus() { itemEntryUnit_ = Tx4.text().trimmed(); }
 
 void qvz14::Tx5_LostFocus() {
+  if (ui::RefuseOutOfRange(Tx5, catalogueStatus_, QStringLiteral("计划单价"))) return;
   itemEntryPrice_ = common::LeadingNumber(Tx5.text());
   if (itemEntryPrice_ < 0) {
     itemEntryPrice_ = 0;

@@ -215,9 +215,20 @@ void qvz14::completeLine() {
   if (lineNextIndex_ >= kFullDocument) ah1.SetFocus();  // the document is full
 }
 
+// A value cell of a line whose number its field cannot hold keeps the focus;
+// nothing of its column is taken.
+bool qvz14::refusesValue(Column c, int row) {
+  const int L = lineOfRow(row);
+  if (!KindUsesColumn(docKind_, c) || L < 1 || L > docLines()) return false;
+  static const QString kFields[] = {QStringLiteral("数量"), QStringLiteral("单价"), QStringLiteral("金额"),
+                                    QStringLiteral("税额")};
+  return ui::RefuseOutOfRange(valueCell(c, row), docStatus_, kFields[static_cast<int>(c)]);
+}
+
 void qvz14::valueCellKeyDown(Column c, int row, int& keyCode) {
   if (keyCode != ui::Key::Return) return;
   keyCode = 0;
+  if (refusesValue(c, row)) return;
   if (docCorrecting_ || lineNextIndex_ <= 1) {
     ah1.SetFocus();  // the cell is taken on the way
     return;
@@ -229,10 +240,18 @@ void qvz14::wa6_KeyDown(int row, int& keyCode, int) { valueCellKeyDown(Column::Q
 void qvz14::wa7_KeyDown(int row, int& keyCode, int) { valueCellKeyDown(Column::Price, row, keyCode); }
 void qvz14::wa9_KeyDown(int row, int& keyCode, int) { valueCellKeyDown(Column::Extra, row, keyCode); }
 void qvz14::wa2_KeyDown(int row, int& keyCode, int) { valueCellKeyDown(Column::Vat, row, keyCode); }
-void qvz14::wa6_LostFocus(int) { commitColumn(Column::Quantity, false); }
-void qvz14::wa7_LostFocus(int) { commitColumn(Column::Price, false); }
-void qvz14::wa9_LostFocus(int) { commitColumn(Column::Extra, false); }
-void qvz14::wa2_LostFocus(int) { commitColumn(Column::Vat, false); }
+void qvz14::wa6_LostFocus(int row) {
+  if (!refusesValue(Column::Quantity, row)) commitColumn(Column::Quantity, false);
+}
+void qvz14::wa7_LostFocus(int row) {
+  if (!refusesValue(Column::Price, row)) commitColumn(Column::Price, false);
+}
+void qvz14::wa9_LostFocus(int row) {
+  if (!refusesValue(Column::Extra, row)) commitColumn(Column::Extra, false);
+}
+void qvz14::wa2_LostFocus(int row) {
+  if (!refusesValue(Column::Vat, row)) commitColumn(Column::Vat, false);
+}
 
 void qvz14::wa72_Click() {
   const int current = lineNextIndex_ - 1;

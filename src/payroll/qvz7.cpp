@@ -308,6 +308,17 @@ void qvz7::showSheetCaptions() {
   Lb2.setCaption(Text(m.method));
 }
 
+// A number box of the item sheet or the tax table refuses a number its field
+// cannot hold in the sheet's note line, and keeps the focus; the note comes
+// back once the box takes a number.
+bool qvz7::refusesNumber(ui::TextBox& box, const QString& field, common::NumberRange range) {
+  if (ui::RefuseOutOfRange(box, noteLine_, field, range)) return true;
+  if (const Mode* m = kModes.find(s_.st.menuCode)) {
+    if (lb6.caption() != Text(m->note)) lb6.setCaption(Text(m->note));
+  }
+  return false;
+}
+
 void qvz7::Form_Activate() {
   SharedState& st = s_.st;
   // 1. Reset.

@@ -255,6 +255,7 @@ class qvz7 : public ui::Form {
   void choosePerson(int slot);
   void lockSheet(bool locked);
   void showSheetCaptions();
+  bool refusesNumber(ui::TextBox& box, const QString& field, common::NumberRange range = {});
   void calculate();
   void carryForward();
   // Hides every panel and this window and shows the main window.
@@ -265,6 +266,7 @@ class qvz7 : public ui::Form {
   ui::PressFeedback an2Press_{Shape1};
   ui::PressFeedback bq7Press_{Sh1};
   ui::StatusLine status_{bq5, QString(), QStringLiteral(" ")};
+  ui::StatusLine noteLine_{lb6};  // the sheet's note line: refusals of its number boxes
   // Enter through the attribute boxes, back to the person list.
   ui::EnterAdvance attributesEnter_{{&df2, &df3, &df4, &df5}, &Li5};
   // Enter through the tax table: kf0, ke1, kf1 ... ke10, kf10, then 退 出

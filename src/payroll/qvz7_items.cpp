@@ -166,6 +166,8 @@ void qvz7::dd_KeyDown(int n, int& keyCode, int) {
 }
 
 void qvz7::db_LostFocus(int n) {
+  if (s_.st.menuCode != MenuPayrollItems && !(personalMode() && personChosen)) return;
+  if (refusesNumber(db(n), QStringLiteral("基准金额"))) return;
   const double x = RoundCents(LeadingNumber(db(n).text()));
   if (s_.st.menuCode == MenuPayrollItems) {
     items.wageBaseAmounts[n] = x;
@@ -188,12 +190,12 @@ void qvz7::db_LostFocus(int n) {
 }
 
 void qvz7::dc_LostFocus(int n) {
-  const double x = LeadingNumber(dc(n).text());
   double* v = nullptr;
   if (s_.st.menuCode == MenuPayrollItems) v = &items.wageDivisors[n];
   else if (personalMode() && personChosen) v = &persons[currentSlot - 1].amounts[WageAttendance(n)];
   if (!v) return;
-  *v = x;
+  if (refusesNumber(dc(n), La3.caption().trimmed())) return;
+  *v = LeadingNumber(dc(n).text());
   if (items.wageItemNames[n].isEmpty()) {
     *v = 0;
     dc(n).setText(QString());
@@ -205,6 +207,7 @@ void qvz7::dd_LostFocus(int n) {
   if (s_.st.menuCode == MenuPayrollItems) v = &items.wageCoefficients[n];
   else if (personalMode() && personChosen) v = &persons[currentSlot - 1].amounts[WageCoefficient(n)];
   if (!v) return;
+  if (refusesNumber(dd(n), QStringLiteral("计算系数"))) return;
   *v = RoundCents(LeadingNumber(dd(n).text()));
   if (!CoefficientValid(*v)) {
     *v = 1;
@@ -332,6 +335,7 @@ void qvz7::Li4_LostFocus() { Li4.setVisible(false); }
 
 void qvz7::takeEditor() {
   const int i = currentDeductionCell;
+  if (refusesNumber(wk1, QString(lb7.caption()).remove(u'：'))) return;
   const double x = RoundCents(LeadingNumber(wk1.text()));
   if (i >= 1 && i <= 9 && s_.st.menuCode == MenuPayrollItems) {
     double& v = items.deductionValues[i];
@@ -367,6 +371,7 @@ void qvz7::wk1_LostFocus() {
 // ---- the income-tax table ------------------------------------------------
 
 void qvz7::takeRate(int k, bool byEnter) {
+  if (refusesNumber(ke(k), QStringLiteral("税率"))) return;
   double& r = items.taxRates[k];
   r = RoundCents(LeadingNumber(ke(k).text()));
   const bool refused = r < 0 || r > kRateCaps[k];
@@ -400,7 +405,10 @@ void qvz7::kf_KeyDown(int k, int& keyCode, int) {
   taxEnter_.advance(kf(k));
 }
 
-void qvz7::kf_LostFocus(int k) { items.bracketWidths[k] = IntFloor(LeadingNumber(kf(k).text())); }
+void qvz7::kf_LostFocus(int k) {
+  if (refusesNumber(kf(k), QStringLiteral("应税所得"))) return;
+  items.bracketWidths[k] = IntFloor(LeadingNumber(kf(k).text()));
+}
 
 void qvz7::kf0_KeyDown(int& keyCode, int) {
   if (keyCode != ui::Key::Return) return;
@@ -408,6 +416,9 @@ void qvz7::kf0_KeyDown(int& keyCode, int) {
   taxEnter_.advance(kf0);
 }
 
-void qvz7::kf0_LostFocus() { items.taxAllowance = IntFloor(LeadingNumber(kf0.text())); }
+void qvz7::kf0_LostFocus() {
+  if (refusesNumber(kf0, QStringLiteral("扣除数"))) return;
+  items.taxAllowance = IntFloor(LeadingNumber(kf0.text()));
+}
 
 }  // namespace vz::payroll

@@ -204,6 +204,7 @@ void qvz7::df5_KeyDown(int& keyCode, int) {
 
 void qvz7::df2_LostFocus() {
   if (!personChosen) return;
+  if (refusesNumber(df2, QStringLiteral("年龄"), common::kInteger16Range)) return;
   // An age beyond the 16-bit field keeps the previous age.
   if (const auto age = common::TryInteger16(LeadingNumber(df2.text())))
     persons[currentSlot - 1].age = *age;

@@ -166,10 +166,31 @@ void Form::runFocusMoves() {
     Control* old = focus_;
     focus_ = target;
     notify(Prop::Focus);
-    if (old) old->fireLostFocus();
+    if (old) {
+      keptFocus_ = nullptr;
+      old->fireLostFocus();
+      const bool kept = keptFocus_ == old && old->canFocus() && !ended();
+      keptFocus_ = nullptr;
+      if (kept) {
+        // The control refused to let the focus go: the move is undone.
+        focus_ = old;
+        notify(Prop::Focus);
+        break;
+      }
+    }
     target->fireGotFocus();
   }
   pendingFocus_ = nullptr;
+}
+
+void Form::keepFocus(Control& c) {
+  if (&c.form() == this && focus_ != &c) keptFocus_ = &c;
+}
+
+void Form::paintNow() {
+  if (!registry_ || !visible_ || ended()) return;
+  auto obs = registry_->observers();
+  for (FormObserver* o : obs) o->paintRequested(*this);
 }
 
 void Form::focusLost(Control& c) {
@@ -206,6 +227,7 @@ void Form::unregisterControl(Control* c) {
   std::erase(tabFirst_, c);
   if (focus_ == c) focus_ = nullptr;
   if (pendingFocus_ == c) pendingFocus_ = nullptr;
+  if (keptFocus_ == c) keptFocus_ = nullptr;
 }
 
 void Form::announceAdded(Control& c) {

@@ -71,6 +71,8 @@ class FormObserver {
   virtual void controlRemoved(Control&) {}  // before it is destroyed
   // The program has ended (Session::quit, or the last window closed).
   virtual void programEnded() {}
+  // The form asks to be painted now, as it stands (Form::paintNow).
+  virtual void paintRequested(Form&) {}
 };
 
 class Form {
@@ -147,6 +149,18 @@ class Form {
   // Move the focus to c (the user's or the code's move): LostFocus, GotFocus.
   // A move asked for while one is running is carried out after it.
   void moveFocus(Control* c);
+  // Called from c's LostFocus to refuse to let the focus go (a box whose
+  // text cannot be taken): the move under way is undone, c keeps the focus,
+  // no GotFocus runs (neither c's nor the other control's) and the user's
+  // action that moved the focus, a click or a Tab, goes no further. A move
+  // that hiding or disabling c caused goes on all the same.
+  void keepFocus(Control& c);
+
+  // --- painting ----------------------------------------------------------
+  // Asks the front end to bring its widgets in step with the model and
+  // paint the window at once: a notice shown before a long run is seen
+  // before the run, not after it. Headless it only tells the observers.
+  void paintNow();
   // A counter that grows with every change of the form or its controls.
   quint64 revision() const { return revision_; }
 
@@ -187,6 +201,7 @@ class Form {
   std::vector<Control*> tabFirst_;
   Control* focus_ = nullptr;
   Control* pendingFocus_ = nullptr;
+  Control* keptFocus_ = nullptr;
   bool movingFocus_ = false;
   quint64 revision_ = 0;
 };

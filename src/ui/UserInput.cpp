@@ -120,7 +120,7 @@ void InsertChar(Control& c, int ch) {
     if (box.multiLine()) box.setSelText(QStringLiteral("\r\n"));
     return;
   }
-  if (ch < 32 || ch > 0xffff) return;
+  if (ch < 32 || ch == 127 || ch > 0xffff) return;  // control characters (DEL too) are no text
   if (box.maxLength() > 0 && box.text().size() - box.selLength() + 1 > box.maxLength()) return;
   box.setSelText(QString(QChar(char16_t(ch))));
 }

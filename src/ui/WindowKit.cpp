@@ -83,4 +83,14 @@ void ReturnToMainForm(Form& window, Frame* panel, const std::function<void()>& c
     if (Form* main = forms->find(kMainFormName)) main->Show();
 }
 
+bool RefuseOutOfRange(TextBox& box, StatusLine& status, const QString& field, common::NumberRange range) {
+  if (common::ReadTypedNumber(box.text(), range).problem != common::AmountProblem::OutOfRange) return false;
+  status.say(common::OutOfRangeText(field));
+  box.form().keepFocus(box);
+  box.SetFocus();  // when no move is under way (or it cannot be undone)
+  box.setSelStart(0);
+  box.setSelLength(int(box.text().size()));
+  return true;
+}
+
 }  // namespace vz::ui

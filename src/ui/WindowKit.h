@@ -13,10 +13,13 @@
 //   ModeTable        one row per menu code: the panel, captions, hint and entry
 //                    rules a window shows for it, instead of switches over the
 //                    mode in every procedure
+//   RefuseOutOfRange a box that stores a typed number keeps the focus and
+//                    stores nothing while its number is out of range
 //
 // None of them binds an event of its own unless asked (PressFeedback::bind):
 // the window's procedures call them.
 
+#include "common/TypedAmount.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -157,5 +160,21 @@ class ModeTable {
  private:
   std::vector<Row> rows_;
 };
+
+// -------------------------------------------------------------- RefuseOutOfRange
+// The first step of every box that stores a typed number. When the box's
+// text holds a number that is not finite, lies beyond what a typed number may
+// be (kLargestReadNumber) or outside the field's range, the status line names
+// the field ("数量超出允许范围"), the box keeps the focus with its text
+// selected for retyping, and true comes back: the caller stores nothing and
+// leaves the box as it is. Called from the box's LostFocus (the move that
+// took the focus away is undone: Form::keepFocus) or from its Enter.
+//
+//   void qvz11::Tx7_LostFocus() {
+//     if (ui::RefuseOutOfRange(Tx7, cardStatus_, QStringLiteral("数量"))) return;
+//     card_.quantity = common::LeadingNumber(Tx7.text());
+//   }
+bool RefuseOutOfRange(TextBox& box, StatusLine& status, const QString& field,
+                      common::NumberRange range = {});
 
 }  // namespace vz::ui

@@ -115,8 +115,9 @@ TEST_F(AssetWindow, TheCardRefusesA2801stAssetAndALifeBeyondItsField) {
     user::type(w.Tx10, QStringLiteral("5000"));
     user::type(w.Tx12, QStringLiteral("40000"));
     w.Tx13.SetFocus();
-    EXPECT_EQ(w.Tx12.text(), QString());
-    EXPECT_EQ(w.bq2.caption(), QStringLiteral("使用年限超出范围"));
+    EXPECT_TRUE(w.Tx12.hasFocus());
+    EXPECT_EQ(w.bq2.caption(), QStringLiteral("使用年限超出允许范围"));
+    user::clear(w.Tx12);
     user::type(w.Tx12, QStringLiteral("4.5"));
     w.Tx13.SetFocus();
     EXPECT_EQ(w.Tx12.text(), QStringLiteral("5"));
@@ -127,6 +128,44 @@ TEST_F(AssetWindow, TheCardRefusesA2801stAssetAndALifeBeyondItsField) {
     user::click(w.an1);
     EXPECT_EQ(w.bq2.caption(), QStringLiteral("本月固定资产已有 2800 项，不能再增加"));
     EXPECT_EQ(t.s.st.assetNextRec, kMaxAssets + 1);
+}
+
+TEST_F(AssetWindow, TheCardsNumberBoxesRefuseWhatTheirFieldsCannotHold) {
+    qvz11& w = open(MenuAssetAdd);
+    const int before = t.s.st.assetNextRec;
+    struct Box {
+        ui::TextBox& box;
+        const char* refusal;
+        double (*field)(const AssetRecord&);
+    };
+    const Box boxes[] = {
+        {w.Tx7, "数量超出允许范围", [](const AssetRecord& r) { return r.quantity; }},
+        {w.Tx10, "固定资产原值超出允许范围", [](const AssetRecord& r) { return r.originalValue; }},
+        {w.Tx12, "使用年限超出允许范围", [](const AssetRecord& r) { return double(r.usefulLifeYears); }},
+        {w.Tx13, "净残值率超出允许范围", [](const AssetRecord& r) { return r.residualRate; }},
+    };
+    for (const Box& b : boxes) {
+        user::type(b.box, QStringLiteral("&H0C"));  // a number the field holds: 12
+        user::click(w.Tx16);
+        ASSERT_EQ(b.field(w.card()), 12) << b.refusal;
+        for (const char* typed : {"1e400", "nan", "inf", "-99999999999999999999", "99999999999999999999", "1e15"}) {
+            SCOPED_TRACE(std::string(b.refusal) + " " + typed);
+            user::clear(b.box);
+            user::type(b.box, QString::fromUtf8(typed));
+            // Enter and a click on the save button alike: the box keeps the
+            // focus, the card keeps what the box held before, nothing is saved.
+            user::pressKey(b.box, ui::Key::Return);
+            EXPECT_TRUE(b.box.hasFocus());
+            user::click(w.an1);
+            EXPECT_TRUE(b.box.hasFocus());
+            EXPECT_EQ(w.bq2.caption(), QString::fromUtf8(b.refusal));
+            EXPECT_EQ(b.field(w.card()), 12);
+            EXPECT_EQ(t.s.st.assetNextRec, before);
+        }
+        user::clear(b.box);
+        user::click(w.Tx16);
+    }
+    EXPECT_FALSE(w.Li3.visible());  // Enter in the value box opened no pick list
 }
 
 TEST_F(AssetWindow, PasswordStepRefusesWhatTheFieldCannotHold) {

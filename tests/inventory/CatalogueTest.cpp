@@ -56,6 +56,23 @@ TEST_F(CataloguePanel, AddsItemsWithCutCodesAndRefusesRepeats) {
   EXPECT_EQ(s.files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue, 0);
 }
 
+TEST_F(CataloguePanel, APlannedPriceOutOfRangeIsRefusedWhereItIsTyped) {
+  open(MenuInventoryCatalogue);
+  for (const char* typed : {"1e400", "nan", "-inf", "99999999999999999999", "1e15"}) {
+    SCOPED_TRACE(typed);
+    addItem(QStringLiteral("1001"), QStringLiteral("螺纹钢"), QStringLiteral("Φ25"), QStringLiteral("吨"),
+            QString::fromUtf8(typed));
+    EXPECT_EQ(status(), QStringLiteral("计划单价超出允许范围"));
+    EXPECT_TRUE(w.Tx5.hasFocus());
+    EXPECT_EQ(st.invItemNextRec, 1);  // the save button's click went no further
+    user::clear(w.Tx5);
+  }
+  user::type(w.Tx5, QStringLiteral("&H10"));
+  user::click(w.an1);
+  ASSERT_EQ(st.invItemNextRec, 2);
+  EXPECT_EQ(book().item(1).plannedPrice, 16);
+}
+
 TEST_F(CataloguePanel, RowsFollowTheScrollBarAndAClickChoosesTheRowShown) {
   for (int i = 1; i <= 30; ++i) book().addItem(Item(QString::number(100 + i), QStringLiteral("品%1").arg(i)));
   open(MenuInventoryCatalogue);

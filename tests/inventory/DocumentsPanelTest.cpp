@@ -108,6 +108,43 @@ TEST_F(DocumentsPanel, APurchaseIsStoredWithItsHeaderOnEveryLine) {
   EXPECT_TRUE(w.wh1.hasFocus());
 }
 
+TEST_F(DocumentsPanel, AValueCellRefusesANumberItsFieldCannotHold) {
+  openPanel();
+  header(1, "5", "12");
+  line("1001", {});
+  struct Cell {
+    ui::TextBox& cell;
+    const char* refusal;
+    const char* taken;
+  };
+  const Cell cells[] = {{w.wa6(1), "数量超出允许范围", "&H5"},
+                        {w.wa7(1), "单价超出允许范围", "4100"},
+                        {w.wa9(1), "金额超出允许范围", "50"},
+                        {w.wa2(1), "税额超出允许范围", "&O15"}};
+  for (const Cell& c : cells) {
+    ASSERT_TRUE(c.cell.hasFocus()) << c.refusal;
+    const QString total = w.wa8(1).caption();
+    for (const char* typed : {"1e400", "nan", "inf", "-99999999999999999999", "99999999999999999999", "1e15"}) {
+      SCOPED_TRACE(std::string(c.refusal) + " " + typed);
+      typeInto(c.cell, QString::fromUtf8(typed));  // and Enter
+      EXPECT_TRUE(c.cell.hasFocus());
+      EXPECT_EQ(status(), QString::fromUtf8(c.refusal));
+      user::click(w.ah1);  // nor does the save button take it
+      EXPECT_TRUE(c.cell.hasFocus());
+      EXPECT_EQ(w.wa8(1).caption(), total);  // the line keeps what it held
+      EXPECT_EQ(s.st.invDocLineNextRec, 1);
+    }
+    typeInto(c.cell, QString::fromUtf8(c.taken));
+  }
+  user::click(w.ah1);
+  ASSERT_EQ(s.st.invDocLineNextRec, 2);
+  const auto l = stored(1);
+  EXPECT_EQ(l.quantity, 5);
+  EXPECT_EQ(l.unitPrice, 4100);
+  EXPECT_EQ(l.extraAmount, 50);
+  EXPECT_EQ(l.vatOrDifference, 13);
+}
+
 TEST_F(DocumentsPanel, HeaderRefusals) {
   openPanel();
   // Month: the stock month or the one before; day 1 .. 31.

@@ -3,6 +3,10 @@
 
 #include "WindowFixture.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace vz;
 using namespace vz::payroll;
 using namespace vz::payroll::testing;
@@ -70,7 +74,7 @@ TEST_F(ItemBoxes, EditorLimitsAndFormsAsATable) {
       {0, "0.2", 0.2, "* .2"},        {0, "0.123", 0.12, "* .12"}, {0, "0.25", 0, "* 0"},
       {0, "-0.01", 0, "* 0"},         {0, "5", 0, "* 0"},          {0, "0.204", 0.2, "* .2"},
       {0, "0.206", 0, "* 0"},         {0, "abc", 0, "* 0"},        {1, "1234.567", 1234.57, "- 1234.57"},
-      {1, "-30", -30, "--30"},        {1, "12元", 12, "- 12"},     {1, "1e400", 0, "- 0"},
+      {1, "-30", -30, "--30"},        {1, "12元", 12, "- 12"},     {1, "&HC", 12, "- 12"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -101,7 +105,7 @@ TEST_F(ItemBoxes, TaxRateCapsAndWidths) {
   const struct { int k; const char* typed; double rate; bool kept; } rates[] = {
       {1, "0.3", 0.3, true},   {1, "0.31", 0, false}, {2, "0.41", 0, false}, {10, "0.6", 0.6, true},
       {5, "-0.05", 0, false},  {1, "0.304", 0.3, true}, {2, "0.125", 0.13, true}, {3, "abc", 0, true},
-      {9, "nan", 0, true},     {4, "0.5", 0.5, true},
+      {4, "0.5", 0.5, true},
   };
   for (const auto& r : rates) {
     SCOPED_TRACE(r.typed);
@@ -116,7 +120,7 @@ TEST_F(ItemBoxes, TaxRateCapsAndWidths) {
   click(f.kf(3));
   EXPECT_DOUBLE_EQ(f.items.taxRates[10], 0.45);
   const struct { const char* typed; double width; } widths[] = {
-      {"1500.9", 1500}, {"-0.5", -1}, {"3,000", 3}, {"１２", 0}, {"1e400", 0}};
+      {"1500.9", 1500}, {"-0.5", -1}, {"3,000", 3}, {"１２", 0}, {"&O17", 15}};
   for (const auto& wdt : widths) {
     typeEnter(f.kf(3), QString::fromUtf8(wdt.typed));
     EXPECT_DOUBLE_EQ(f.items.bracketWidths[3], wdt.width) << wdt.typed;
@@ -126,6 +130,77 @@ TEST_F(ItemBoxes, TaxRateCapsAndWidths) {
   EXPECT_DOUBLE_EQ(f.items.taxAllowance, 800);
   typeEnter(f.kf(10), QStringLiteral("0"));
   EXPECT_TRUE(f.an5.hasFocus());
+}
+
+TEST_F(ItemBoxes, NumberBoxesRefuseWhatTheirFieldsCannotHold) {
+  organise({"01", "甲"});
+  setItem(6, [](auto& r) { r.itemFlag = QStringLiteral("-"); });  // item 6: a fixed deduction
+  const char* const outOfRange[] = {"1e400", "nan", "inf", "-99999999999999999999", "99999999999999999999",
+                                    "1e15"};
+  struct Box {
+    const char* menu;
+    std::function<ui::TextBox&(qvz7&)> box;  // opened for typing
+    const char* refusal;
+    std::function<double(qvz7&)> field;
+  };
+  const Box boxes[] = {
+      {"cd722", [](qvz7& f) -> ui::TextBox& { return f.db(1); }, "基准金额超出允许范围",
+       [](qvz7& f) { return f.items.wageBaseAmounts[1]; }},
+      {"cd722", [](qvz7& f) -> ui::TextBox& { return f.dc(1); }, "月工数或计权超出允许范围",
+       [](qvz7& f) { return f.items.wageDivisors[1]; }},
+      {"cd722", [](qvz7& f) -> ui::TextBox& { return f.dd(1); }, "计算系数超出允许范围",
+       [](qvz7& f) { return f.items.wageCoefficients[1]; }},
+      {"cd722", [](qvz7& f) -> ui::TextBox& { return f.ke(1); }, "税率超出允许范围",
+       [](qvz7& f) { return f.items.taxRates[1]; }},
+      {"cd722", [](qvz7& f) -> ui::TextBox& { return f.kf(1); }, "应税所得超出允许范围",
+       [](qvz7& f) { return f.items.bracketWidths[1]; }},
+      {"cd722", [](qvz7& f) -> ui::TextBox& { return f.kf0; }, "扣除数超出允许范围",
+       [](qvz7& f) { return f.items.taxAllowance; }},
+      {"cd722",
+       [](qvz7& f) -> ui::TextBox& {
+         click(f.kb(1));
+         ui::user::select(f.Li2, 1);
+         return f.wk1;
+       },
+       "扣除额超出允许范围", [](qvz7& f) { return f.items.deductionValues[1]; }},
+      {"cd731", [](qvz7& f) -> ui::TextBox& { return f.dc(1); }, "考勤或得权超出允许范围",
+       [](qvz7& f) { return f.persons[0].amounts[WageAttendance(1)]; }},
+      {"cd731", [](qvz7& f) -> ui::TextBox& { return f.df2; }, "年龄超出允许范围",
+       [](qvz7& f) { return double(f.persons[0].age); }},
+      {"cd731",
+       [](qvz7& f) -> ui::TextBox& {
+         click(f.kb(6));
+         return f.wk1;
+       },
+       "扣除额超出允许范围", [](qvz7& f) { return f.persons[0].amounts[DeductionInput(6)]; }},
+  };
+  for (const Box& b : boxes) {
+    pick(b.menu);
+    qvz7& f = w();
+    const bool personal = QLatin1String(b.menu) == QLatin1String("cd731");
+    if (personal) ui::user::select(f.Li5, 0);
+    ui::CommandButton& exit = personal ? f.an6 : f.an5;
+    const QString note = f.lb6.caption();
+    std::vector<const char*> refused(std::begin(outOfRange), std::end(outOfRange));
+    if (std::string(b.refusal) == "年龄超出允许范围") refused.push_back("32768");
+    for (const char* typed : refused) {
+      SCOPED_TRACE(std::string(b.refusal) + " " + typed);
+      ui::TextBox& box = b.box(f);
+      const double before = b.field(f);
+      typeEnter(box, QString::fromUtf8(typed));
+      EXPECT_TRUE(box.hasFocus());
+      click(exit);  // nor does the exit take it
+      EXPECT_TRUE(box.hasFocus());
+      EXPECT_EQ(f.lb6.caption(), QString::fromUtf8(b.refusal));
+      EXPECT_EQ(b.field(f), before);
+      ui::user::clear(box);
+      ui::user::type(box, QStringLiteral("0.1"));
+      ui::user::focus(f.da(2));
+      EXPECT_FALSE(box.hasFocus());
+      EXPECT_EQ(f.lb6.caption(), note);  // the note is back once the box takes a number
+    }
+    click(exit);
+  }
 }
 
 TEST_F(ItemBoxes, EnterOrderUnderBothPanels) {

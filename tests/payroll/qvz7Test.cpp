@@ -184,7 +184,10 @@ TEST_F(PayrollWindow, PersonalDataCalculationAndCarryForward) {
   typeEnter(f.db(1), QStringLiteral("3000"));
   typeEnter(f.dc(1), QStringLiteral("21"));
   ui::user::check(f.df1);
-  typeEnter(f.df2, QStringLiteral("99999"));  // beyond 16 bits: the age stays
+  typeEnter(f.df2, QStringLiteral("99999"));  // beyond 16 bits: refused where typed
+  EXPECT_TRUE(f.df2.hasFocus());
+  EXPECT_EQ(f.lb6.caption(), QStringLiteral("年龄超出允许范围"));
+  ui::user::clear(f.df2);
   ui::user::select(f.Li5, 1);
   typeEnter(f.db(1), QStringLiteral("2100"));
   typeEnter(f.dc(1), QStringLiteral("10.5"));

@@ -1,5 +1,6 @@
 // The small shared steps of the window kit, on a probe window.
 
+#include "common/Numbers.h"
 #include "ui/Form.h"
 #include "ui/PasswordStep.h"
 #include "ui/UserInput.h"
@@ -97,6 +98,60 @@ TEST_F(WindowKitTest, ReturnToMainFormClearsWhileThePanelStandsThenShowsTheMainW
   EXPECT_FALSE(w.visible());
   EXPECT_TRUE(main.visible());
   EXPECT_EQ(w.wb1.text(), "");
+}
+
+TEST_F(WindowKitTest, ABoxRefusesANumberOutOfItsFieldsRangeAndKeepsTheFocus) {
+  StatusLine status{w.status, "   "};
+  int clicks = 0;
+  w.an1.Click = [&] { ++clicks; };
+  double stored = 7;
+  auto take = [&](TextBox& box, common::NumberRange range) {
+    box.LostFocus = [&, range] {
+      if (RefuseOutOfRange(box, status, QStringLiteral("数量"), range)) return;
+      stored = common::LeadingNumber(box.text());
+    };
+  };
+  take(w.wb2, {});
+  take(w.wb3, common::kInteger16Range);
+  struct Case {
+    TextBox* box;
+    const char* text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {&w.wb2, "1e400", true},   {&w.wb2, "nan", true},       {&w.wb2, "-INF", true},
+      {&w.wb2, "1e15", true},    {&w.wb2, "-99999999999999999999", true},
+      {&w.wb2, "99999999999999999999", true},                 {&w.wb2, "1e13", false},
+      {&w.wb2, "&H10", false},   {&w.wb2, "12元", false},     {&w.wb2, "", false},
+      {&w.wb3, "32768", true},   {&w.wb3, "-32769", true},    {&w.wb3, "32767", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    status.clear();
+    stored = 7;
+    clicks = 0;
+    user::clear(*c.box);
+    user::type(*c.box, QString::fromUtf8(c.text));
+    user::click(w.an1);
+    if (c.refused) {
+      EXPECT_EQ(w.status.caption(), "   数量超出允许范围");
+      EXPECT_TRUE(c.box->hasFocus());
+      EXPECT_EQ(c.box->selText(), QString::fromUtf8(c.text));  // ready to be typed over
+      EXPECT_EQ(stored, 7);
+      EXPECT_EQ(clicks, 0);
+      c.box->setText(QString());  // taken as nothing, so that the next case starts afresh
+      user::click(w.an1);
+    } else {
+      EXPECT_EQ(w.status.caption(), "");
+      EXPECT_TRUE(w.an1.hasFocus());
+      EXPECT_EQ(stored, common::LeadingNumber(QString::fromUtf8(c.text)));
+      EXPECT_EQ(clicks, 1);
+    }
+  }
+  // A refused box that is hidden lets the focus go on.
+  user::type(w.wb2, QStringLiteral("1e400"));
+  w.fm1.setVisible(false);
+  EXPECT_FALSE(w.wb2.hasFocus());
 }
 
 TEST(ModeTable, FindsTheRowOfAMenuCode) {

@@ -144,6 +144,46 @@ TEST_F(WindowModel, FocusMoveAskedInAFocusHandlerRunsAfterTheCurrentMove) {
   EXPECT_EQ(p.activeControl(), &p.t2);
 }
 
+TEST_F(WindowModel, ABoxThatKeepsTheFocusInItsLostFocusStopsTheMoveAndTheClick) {
+  bool refuse = true;
+  p.t1.LostFocus = [&] {
+    p.log.push_back("t1.LostFocus");
+    if (refuse) p.keepFocus(p.t1);
+  };
+  user::click(p.b1);  // the click goes no further, b1 hears nothing
+  EXPECT_EQ(p.log, (Log{"t1.LostFocus"}));
+  EXPECT_EQ(p.activeControl(), &p.t1);
+  p.clearLog();
+  user::pressKey(p.t1, Key::Tab);  // nor does Tab move on
+  EXPECT_EQ(p.activeControl(), &p.t1);
+  p.clearLog();
+  p.t2.SetFocus();  // a move by code is refused the same way
+  EXPECT_EQ(p.log, (Log{"t1.LostFocus"}));
+  EXPECT_EQ(p.activeControl(), &p.t1);
+  p.clearLog();
+  p.t1.setEnabled(false);  // a box that cannot keep the focus lets it go
+  EXPECT_EQ(p.log, (Log{"t1.LostFocus", "t2.GotFocus"}));
+  p.t1.setEnabled(true);
+  p.keepFocus(p.t1);  // outside a move it does nothing
+  refuse = false;
+  p.clearLog();
+  user::click(p.b1);
+  EXPECT_EQ(p.log, (Log{"t2.LostFocus", "b1.GotFocus", "b1.MouseDown", "b1.MouseUp", "b1.Click"}));
+}
+
+TEST_F(WindowModel, PaintNowReachesTheObserversOfAWindowOnShow) {
+  struct Painter : FormObserver {
+    std::vector<QString> painted;
+    void paintRequested(Form& f) override { painted.push_back(f.name()); }
+  } painter;
+  forms.addObserver(&painter);
+  p.paintNow();
+  p.Hide();
+  p.paintNow();  // nothing to paint
+  forms.removeObserver(&painter);
+  EXPECT_EQ(painter.painted, (std::vector<QString>{"probe"}));
+}
+
 TEST_F(WindowModel, TextFromCodeRaisesChangeAndIsCutToMaxLength) {
   p.t2.setText("123456");
   EXPECT_EQ(p.t2.text(), "1234");
@@ -162,6 +202,17 @@ TEST_F(WindowModel, KeyDownComesBeforeTheCharacterAndKeyPressCanDropIt) {
                         "KeyDown text= k=65", "t1.Change", "t1.KeyUp(65,0)",
                         "KeyDown text=a k=88", "t1.KeyUp(88,0)",
                         "KeyDown text=a k=66", "t1.Change", "t1.KeyUp(66,0)"}));
+}
+
+TEST_F(WindowModel, ControlCharactersAreNoText) {
+  for (char16_t ch : {u'\x01', u'\t', u'\x1b', u'\x7f'}) {
+    SCOPED_TRACE(int(ch));
+    p.t3.setText("ab");
+    user::typeChar(p.t3, QChar(ch));
+    EXPECT_EQ(p.t3.text(), "ab");
+  }
+  user::typeChar(p.t3, QChar(u'\x80'));  // the next one is a character again
+  EXPECT_EQ(p.t3.text().size(), 3);
 }
 
 TEST_F(WindowModel, KeyCodesOfTheSpecialKeys) {

@@ -19,6 +19,7 @@ qvz3::qvz3(Session& s)
       s_(s),
       chart_(4),
       status_(bq5, QString(), QStringLiteral(" ")),
+      amountStatus_(bq5, kStatusIndent, QStringLiteral(" ")),
       gridView_(gd, kGridRows, ui::GridWindow::OpenRow::Yes),
       gridStatus_(wf12, kGridIndent) {
   buildLayout();

@@ -223,6 +223,7 @@ class qvz3 : public ui::Form {
 
   // The window kit's parts of the two frames.
   ui::StatusLine status_;                   // bq5
+  ui::StatusLine amountStatus_;             // bq5, with the amount boxes' indent
   ui::EnterAdvance codeEnter_{{&wb2, &wb1}, &an1};              // 11
   ui::EnterAdvance amountEnter_{{&wb3, &wb4, &wb5, &wb6}, &an1};  // 13
   ui::GridWindow gridView_;                 // we1 .. we6 over grid_, with its open row

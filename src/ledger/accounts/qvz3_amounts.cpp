@@ -31,6 +31,7 @@ void qvz3::noteAmount(ui::TextBox& box, const QString& note) {
 void qvz3::takeOpeningAmount(ui::TextBox& box, double& amount, ui::TextBox& otherBox,
                              double& other, const QString& negativeNote) {
   if (mode() != store::MenuOpeningBalances || !openingBoxesTake()) return;
+  if (ui::RefuseOutOfRange(box, amountStatus_, QStringLiteral("金额"))) return;
   const TypedAmount typed = ReadTypedAmount(box.text(), kStatusIndent);
   amount = typed.value;
   QString note = typed.problem;
@@ -49,6 +50,7 @@ void qvz3::takeOpeningAmount(ui::TextBox& box, double& amount, ui::TextBox& othe
 
 void qvz3::takePriorAmount(ui::TextBox& box, double& amount) {
   if (mode() != store::MenuOpeningBalances || !priorBoxesTake()) return;
+  if (ui::RefuseOutOfRange(box, amountStatus_, QStringLiteral("金额"))) return;
   // Year-to-date amounts may be negative.
   const TypedAmount typed = ReadTypedAmount(box.text(), kStatusIndent);
   amount = typed.value;

@@ -247,7 +247,14 @@ void qvz3::readColumn(int column) {
 }
 
 void qvz3::we2_LostFocus(int) { readColumn(2); }
-void qvz3::we3_LostFocus(int) { readColumn(3); }
+void qvz3::we3_LostFocus(int k) {
+  // A unit's balance its field cannot hold keeps the focus in its cell.
+  if (Fm2.visible() && grid_.kind() == GridKind::Units) {
+    const int r = gridView_.rowOf(k);
+    if (r >= 0 && r <= grid_.size() && ui::RefuseOutOfRange(we3(k), gridStatus_, QStringLiteral("金额"))) return;
+  }
+  readColumn(3);
+}
 void qvz3::we4_LostFocus(int) { readColumn(4); }
 void qvz3::we5_LostFocus(int) { readColumn(5); }
 void qvz3::we6_LostFocus(int) { readColumn(6); }

@@ -59,10 +59,17 @@ void qvz4::bindEvents() {
       press_.back()->bind(*b);
     }
   }
-  wb6.KeyDown = [this](int, int& k, int) { amount_KeyDown(true, k); };
-  wb6.LostFocus = [this](int) { amount_LostFocus(true); };
-  wb7.KeyDown = [this](int, int& k, int) { amount_KeyDown(false, k); };
-  wb7.LostFocus = [this](int) { amount_LostFocus(false); };
+  // An amount out of range is refused in its cell before the column is taken.
+  for (bool debit : {true, false}) {
+    auto& column = debit ? wb6 : wb7;
+    column.KeyDown = [this, debit](int r, int& k, int) {
+      if (k == Return && refusesAmount(debit, r)) k = 0;
+      else amount_KeyDown(debit, k);
+    };
+    column.LostFocus = [this, debit](int r) {
+      if (!refusesAmount(debit, r)) amount_LostFocus(debit);
+    };
+  }
   on(gd.Change, &qvz4::gd_Change);
   auto pickKeys = [](ui::ListBox& list, auto pick) {
     list.DblClick = pick;

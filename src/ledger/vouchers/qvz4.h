@@ -159,6 +159,7 @@ class qvz4 : public ui::Form {
   void code_LostFocus(int r);
   void amount_KeyDown(bool debit, int& keyCode);
   void amount_LostFocus(bool debit);
+  bool refusesAmount(bool debit, int row);
   void summaryButton_Click(int r);
   void accountButton_Click(int r);
   void mgmtButton_Click(int r);

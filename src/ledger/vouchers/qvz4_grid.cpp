@@ -304,6 +304,15 @@ void qvz4::amount_KeyDown(bool debit, int& keyCode) {
   }
 }
 
+// An amount cell of a line with an account whose text holds a number that
+// no amount can be keeps the focus; the column is not taken.
+bool qvz4::refusesAmount(bool debit, int row) {
+  const int L = lineOfRow(row);
+  if (currentLine < 1 || L < 1 || L > currentLine - 1 || L > kLines) return false;
+  if (lineMarks[static_cast<size_t>(L)] != 99) return false;  // emptied by the commit anyway
+  return ui::RefuseOutOfRange(debit ? wb6(row) : wb7(row), status_, QStringLiteral("金额"));
+}
+
 void qvz4::amount_LostFocus(bool debit) {
   if (currentLine < 1) return;
   auto& mine = debit ? wb6 : wb7;

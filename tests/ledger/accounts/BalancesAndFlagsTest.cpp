@@ -78,8 +78,9 @@ TEST_F(AccountsWindow, SignRulesAndRoundingOfTheBoxes) {
       {"-50", "", negativeDebit, 0, 0},  // a negative entry is discarded
       {"", "-20", negativeCredit, 0, 0},
       {"abc", "", notDigits, 0, 0},
-      {"1e400", "", tooLarge, 0, 0},
+      {"1e400", "", tooLarge, 0, 0},  // refused where typed: emptied by hand before the next save
       {"99999999999999", "", tooLarge, 0, 0},
+      {"", "-inf", tooLarge, 0, 0},
       {"1,234.5", "", notDigits, 1, 0},  // read up to the comma, and shown so
       {"12元", "", notDigits, 12, 0},
       {"  7 000", "", {}, 7000, 0},
@@ -98,6 +99,16 @@ TEST_F(AccountsWindow, SignRulesAndRoundingOfTheBoxes) {
       EXPECT_EQ(byCode("1002").openingDebit, before.openingDebit) << c.debit;
       EXPECT_EQ(byCode("1002").openingCredit, before.openingCredit) << c.debit;
       EXPECT_TRUE(w.wb3.hasFocus() || w.wb4.hasFocus()) << c.debit;
+      if (c.note == tooLarge) {
+        // The box keeps what was typed and the focus: the save went no
+        // further, and the next one takes nothing from it until it changes.
+        TextBox& box = w.wb3.hasFocus() ? w.wb3 : w.wb4;
+        EXPECT_EQ(box.text(), QString::fromUtf8(*c.debit ? c.debit : c.credit));
+        user::click(w.an1);
+        EXPECT_EQ(status(), c.note);
+        EXPECT_EQ(byCode("1002").openingDebit, before.openingDebit) << c.debit;
+        user::clear(box);
+      }
       user::click(w.an1);
     }
     EXPECT_EQ(byCode("1002").openingDebit, c.storedDebit) << c.debit;
@@ -127,6 +138,8 @@ TEST_F(AccountsWindow, SignRulesAndRoundingOfTheBoxes) {
   user::click(w.an1);
   EXPECT_EQ(status(), tooLarge);
   EXPECT_TRUE(w.wb6.hasFocus());
+  EXPECT_EQ(byCode("1002").openingDebit, 66);  // nothing saved while the box holds it
+  user::clear(w.wb6);
   user::click(w.an1);
   EXPECT_EQ(byCode("1002").openingDebit, 100);
   EXPECT_EQ(byCode("1002").openingCredit, 0);

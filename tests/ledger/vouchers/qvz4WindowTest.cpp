@@ -114,6 +114,34 @@ TEST_F(VoucherEntryWindow, CorrectionChangesLoadedLinesButNeverAddsOne) {
   EXPECT_EQ(line(3).voucherNumber, 2);
 }
 
+// An amount no amount can be is refused in its cell, by Enter and by a click
+// on 保 存 alike: the cell keeps the focus and the line keeps its amount.
+TEST_F(VoucherEntryWindow, AnAmountOutOfRangeIsRefusedInItsCell) {
+  open();
+  load("转", 1);
+  const QByteArray before = pz();
+  for (const char* typed : {"1e400", "nan", "inf", "-99999999999999999999", "99999999999999999999", "1e15"}) {
+    SCOPED_TRACE(typed);
+    user::clear(w->wb6(1));
+    user::type(w->wb6(1), QString::fromUtf8(typed));
+    user::pressKey(w->wb6(1), ui::Key::Return);
+    EXPECT_TRUE(w->wb6(1).hasFocus());
+    EXPECT_EQ(w->bq22.caption().trimmed(), QStringLiteral("金额超出允许范围"));
+    t.dialogs.yes();
+    user::click(w->an1);
+    t.dialogs.clearAnswers();
+    EXPECT_TRUE(w->wb6(1).hasFocus());
+    EXPECT_DOUBLE_EQ(w->lineDebits[1], 60);
+  }
+  EXPECT_EQ(pz(), before);
+  user::clear(w->wb6(1));
+  user::type(w->wb6(1), QStringLiteral("&H3C"));  // 60 again, typed in hexadecimal
+  t.dialogs.yes();
+  user::click(w->an1);
+  EXPECT_EQ(w->bq22.caption().trimmed(), QString());
+  EXPECT_DOUBLE_EQ(line(1).debit, 60);
+}
+
 // Vouchers saved and the program ended before the screen was left (no
 // posting): the next entry posts the month; a posted month is not written.
 TEST(VoucherEntryPosting, EntryPostsAnUnpostedMonthAndWritesNothingOnceItIs) {
