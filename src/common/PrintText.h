@@ -18,7 +18,7 @@ void PrintTitle(PageCanvas& c, double x, double y, const QString& title);
 // Year and month as number items at (x, y): " 2010 年 3 月".
 void PrintYearMonth(PageCanvas& c, double x, double y, int year, int month);
 
-// A text that must keep every character (a specification such as
+// A text that must keep every character (an item's size (规格) such as
 // "HRB400 Φ25") inside `width` twips at the print position: trimmed; where
 // it is wider, without its inner blanks; where it is still wider, smaller
 // (PageCanvas::printFitted).

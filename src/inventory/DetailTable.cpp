@@ -128,7 +128,7 @@ int Item(common::PageCanvas& c, const InventoryItemRecord& r, int L) {
   double y = L * P + 80;
   Text(c, 240, y, r.itemCode.trimmed());
   Text(c, 1010, y, r.itemName.trimmed().left(5));
-  // Every character of the specification, inside its column up to the
+  // Every character of the item's size (规格), inside its column up to the
   // unit's rule.
   c.moveTo(1990, y);
   common::PrintSqueezed(c, r.specification, 2910 - 1990);

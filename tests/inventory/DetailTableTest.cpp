@@ -116,7 +116,7 @@ TEST(DetailPrint, HeadItemsBreakAndFooters) {
     // The first item: quantity line at 2040, amount line at 2320.
     EXPECT_TRUE(lines.contains("text 240 2040 s9 \"1001\""));
     EXPECT_TRUE(lines.contains("text 1010 2040 s9 \"螺纹钢筋热\""));
-    // Every character of the specification, smaller to fit its column.
+    // Every character of the item's size (规格), smaller to fit its column.
     EXPECT_TRUE(lines.contains("text 1990 2084 s6.50 \"HRB400Φ25毫米\""));
     EXPECT_TRUE(lines.contains("text 3300 2040 s9 \"          2\""));
     EXPECT_TRUE(lines.contains("text 3300 2320 s9 \"         20.00\""));

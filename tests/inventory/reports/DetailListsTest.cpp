@@ -308,7 +308,7 @@ TEST_F(DetailLists, EveryLayoutPrintsItsFrameAndALongListFlows) {
 }
 
 // Every layout with rows as wide as their fields and amounts as wide as
-// their forms stays on the paper, and a specification keeps every character
+// their forms stays on the paper, and an item's size (规格) keeps every character
 // (without its blank, smaller where its column is narrow).
 TEST(DetailListPrint, EveryLayoutOnThePaper) {
   const DetailPrintHead head{QStringLiteral("中国建筑第八工程局第三建设"), 2010, 12, QStringLiteral("估价入库"),

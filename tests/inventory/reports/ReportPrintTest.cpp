@@ -228,7 +228,7 @@ TEST(SummaryPrint, SalesSummaryEmptyCellsAndAFlowOntoASecondSheet) {
   EXPECT_EQ(TextsAt(second, ySecondTotal).size(), 1);  // no 0.00 under the amounts
 }
 
-// The summaries and the item ledger with names, codes and specifications as
+// The summaries and the item ledger with names, codes and sizes (规格) as
 // long as their fields and amounts as wide as their forms, over several
 // sheets, stay on the paper.
 TEST(ReportPrint, OnThePaper) {
