@@ -1,11 +1,8 @@
 #include "store/Gbk.h"
 
-#include <iconv.h>
-
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 
 namespace vz::store {
 
@@ -16,89 +13,27 @@ constexpr int kTrailFirst = 0x40, kTrailLast = 0xFE;
 constexpr int kTrailCount = kTrailLast - kTrailFirst + 1;
 constexpr char16_t kReplacement = 0xFFFD;
 
-// Conversion tables, built once from glibc's CP936 converter.
+// The conversion tables, written at build time from the C library's CP936
+// converter (src/store/gen/MakeGbkTables.cpp):
 //   decode[(lead - 0x81) * 191 + (trail - 0x40)]: the character of a
 //   double-byte code, 0 when the pair is not a character;
 //   single[b]: the character of single byte b >= 0x80, 0 when none;
 //   encode[c]: the code of BMP character c: 0 = none, below 0x100 a single
 //   byte, else lead << 8 | trail.
+#include "store/GbkTables.inc"
+
 struct Tables {
-  char16_t decode[(kLeadLast - kLeadFirst + 1) * kTrailCount] = {};
-  char16_t single[256] = {};
-  uint16_t encode[65536] = {};
+  const char16_t* decode;
+  const char16_t* single;
+  const uint16_t* encode;
 };
 
-// Converts one GBK byte sequence to one UTF-16 unit; 0 when it is not exactly
-// one BMP character.
-char16_t IconvDecode(iconv_t cd, const unsigned char* in, size_t n) {
-  char16_t out[2] = {};
-  char* ip = reinterpret_cast<char*>(const_cast<unsigned char*>(in));
-  char* op = reinterpret_cast<char*>(out);
-  size_t il = n, ol = sizeof out;
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1) || il != 0) return 0;
-  if (sizeof out - ol != 2) return 0;
-  return out[0];
-}
-
-// The CP936 bytes of one BMP character as glibc writes them; 0 when none.
-uint16_t IconvEncode(iconv_t cd, char16_t c) {
-  unsigned char out[4] = {};
-  char* ip = reinterpret_cast<char*>(&c);
-  char* op = reinterpret_cast<char*>(out);
-  size_t il = 2, ol = sizeof out;
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) return 0;
-  size_t n = sizeof out - ol;
-  if (n == 1) return out[0];
-  if (n == 2) return static_cast<uint16_t>(out[0] << 8 | out[1]);
-  return 0;
-}
-
-std::unique_ptr<Tables> BuildTables() {
-  auto t = std::make_unique<Tables>();
-  iconv_t dec = iconv_open("UTF-16LE", "CP936");
-  iconv_t enc = iconv_open("CP936", "UTF-16LE");
-  if (dec == reinterpret_cast<iconv_t>(-1) || enc == reinterpret_cast<iconv_t>(-1))
-    throw std::runtime_error("the CP936 converter of the C library is missing");
-
-  for (int b = 0; b < 0x80; ++b) {
-    t->single[b] = static_cast<char16_t>(b);
-    t->encode[b] = static_cast<uint16_t>(b);
-  }
-  for (int b = 0x80; b < 0x100; ++b) {
-    unsigned char in = static_cast<unsigned char>(b);
-    char16_t c = IconvDecode(dec, &in, 1);
-    t->single[b] = c;
-  }
-  for (int lead = kLeadFirst; lead <= kLeadLast; ++lead) {
-    for (int trail = kTrailFirst; trail <= kTrailLast; ++trail) {
-      if (trail == 0x7F) continue;
-      unsigned char in[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)};
-      t->decode[(lead - kLeadFirst) * kTrailCount + (trail - kTrailFirst)] =
-          IconvDecode(dec, in, 2);
-    }
-  }
-  // The encode table is the inverse of the decode tables; where two codes
-  // give one character, the converter's own choice decides.
-  auto put = [&](char16_t c, uint16_t code) {
-    if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) return;
-    if (t->encode[c] == 0) t->encode[c] = code;
-    else if (t->encode[c] != code) t->encode[c] = IconvEncode(enc, c);
-  };
-  for (int b = 0x80; b < 0x100; ++b) put(t->single[b], static_cast<uint16_t>(b));
-  for (int lead = kLeadFirst; lead <= kLeadLast; ++lead)
-    for (int trail = kTrailFirst; trail <= kTrailLast; ++trail)
-      put(t->decode[(lead - kLeadFirst) * kTrailCount + (trail - kTrailFirst)],
-          static_cast<uint16_t>(lead << 8 | trail));
-  iconv_close(dec);
-  iconv_close(enc);
-  return t;
-}
+static_assert(sizeof kGbkDecode / sizeof kGbkDecode[0] == (kLeadLast - kLeadFirst + 1) * kTrailCount);
+static_assert(sizeof kGbkSingle / sizeof kGbkSingle[0] == 256 && sizeof kGbkEncode / sizeof kGbkEncode[0] == 65536);
 
 const Tables& T() {
-  static const std::unique_ptr<Tables> tables = BuildTables();
-  return *tables;
+  static constexpr Tables tables{kGbkDecode, kGbkSingle, kGbkEncode};
+  return tables;
 }
 
 // The GBK code of the character at text[i] and how many QChars it takes.

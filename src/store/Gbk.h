@@ -2,7 +2,8 @@
 // Text in code page 936 (GBK), the encoding of every text field on disk.
 //
 // The program works with QString everywhere; conversion happens only at the
-// record boundary, through tables built once from glibc iconv ("CP936").
+// record boundary, through tables written at build time from glibc iconv
+// ("CP936"; src/store/gen/MakeGbkTables.cpp), so a start builds none.
 // A character that GBK cannot hold is written as '?'. A byte sequence that is
 // not valid GBK reads as U+FFFD.
 //
