@@ -10,12 +10,20 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 namespace vz::store {
 
 namespace {
+
+// Versions are drawn from one counter for every RecordFiles, so that no two
+// file states share one.
+uint64_t NewVersion() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -126,6 +134,7 @@ void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, b
       if (fd < 0) throw StoreError("open", path, errno);
       if (layer_.close(fd) != 0) throw StoreError("close", path, errno);
       shared->data.clear();
+      shared->version = NewVersion();
       shared->unsynced = true;
     }
     files_[file] = std::move(shared);
@@ -159,6 +168,7 @@ void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, b
     got += static_cast<size_t>(r);
   }
   f->data.resize(got);
+  f->version = NewVersion();
   f->fd = fd;
   f->path = path;
   f->recordLength = recordLength;
@@ -193,6 +203,10 @@ const RecordFiles::OpenFile& RecordFiles::checked(FileNo file, const char* opera
 
 RecordFiles::OpenFile& RecordFiles::checked(FileNo file, const char* operation) {
   return const_cast<OpenFile&>(std::as_const(*this).checked(file, operation));
+}
+
+uint64_t RecordFiles::version(FileNo file) const {
+  return checked(file, "read").version;
 }
 
 const std::vector<char>& RecordFiles::image(FileNo file) const {
@@ -241,6 +255,7 @@ void RecordFiles::writeRaw(FileNo file, int first, const char* data, int recordL
   if (f.batchDepth == 0) writeAll(f, data, n, off);
   if (f.data.size() < off + n) f.data.resize(off + n, 0);
   std::memcpy(f.data.data() + off, data, n);
+  f.version = NewVersion();
   if (f.batchDepth > 0) {
     if (f.dirtyEnd <= f.dirtyBegin) {
       f.dirtyBegin = off;

@@ -33,6 +33,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -160,6 +161,13 @@ class RecordFiles {
 
   FileLayer& layer() { return layer_; }
 
+  // A number for the file's records as they are now: it changes with every
+  // write to the file (through any number it is open under) and whenever the
+  // file is opened or emptied, and no two states of any file seen through
+  // any RecordFiles ever get the same one. Work derived from a file's records
+  // can be skipped while the number it was derived from still holds.
+  uint64_t version(FileNo file) const;
+
   // The file's bytes as held in memory (for checks and tests).
   const std::vector<char>& image(FileNo file) const;
 
@@ -174,6 +182,7 @@ class RecordFiles {
     int batchDepth = 0;
     size_t dirtyBegin = 0, dirtyEnd = 0;  // changed span while batching
     bool unsynced = false;  // written (or emptied) since its last sync
+    uint64_t version = 0;   // see version()
   };
 
   void openWith(FileNo file, const QString& path, int recordLength, bool truncate);

@@ -41,8 +41,12 @@
 //   amount or date no voucher can hold, stops it with StoreError "damaged"
 //   before anything is written.
 //
-// Cost: linear in accounts plus n log n in lines (one hash look-up per line,
-// one stable sort).
+// Cost: linear in accounts and lines (one hash look-up per line, a radix
+// sort of the order). A posting on the files remembers the versions of ZH
+// and PZ it left (RecordFiles::version) with the counters, month and code
+// length it read; asked again while all of them hold, it reads nothing of PZ
+// and writes nothing, so that the program posts once per change wherever it
+// asks for a posted month.
 //
 //   // The pure work, for records held in memory (the month-end applies it to
 //   // next month's records before it writes them):
