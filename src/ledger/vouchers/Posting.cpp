@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -105,10 +106,11 @@ void RollUpLevel(std::vector<Amounts>& acc, const std::vector<std::string>& code
 class LeafTable {
  public:
   explicit LeafTable(size_t leaves) {
-    size_t size = 16;
-    while (size < leaves * 2) size *= 2;
-    slots_.assign(size, Slot{});
-    mask_ = size - 1;
+    int bits = 4;
+    while ((size_t{1} << bits) < leaves * 2) ++bits;
+    slots_.assign(size_t{1} << bits, Slot{});
+    mask_ = (size_t{1} << bits) - 1;
+    shift_ = 64 - bits;
   }
   void add(uint64_t key, size_t account) {
     for (size_t i = Hash(key) & mask_;; i = (i + 1) & mask_) {
@@ -132,9 +134,11 @@ class LeafTable {
     uint64_t key = 0;
     size_t account = 0;
   };
-  static size_t Hash(uint64_t k) { return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> 32); }
+  // The top bits of the product, which every byte of the code reaches.
+  size_t Hash(uint64_t k) const { return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> shift_); }
   std::vector<Slot> slots_;
   size_t mask_ = 0;
+  int shift_ = 60;
 };
 
 // The posting of the accounts given by their trimmed codes and amounts.
@@ -226,6 +230,24 @@ PostedMonth PostingInputs(const store::RecordFiles& files, const store::SharedSt
 }  // namespace
 
 uint64_t CodeKey(const char* p, int width) {
+  if (width == 8) {
+    // The eight bytes at once: the end is the first zero byte, leading and
+    // trailing blanks are dropped by shifting them out.
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const uint64_t zeros = (w - kOnes) & ~w & kHighs;
+    const int n = zeros ? std::countr_zero(zeros) / 8 : 8;
+    if (n < 8) w &= (uint64_t{1} << (8 * n)) - 1;
+    const uint64_t blanks = 0x2020202020202020ull;
+    const uint64_t diff = (w ^ blanks) & (n == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1);
+    if (diff == 0) return 0;  // blank
+    const int lead = std::countr_zero(diff) / 8;
+    const int end = 8 - std::countl_zero(diff) / 8;  // after the last byte that is no blank
+    w >>= 8 * lead;
+    const int keep = end - lead;
+    return keep == 8 ? w : w & ((uint64_t{1} << (8 * keep)) - 1);
+  }
   int n = 0;
   while (n < width && p[n] != 0) ++n;
   int b = 0;
@@ -307,22 +329,22 @@ std::vector<int> VoucherOrder(std::span<const PostingLine> lines, int fileMonth)
     const int month = l.voucherMonth == 0 ? fileMonth : l.voucherMonth;
     v[g] = (u16(month) << 47) | (u16(l.day) << 31) | (u16(l.voucherNumber) << 15) | g;
   }
-  constexpr int kPasses = 6;
-  std::vector<std::array<uint32_t, 256>> counts(kPasses);
-  for (auto& c : counts) c.fill(0);
-  for (uint64_t x : v)
-    for (int p = 0; p < kPasses; ++p) ++counts[static_cast<size_t>(p)][(x >> (15 + 8 * p)) & 0xFF];
-  for (int p = 0; p < kPasses; ++p) {
-    std::array<uint32_t, 256>& c = counts[static_cast<size_t>(p)];
-    const int shift = 15 + 8 * p;
-    if (n == 0 || c[(v[0] >> shift) & 0xFF] == n) continue;  // one value for all
-    uint32_t at = 0;
-    for (uint32_t& k : c) {
+  uint64_t all = ~uint64_t{0}, any = 0;  // the bits every key has, and those some key has
+  for (uint64_t x : v) {
+    all &= x;
+    any |= x;
+  }
+  for (int shift = 15; shift < 63; shift += 8) {
+    if ((((all ^ any) >> shift) & 0xFF) == 0) continue;  // one value for all
+    uint32_t at[256] = {};
+    for (uint64_t x : v) ++at[(x >> shift) & 0xFF];
+    uint32_t sum = 0;
+    for (uint32_t& k : at) {
       const uint32_t here = k;
-      k = at;
-      at += here;
+      k = sum;
+      sum += here;
     }
-    for (uint64_t x : v) w[c[(x >> shift) & 0xFF]++] = x;
+    for (uint64_t x : v) w[at[(x >> shift) & 0xFF]++] = x;
     v.swap(w);
   }
   std::vector<int> order(n);

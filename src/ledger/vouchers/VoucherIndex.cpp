@@ -3,9 +3,8 @@
 #include "common/Numbers.h"
 #include "store/Gbk.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <numeric>
 
@@ -13,8 +12,31 @@ namespace vz::ledger {
 
 QString Category3(const QString& category) { return category.left(3).leftJustified(3, u' '); }
 
+namespace {
+
+// Whether the first three characters of `category`, filled with blanks to
+// three, are `c3` (a Category3 text), without building the text.
+bool IsCategory3(const QString& category, const QString& c3) {
+  const qsizetype n = category.size();
+  for (qsizetype i = 0; i < 3; ++i)
+    if ((i < n ? category[i] : QChar(u' ')) != c3[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+
 QString VoucherEntry::listText() const {
-  return Category3(category) + u' ' + common::PlainNumberText(number);
+  // Category3(category) + ' ' + the number, built in one string.
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  QString text;
+  text.reserve(4 + (end - digits));
+  const qsizetype n = category.size();
+  for (qsizetype i = 0; i < 3; ++i) text += i < n ? category[i] : QChar(u' ');
+  text += u' ';
+  for (const char* d = digits; d < end; ++d) text += QChar(*d);
+  return text;
 }
 
 IndexLine IndexLineOf(const store::VoucherLine& line) {
@@ -46,13 +68,12 @@ VoucherIndex VoucherIndex::build(std::span<const IndexLine> lines) {
       open = false;
       continue;
     }
-    const QString c3 = Category3(l.category);
-    if (open && c3 == openCategory && l.number == openNumber) {
+    if (open && l.number == openNumber && IsCategory3(l.category, openCategory)) {
       ++ix.entries_.back().lineCount;
       continue;
     }
     open = true;
-    openCategory = c3;
+    openCategory = Category3(l.category);
     openNumber = l.number;
     ix.entries_.push_back({l.category, l.number, static_cast<int>(k) + 1, 1});
   }
@@ -63,10 +84,14 @@ void VoucherIndex::order(const QStringList& categoryNames) {
   // Rank of each entry's category in the table; those not in it come last.
   std::vector<int> rank(entries_.size(), 0);
   if (!categoryNames.isEmpty()) {
-    QHash<QString, int> rankOf;
-    for (int m = static_cast<int>(categoryNames.size()); m-- > 0;) rankOf[Category3(categoryNames[m])] = m;
-    for (size_t i = 0; i < entries_.size(); ++i)
-      rank[i] = rankOf.value(Category3(entries_[i].category), static_cast<int>(categoryNames.size()));
+    // The first name of the table with the entry's three characters.
+    QStringList c3s;
+    for (const QString& name : categoryNames) c3s << Category3(name);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      int m = 0;
+      while (m < c3s.size() && !IsCategory3(entries_[i].category, c3s[m])) ++m;
+      rank[i] = m;
+    }
   }
   std::vector<size_t> idx(entries_.size());
   std::iota(idx.begin(), idx.end(), size_t{0});
@@ -103,24 +128,40 @@ int VoucherIndex::freeNumber(const QString& category, int from) const {
 
 QStringList VacantNumbers(std::span<const IndexLine> lines, const QStringList& categoryNames) {
   constexpr int kHighest = 9999;
-  QStringList out;
-  auto listFor = [&](auto belongs, const QString& prefix) {
-    std::vector<char> used(kHighest + 1, 0);
-    int highest = 0;
-    for (const IndexLine& l : lines) {
-      if (!l.live || !belongs(l) || l.number < 1 || l.number > kHighest) continue;
-      used[static_cast<size_t>(l.number)] = 1;
-      highest = std::max(highest, l.number);
+  // One pass over the lines: the numbers used, per category of the table
+  // (names with the same first three characters share one), or for all.
+  QStringList c3s;
+  std::vector<int> slotOf;  // per name of the table: its category's slot
+  for (const QString& name : categoryNames) {
+    const QString c3 = Category3(name);
+    const qsizetype at = c3s.indexOf(c3);
+    slotOf.push_back(static_cast<int>(at >= 0 ? at : c3s.size()));
+    if (at < 0) c3s << c3;
+  }
+  const size_t slotCount = std::max<size_t>(1, static_cast<size_t>(c3s.size()));
+  std::vector<std::vector<char>> used(slotCount, std::vector<char>(kHighest + 1, 0));
+  std::vector<int> highest(slotCount, 0);
+  for (const IndexLine& l : lines) {
+    if (!l.live || l.number < 1 || l.number > kHighest) continue;
+    size_t slot = 0;
+    if (!c3s.isEmpty()) {
+      while (slot < static_cast<size_t>(c3s.size()) && !IsCategory3(l.category, c3s[static_cast<qsizetype>(slot)])) ++slot;
+      if (slot == static_cast<size_t>(c3s.size())) continue;  // a category not in the table
     }
-    for (int n = 1; n < highest; ++n)
-      if (!used[static_cast<size_t>(n)]) out << prefix + common::PlainNumberText(n);
+    used[slot][static_cast<size_t>(l.number)] = 1;
+    highest[slot] = std::max(highest[slot], l.number);
+  }
+  QStringList out;
+  auto listFor = [&](size_t slot, const QString& prefix) {
+    for (int n = 1; n < highest[slot]; ++n)
+      if (!used[slot][static_cast<size_t>(n)]) out << prefix + common::PlainNumberText(n);
   };
   if (categoryNames.isEmpty()) {
-    listFor([](const IndexLine&) { return true; }, QString());
+    listFor(0, QString());
   } else {
-    for (const QString& name : categoryNames) {
-      const QString c3 = Category3(name);
-      listFor([&](const IndexLine& l) { return Category3(l.category) == c3; }, c3 + u' ');
+    for (qsizetype m = 0; m < categoryNames.size(); ++m) {
+      const size_t slot = static_cast<size_t>(slotOf[static_cast<size_t>(m)]);
+      listFor(slot, c3s[static_cast<qsizetype>(slot)] + u' ');
     }
   }
   return out;

@@ -135,8 +135,12 @@ void qvz4::an1_Click() {
   if (lines.size() > records.size()) lines.resize(records.size());
   if (RewriteVoucher(s_.files, records, head(), lines)) linesDeleted = -1;
   vouchersChanged = -1;
+  // Only the corrected voucher's entry changes; the list stands as after a
+  // refill, nothing selected and scrolled to its top.
   index.entry(loadedListIndex).number = headNumber;
-  fillList1();
+  Li1.setList(loadedListIndex, index.entry(loadedListIndex).listText());
+  Li1.selectSilently(-1);
+  Li1.setTopIndex(0);
   an2_Click();
 }
 

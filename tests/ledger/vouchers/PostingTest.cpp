@@ -9,7 +9,9 @@
 #include "store/SharedState.h"
 #include "support/TestSession.h"
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <vector>
 
 using namespace vz;
@@ -121,25 +123,34 @@ TEST(Posting, VoucherOrderByMonthDayAndNumberKeepsFileOrderOfEqualKeys) {
   EXPECT_TRUE(VoucherOrder({}, 3).empty());
 }
 
-TEST(Posting, PostMonthWritesBalancesAndLinksAndASecondRunChangesNoByte) {
+// A month on the session's files: the chart of Chart() and three lines.
+struct PostedFiles {
   test::TestSession t;
-  auto& files = t.s.files;
-  auto& st = t.s.st;
-  files.createFolder(store::DataFolder());
-  files.open<AccountRecord>(store::FileAccounts, store::MonthFilePath(store::StemAccounts, 2010, 3));
-  files.open<VoucherLine>(store::FileVouchers, store::MonthFilePath(store::StemVouchers, 2010, 3));
-  const auto chart = Chart();
-  files.writeRange(store::FileAccounts, 1, chart);
-  std::vector<VoucherLine> pz(3);
-  pz[0].day = 9; pz[0].voucherNumber = 2; pz[0].accountCode = "100201"; pz[0].debit = 80;
-  pz[1].day = 9; pz[1].voucherNumber = 1; pz[1].accountCode = "1001"; pz[1].credit = 80;
-  pz[2].day = 2; pz[2].voucherNumber = 3; pz[2].accountCode = "1001"; pz[2].debit = 1;
-  pz[2].summary = QStringLiteral("摘要不动");
-  files.writeRange(store::FileVouchers, 1, pz);
-  st.accountNextRec = 10;
-  st.voucherLineNextRec = 4;
-  st.acctMonth = 3;
-  st.level1CodeLength = 4;
+  store::RecordFiles& files = t.s.files;
+  store::SharedState& st = t.s.st;
+  PostedFiles() {
+    files.createFolder(store::DataFolder());
+    files.open<AccountRecord>(store::FileAccounts, store::MonthFilePath(store::StemAccounts, 2010, 3));
+    files.open<VoucherLine>(store::FileVouchers, store::MonthFilePath(store::StemVouchers, 2010, 3));
+    files.writeRange(store::FileAccounts, 1, Chart());
+    std::vector<VoucherLine> pz(3);
+    pz[0].day = 9; pz[0].voucherNumber = 2; pz[0].accountCode = "100201"; pz[0].debit = 80;
+    pz[1].day = 9; pz[1].voucherNumber = 1; pz[1].accountCode = "1001"; pz[1].credit = 80;
+    pz[2].day = 2; pz[2].voucherNumber = 3; pz[2].accountCode = "1001"; pz[2].debit = 1;
+    pz[2].summary = QStringLiteral("摘要不动");
+    files.writeRange(store::FileVouchers, 1, pz);
+    st.accountNextRec = 10;
+    st.voucherLineNextRec = 4;
+    st.acctMonth = 3;
+    st.level1CodeLength = 4;
+  }
+  double monthCredit1001() { return files.read<AccountRecord>(store::FileAccounts, 1).monthCredit; }
+};
+
+TEST(Posting, PostMonthWritesBalancesAndLinksAndASecondRunChangesNoByte) {
+  PostedFiles m;
+  auto& files = m.files;
+  auto& st = m.st;
 
   PostMonth(files, st);
   EXPECT_EQ(files.read<VoucherLine>(store::FileVouchers, 1).orderLink, 3);
@@ -155,6 +166,114 @@ TEST(Posting, PostMonthWritesBalancesAndLinksAndASecondRunChangesNoByte) {
   PostMonth(files, st);
   EXPECT_EQ(files.image(store::FileAccounts), zh);
   EXPECT_EQ(files.image(store::FileVouchers), links);
+}
+
+TEST(Posting, CodeKeyOfAFullFieldTrimsAsTheFieldOfAnyWidth) {
+  // The eight-byte field is read a word at a time; any other width byte by
+  // byte. Both give the code's bytes, blanks trimmed, up to the first zero.
+  const struct {
+    const char* field;  // eight bytes
+    const char* code;
+  } cases[] = {
+      {"1001    ", "1001"},     {"10020101", "10020101"}, {"  1001  ", "1001"},  {"1001\0xyz", "1001"},
+      {"        ", ""},         {"\0\0\0\0\0\0\0\0", ""},  {" 1 2 3  ", "1 2 3"}, {"\0001001   ", ""},
+      {"       9", "9"},        {"9       ", "9"},        {"12 \0 45 ", "12"},     {"\xbf\xc6\xc4\xbf    ", "\xbf\xc6\xc4\xbf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    char wide[9] = {};
+    std::memcpy(wide, c.field, 8);
+    uint64_t expected = 0;
+    std::memcpy(&expected, c.code, strlen(c.code));
+    EXPECT_EQ(CodeKey(c.field, 8), expected);
+    EXPECT_EQ(CodeKey(wide, 9), expected);
+  }
+}
+
+TEST(Posting, VoucherOrderIsTheStableSortByMonthDayAndNumber) {
+  // Keys over the whole range of the stored fields, many of them equal.
+  std::mt19937 rng(7);
+  const int values[] = {-32768, -1, 0, 1, 2, 12, 31, 255, 256, 9999, 32767};
+  std::vector<PostingLine> lines(3000);
+  for (PostingLine& l : lines) {
+    l.voucherMonth = rng() % 3 ? 3 : values[rng() % std::size(values)];
+    l.day = rng() % 2 ? static_cast<int>(rng() % 31) + 1 : values[rng() % std::size(values)];
+    l.voucherNumber = rng() % 2 ? static_cast<int>(rng() % 40) : values[rng() % std::size(values)];
+  }
+  std::vector<int> expected(lines.size());
+  for (size_t g = 0; g < lines.size(); ++g) expected[g] = static_cast<int>(g) + 1;
+  auto key = [&](int r) {
+    const PostingLine& l = lines[static_cast<size_t>(r - 1)];
+    return std::make_tuple(l.voucherMonth == 0 ? 3 : l.voucherMonth, l.day, l.voucherNumber);
+  };
+  std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return key(a) < key(b); });
+  EXPECT_EQ(VoucherOrder(lines, 3), expected);
+}
+
+TEST(Posting, AMonthPostedAndUnchangedIsNotPostedAgainButAnyChangeIsPosted) {
+  PostedFiles m;
+  EXPECT_TRUE(PostMonth(m.files, m.st));
+  // Nothing changed: no work, and the accounts handed back are ZH's.
+  std::vector<AccountRecord> posted;
+  EXPECT_FALSE(PostMonth(m.files, m.st, posted));
+  ASSERT_EQ(posted.size(), 9u);
+  EXPECT_DOUBLE_EQ(posted[0].monthCredit, 80);
+
+  // A line written through the store.
+  VoucherLine l = m.files.read<VoucherLine>(store::FileVouchers, 2);
+  l.credit = 50;
+  m.files.write(store::FileVouchers, 2, l);
+  EXPECT_TRUE(PostMonth(m.files, m.st));
+  EXPECT_DOUBLE_EQ(m.monthCredit1001(), 50);
+
+  // A line more counted.
+  m.files.write(store::FileVouchers, 4, l);
+  m.st.voucherLineNextRec = 5;
+  EXPECT_TRUE(PostMonth(m.files, m.st));
+  EXPECT_DOUBLE_EQ(m.monthCredit1001(), 100);
+
+  // PZ changed on disk while it was closed: opened again, it is posted again.
+  const QString pzPath = m.files.path(store::FileVouchers);
+  m.files.close(store::FileVouchers);
+  {
+    store::RecordFiles other;
+    other.open<VoucherLine>(store::FileVouchers, pzPath);
+    l.credit = 7;
+    other.write(store::FileVouchers, 4, l);
+  }
+  m.files.open<VoucherLine>(store::FileVouchers, pzPath);
+  PostMonth(m.files, m.st);
+  EXPECT_DOUBLE_EQ(m.monthCredit1001(), 57);
+}
+
+TEST(Posting, PostMonthOnTheBytesGivesWhatThePostingOfTheRecordsGives) {
+  // Codes that are not plain ASCII (a GBK character, a byte that is no GBK)
+  // are looked up as the program reads them.
+  PostedFiles m;
+  std::vector<AccountRecord> chart = Chart();
+  chart.push_back(Account("6601"));
+  chart.back().accountCode = QStringLiteral("6601科");
+  chart.push_back(Account("6602"));
+  m.files.writeRange(store::FileAccounts, 1, chart);
+  char bad[store::AccountRecord::kLength];
+  m.files.readRaw(store::FileAccounts, 11, bad, store::AccountRecord::kLength);
+  bad[4] = '\x80';
+  m.files.writeRaw(store::FileAccounts, 11, bad, store::AccountRecord::kLength);
+  m.st.accountNextRec = 12;
+  VoucherLine l;
+  l.accountCode = QStringLiteral("6601科");
+  l.debit = 12;
+  m.files.write(store::FileVouchers, 4, l);
+  m.st.voucherLineNextRec = 5;
+
+  std::vector<AccountRecord> records(11);
+  std::vector<PostingLine> lines(4);
+  for (int r = 0; r < 11; ++r) records[static_cast<size_t>(r)] = m.files.read<AccountRecord>(store::FileAccounts, r + 1);
+  for (int g = 0; g < 4; ++g) lines[static_cast<size_t>(g)] = PostingLineOf(m.files.read<VoucherLine>(store::FileVouchers, g + 1));
+  const std::vector<AccountRecord> expected = PostAccounts(records, lines, 4);
+  EXPECT_DOUBLE_EQ(expected[9].monthDebit, 12);
+  PostMonth(m.files, m.st);
+  for (int r = 0; r < 11; ++r) ExpectAmounts(m.files.read<AccountRecord>(store::FileAccounts, r + 1), Of(expected[static_cast<size_t>(r)]));
 }
 
 }  // namespace

@@ -110,6 +110,14 @@ TEST(VoucherIndex, VacantNumbersWithAndWithoutCategories) {
   EXPECT_EQ(VacantNumbers(cats, {QStringLiteral("记"), QStringLiteral("收"), QStringLiteral("转")}),
             (QStringList{"记   2", "收   1"}));
   EXPECT_TRUE(VacantNumbers({}, {}).isEmpty());
+
+  // Categories compared on three characters: two names of the table that
+  // share them list the same numbers; blanked lines and numbers outside
+  // 1 .. 9999 count for nothing.
+  const std::vector<IndexLine> long3 = {L("记账凭", 3),  L("记账凭证甲", 5), L("记账", 2),    L("记账", 4, false),
+                                        L("记账凭", 0), L("记账凭", 12000), L("记账凭", -2)};
+  EXPECT_EQ(VacantNumbers(long3, {QStringLiteral("记账凭证"), QStringLiteral("记账"), QStringLiteral("记账凭单")}),
+            (QStringList{"记账凭 1", "记账凭 2", "记账凭 4", "记账  1", "记账凭 1", "记账凭 2", "记账凭 4"}));
 }
 
 }  // namespace
