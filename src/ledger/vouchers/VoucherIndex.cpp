@@ -27,16 +27,16 @@ bool IsCategory3(const QString& category, const QString& c3) {
 
 
 QString VoucherEntry::listText() const {
-  // Category3(category) + ' ' + the number, built in one string.
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  QString text;
-  text.reserve(4 + (end - digits));
+  // Category3(category) + ' ' + the number, built in one buffer.
+  char16_t text[16];
   const qsizetype n = category.size();
-  for (qsizetype i = 0; i < 3; ++i) text += i < n ? category[i] : QChar(u' ');
-  text += u' ';
-  for (const char* d = digits; d < end; ++d) text += QChar(*d);
-  return text;
+  for (qsizetype i = 0; i < 3; ++i) text[i] = i < n ? category[i].unicode() : u' ';
+  text[3] = u' ';
+  char digits[12];  // any int
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  int k = 4;
+  for (const char* d = digits; d < end; ++d) text[k++] = static_cast<char16_t>(*d);
+  return QString(reinterpret_cast<const QChar*>(text), k);
 }
 
 IndexLine IndexLineOf(const store::VoucherLine& line) {
