@@ -262,6 +262,7 @@ TEST(Posting, PostMonthOnTheBytesGivesWhatThePostingOfTheRecordsGives) {
   m.st.accountNextRec = 12;
   VoucherLine l;
   l.accountCode = QStringLiteral("6601科");
+  l.day = 1;
   l.debit = 12;
   m.files.write(store::FileVouchers, 4, l);
   m.st.voucherLineNextRec = 5;
