@@ -44,12 +44,17 @@ class qvz14 : public ui::Form {
 
   static constexpr int kRows = 12;  // catalogue rows on screen
 
+  // The window's own banner, under every page: the jobs without a panel
+  // (processing, month-end) run over it.
+  ui::Shape band{this, "band"};
+  ui::Line rule{this, "rule"};
+  ui::Label lbTitle{this, "lbTitle"};
   ui::Label xs1{this, "xs1"};  // progress notice of the jobs without a panel
 
   // ---- fm1: stock catalogue --------------------------------------------
   ui::Frame fm1{this, "fm1"};
-  ui::Shape fm1Outline{&fm1, "fm1Outline"};
   ui::Shape fm1Band{&fm1, "fm1Band"};
+  ui::Line fm1Rule{&fm1, "fm1Rule"};
   ui::Label Label1{&fm1, "Label1"};  // "存货目录"
   ui::Label bq1{&fm1, "bq1"};        // company name
   ui::ControlArray<ui::Label> hd{&fm1, "hd", 1, 5};  // column heads
@@ -75,8 +80,8 @@ class qvz14 : public ui::Form {
 
   // ---- fm2: categories and departments ---------------------------------
   ui::Frame fm2{this, "fm2"};
-  ui::Shape fm2Outline{&fm2, "fm2Outline"};
   ui::Shape fm2Band{&fm2, "fm2Band"};
+  ui::Line fm2Rule{&fm2, "fm2Rule"};
   ui::Label fm2Title{&fm2, "fm2Title"};
   ui::Label bq4{&fm2, "bq4"};  // company name
   ui::Label bq8{&fm2, "bq8"}, bq9{&fm2, "bq9"}, bq10{&fm2, "bq10"}, bq11{&fm2, "bq11"};
@@ -89,8 +94,8 @@ class qvz14 : public ui::Form {
 
   // ---- fm4: module password ---------------------------------------------
   ui::Frame fm4{this, "fm4"};
-  ui::Shape fm4Outline{&fm4, "fm4Outline"};
   ui::Shape fm4Band{&fm4, "fm4Band"};
+  ui::Line fm4Rule{&fm4, "fm4Rule"};
   ui::Label bq2{&fm4, "bq2"};  // title
   ui::Label bq6{&fm4, "bq6"};  // prompt
   ui::TextBox wb29{&fm4, "wb29"};
@@ -103,8 +108,8 @@ class qvz14 : public ui::Form {
   // ---- fm5, Fm6: stock documents ----------------------------------------
   static constexpr int kLineRows = 5;  // line rows on screen
   ui::Frame fm5{this, "fm5"};
-  ui::Shape fm5Outline{&fm5, "fm5Outline"};
   ui::Shape fm5Band{&fm5, "fm5Band"};
+  ui::Line fm5Rule{&fm5, "fm5Rule"};
   ui::Label fm5Title{&fm5, "fm5Title"};
   ui::Label wa15{&fm5, "wa15"};  // company name
   ui::Label wa36{&fm5, "wa36"};  // document title
@@ -158,8 +163,6 @@ class qvz14 : public ui::Form {
   ui::ListBox Li4{&fm5, "Li4"};    // issuing departments
   ui::ListBox Li8{&fm5, "Li8"};    // the catalogue
   ui::Frame Fm6{this, "Fm6"};
-  ui::Shape Fm6Outline{&Fm6, "Fm6Outline"};
-  ui::Shape Fm6Band{&Fm6, "Fm6Band"};
   ui::Label Fm6Title{&Fm6, "Fm6Title"};  // "单据号"
   ui::Label lbCorrect{&Fm6, "lbCorrect"}, lbDelete{&Fm6, "lbDelete"};
   ui::ListBox Li7{&Fm6, "Li7"};
@@ -167,8 +170,8 @@ class qvz14 : public ui::Form {
   // ---- fm3: the monthly detail table ---------------------------------------
   static constexpr int kDetailRows = 16;
   ui::Frame fm3{this, "fm3"};
-  ui::Shape fm3Outline{&fm3, "fm3Outline"};
   ui::Shape fm3Band{&fm3, "fm3Band"};
+  ui::Line fm3Rule{&fm3, "fm3Rule"};
   ui::Label fm3Title{&fm3, "fm3Title"};  // "存货进销存明细表"
   ui::Label wq14{&fm3, "wq14"};          // company name
   ui::Label wq15{&fm3, "wq15"}, lbYear{&fm3, "lbYear"}, wq16{&fm3, "wq16"}, lbMonth{&fm3, "lbMonth"};
@@ -190,8 +193,8 @@ class qvz14 : public ui::Form {
 
   // ---- fm9: functions not built yet --------------------------------------
   ui::Frame fm9{this, "fm9"};
-  ui::Shape fm9Outline{&fm9, "fm9Outline"};
   ui::Shape fm9Band{&fm9, "fm9Band"};
+  ui::Line fm9Rule{&fm9, "fm9Rule"};
   ui::Label fm9Title{&fm9, "fm9Title"};
   ui::Label fm9Notice{&fm9, "fm9Notice"};
   ui::CommandButton fm9Exit{&fm9, "fm9Exit"};

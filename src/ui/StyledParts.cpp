@@ -64,6 +64,14 @@ void PlacePanel(Frame& frame, int left, int top, int width, int height) {
   frame.setVisible(false);
 }
 
+void PlaceArea(Frame& frame, int left, int top, int width, int height) {
+  frame.move(left, top, width, height);
+  frame.setBorder(false);
+  frame.setBackColor(Face);
+  frame.setRaised(false);
+  frame.setVisible(false);
+}
+
 void PlacePanelLabel(Label& label, int left, int top, int width, int height, const Font& font) {
   label.move(left, top, width, height);
   label.setFont(font);

@@ -9,6 +9,7 @@
 //   style::PlacePanelBand(fm1Band, lbTitle, 592);        // a panel's title band
 //   style::PlaceOutlinedPanel(fm1, fm1Outline, fm1Band, lbTitle, 24, 20, 592, 356, font);
 //   style::PlacePanel(fm1, 370, 220, 360, 226);          // a plain panel, hidden
+//   style::PlaceArea(fm2, 330, 200, 520, 220);           // a group on the face, hidden
 //   style::PlacePanelLabel(bb1, 32, 88, 110, 24);        // a label on a panel
 //   style::PlaceHint(lbHint1, 36, 278, 360, caption);    // small grey hint
 //   style::PlaceButton(an3, 64, 170, "确 定");           // a 104 x 34 button
@@ -62,6 +63,11 @@ void PlaceOutlinedPanel(Frame& frame, Shape& outline, Shape& band, Label& title,
 // and is raised (outlined, with a shadow). Place a raised panel where it
 // covers whole cards or groups, never across a line of their text.
 void PlacePanel(Frame& frame, int left, int top, int width, int height);
+
+// A group of controls standing on the window's face under its banner, with no
+// outline and no shadow of its own: a frame on the face colour, hidden until a
+// menu item opens it.
+void PlaceArea(Frame& frame, int left, int top, int width, int height);
 
 // A label standing on a panel, in the panel font unless another is given.
 void PlacePanelLabel(Label& label, int left, int top, int width, int height,

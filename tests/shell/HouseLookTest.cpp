@@ -28,10 +28,9 @@ class HouseLookTest : public ShellTest {};
 
 TEST_F(HouseLookTest, EveryWorkingWindowHasTheHouseBanner) {
   ProgramRun run;
-  // The login and the main window carry the program's own banner; the
-  // inventory window keeps its cards.
+  // The login and the main window carry the program's own banner.
   const QStringList working = {"qvz3", "qvz4", "qvz5", "qvz6", "qvz7", "qvz8", "qvz9",
-                               "qvz10", "qvz11", "qvz12", "qvz13", "qvz15"};
+                               "qvz10", "qvz11", "qvz12", "qvz13", "qvz14", "qvz15"};
   for (const QString& name : working) {
     SCOPED_TRACE(name.toStdString());
     ui::Form& form = run.s.forms.get(name);

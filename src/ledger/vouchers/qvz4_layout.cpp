@@ -182,8 +182,8 @@ void qvz4::buildLayout() {
   Li2.setToolTip(QStringLiteral("回车、双击确认输入"));
   Li3.setToolTip(QStringLiteral("回车、双击确认输入"));
 
-  // fm2: the month-end panels.
-  ui::style::PlacePanel(fm2, 330, 200, 520, 220);
+  // fm2: the month-end panels, on the face under the banner.
+  ui::style::PlaceArea(fm2, 330, 200, 520, 220);
   ui::style::PlaceNotBuiltNotice(yz2, 24, 40, 472, 80);
   ui::style::PlaceButton(an6, 208, 150, QStringLiteral("退 出"));
 
