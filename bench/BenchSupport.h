@@ -2,12 +2,15 @@
 // Set-up shared by the benchmarks: a working folder for a benchmark's files,
 // the shape of a full chart of accounts and a full month of vouchers.
 
+#include "common/PrintTarget.h"
+#include "ledger/vouchers/VoucherForms.h"
 #include "session/Session.h"
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 
 #include "store/FileLayer.h"
+#include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QString>
@@ -122,6 +125,19 @@ inline void OpenFullVoucherMonth(Session& s, bool managed) {
   s.files.writeRange(store::FileVouchers, 1, lines);
   st.voucherLineNextRec = static_cast<int>(lines.size()) + 1;
 }
+
+// A session on the full voucher month (above) in a folder of its own, with
+// the voucher windows registered: what the voucher benchmarks open.
+struct FullVoucherMonth {
+  explicit FullVoucherMonth(bool managed) {
+    OpenFullVoucherMonth(s, managed);
+    ledger::RegisterVoucherForms(s);
+  }
+  BenchFolder folder;
+  ui::ScriptedDialogs dialogs;
+  common::RecordingPrintTarget printer;
+  Session s{dialogs, printer};
+};
 
 // The system's file layer, counting the syncs (fsync, fdatasync) and adding
 // up the time spent in them: a benchmark with its writes reports both.

@@ -11,12 +11,8 @@
 //
 //   build/bench/vz_bench --benchmark_filter=VoucherEntry
 
-#include "common/PrintTarget.h"
-#include "ledger/vouchers/VoucherForms.h"
 #include "ledger/vouchers/qvz4.h"
-#include "session/Session.h"
 #include "store/MenuCodes.h"
-#include "ui/Dialogs.h"
 #include "ui/UserInput.h"
 
 #include "BenchSupport.h"
@@ -28,15 +24,9 @@ namespace {
 using namespace vz;
 
 // The voucher screen open on the full month of bench::OpenFullVoucherMonth.
-struct OpenVoucherScreen {
-  bench::BenchFolder folder;
-  ui::ScriptedDialogs dialogs;
-  common::RecordingPrintTarget printer;
-  Session s{dialogs, printer};
+struct OpenVoucherScreen : bench::FullVoucherMonth {
   ledger::qvz4* w = nullptr;
-  OpenVoucherScreen() {
-    bench::OpenFullVoucherMonth(s, true);
-    ledger::RegisterVoucherForms(s);
+  OpenVoucherScreen() : FullVoucherMonth(true) {
     w = &s.forms.get<ledger::qvz4>(QStringLiteral("qvz4"));
     s.st.menuCode = store::MenuVoucherEdit;
     w->Show();  // the first opening posts the month
@@ -83,19 +73,9 @@ void VoucherEntryLeaveAfterCorrectionAtLimits(benchmark::State& state) {
 BENCHMARK(VoucherEntryLeaveAfterCorrectionAtLimits)->Unit(benchmark::kMillisecond);
 
 void VoucherEntryOpenAtLimits(benchmark::State& state) {
-  bench::BenchFolder folder;
-  {
-    ui::ScriptedDialogs dialogs;
-    common::RecordingPrintTarget printer;
-    Session s(dialogs, printer);
-    bench::OpenFullVoucherMonth(s, true);
-    ledger::RegisterVoucherForms(s);
-    auto& w = s.forms.get<ledger::qvz4>(QStringLiteral("qvz4"));
-    s.st.menuCode = store::MenuVoucherEdit;
-    w.Show();  // the first opening posts the month
-    for (auto _ : state) w.Form_Activate();
-    state.counters["vouchers"] = static_cast<double>(w.index.size());
-  }
+  OpenVoucherScreen o;
+  for (auto _ : state) o.w->Form_Activate();
+  state.counters["vouchers"] = static_cast<double>(o.w->index.size());
 }
 BENCHMARK(VoucherEntryOpenAtLimits)->Unit(benchmark::kMillisecond);
 

@@ -5,18 +5,13 @@
 //
 //   build/bench/vz_bench --benchmark_filter=VoucherReview
 
-#include "common/PrintTarget.h"
-#include "ledger/vouchers/VoucherForms.h"
 #include "ledger/vouchers/qvz8.h"
-#include "session/Session.h"
 #include "store/MenuCodes.h"
-#include "ui/Dialogs.h"
 #include "ui/UserInput.h"
 
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
-
 
 namespace {
 
@@ -24,12 +19,8 @@ using namespace vz;
 
 void VoucherReviewOpenAtLimits(benchmark::State& state) {
   {
-    bench::BenchFolder folder;
-    ui::ScriptedDialogs dialogs;
-    common::RecordingPrintTarget printer;
-    Session s(dialogs, printer);
-    bench::OpenFullVoucherMonth(s, false);
-    ledger::RegisterVoucherForms(s);
+    bench::FullVoucherMonth month(false);
+    Session& s = month.s;
     auto& w = s.forms.get<ledger::qvz8>(QStringLiteral("qvz8"));
     s.st.menuCode = store::MenuVoucherBrowse;
     for (auto _ : state) {

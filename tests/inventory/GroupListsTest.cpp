@@ -22,15 +22,6 @@ TEST(GroupNumber, IsReadRoundedHalfToEvenWithinItsRange) {
   for (const Case& c : cases) EXPECT_EQ(ReadGroupNumber(c.typed, c.max), c.number) << c.typed;
 }
 
-GroupEntry Category(int number, const QString& name, const QString& first, const QString& last) {
-  GroupEntry e;
-  e.number = number;
-  e.name = name;
-  e.firstCode = CategoryCodeField(first);
-  e.lastCode = CategoryCodeField(last);
-  return e;
-}
-
 TEST(Categories, SortByLastCodeThenFirstCodeDescending) {
   std::vector<GroupEntry> list = {Category(5, "a", "1000", "1999"), Category(3, "b", "1500", "1999"),
                                   Category(9, "c", "0100", "0999")};

@@ -18,17 +18,12 @@ using namespace vz::inventory::testing;
 namespace {
 
 void Prepare(Session& s) {
-  StockBook book(s.files, s.st);
-  book.addItem({"1001", QStringLiteral("螺纹钢"), {}, QStringLiteral("吨"), 4000});
-  book.addItem({"1002", QStringLiteral("水泥"), {}, QStringLiteral("吨"), 300});
-  AppendLines(s, {{11, "1001", 10, 100}, {1, "1001", 10, 120}, {6, "1001", 4, 0, 0, 5, 3}, {3, "1002", 5, 50}});
-  GroupFile chb(s.files, s.st);
-  GroupEntry c1, issue;
-  c1.number = 1; c1.name = QStringLiteral("材料"); c1.firstCode = CategoryCodeField("1001"); c1.lastCode = CategoryCodeField("1999");
-  issue.number = 3; issue.name = QStringLiteral("第一项目部"); issue.priorAmount = 1000; issue.priorCost = 900;
-  chb.save(GroupKind::Categories, {c1});
-  chb.save(GroupKind::IssueDepartments, {issue});
-  book.setProcessingDue(true);
+  PutStockMonth(s, {.items = {{"1001", QStringLiteral("螺纹钢"), {}, QStringLiteral("吨"), 4000},
+                              {"1002", QStringLiteral("水泥"), {}, QStringLiteral("吨"), 300}},
+                    .lines = {{11, "1001", 10, 100}, {1, "1001", 10, 120}, {6, "1001", 4, 0, 0, 5, 3}, {3, "1002", 5, 50}},
+                    .categories = {Category(1, QStringLiteral("材料"), "1001", "1999")},
+                    .issueDepartments = {Department(3, QStringLiteral("第一项目部"), 1000, 900)},
+                    .salesDepartments = {}});
 }
 
 using MonthEndTest = StockMonthTest;

@@ -21,27 +21,19 @@ using namespace vz::inventory::testing;
 namespace {
 
 void Prepare(Session& s) {
-  StockBook book(s.files, s.st);
-  book.addItem({"1001", QStringLiteral("螺纹钢"), {}, QStringLiteral("吨"), 0});
-  book.addItem({"1002", QStringLiteral("水泥"), {}, QStringLiteral("吨"), 0});
-  book.addItem({"2001", QStringLiteral("柴油"), {}, QStringLiteral("公斤"), 0});
-  AppendLines(s, {
-      {11, "1001", 10, 100, 0, 1, 0}, {1, "1001", 10, 120, 20, 5, 0},  {2, "1001", 2, 120, 0, 6, 0},
-      {4, "1001", 5, 200, 10, 10, 5}, {6, "1001", 3, 0, 0, 12, 3},     {7, "1001", 1, 150, 0, 15, 3},
-      {3, "1002", 4, 50, 0, 3, 0},    {8, "1002", 6, 40, 12, 8, 0},    {10, "1002", 9, 0, 0, 31, 0},
-      {10, "1002", 100, 0, 0, 31, 0}, {9, "1002", -3, 45, 0, 31, 0},   {5, "2001", 1, 50, 0, 2, 5},
-      {1, "9999", 7, 1, 0, 4, 0},
-  });
-  GroupFile chb(s.files, s.st);
-  GroupEntry c1, c2, issue, sales;
-  c1.number = 1; c1.name = QStringLiteral("钢材"); c1.firstCode = CategoryCodeField("1001"); c1.lastCode = CategoryCodeField("1001");
-  c2.number = 2; c2.name = QStringLiteral("地材"); c2.firstCode = CategoryCodeField("1002"); c2.lastCode = CategoryCodeField("1999");
-  issue.number = 3; issue.name = QStringLiteral("第一项目部");
-  sales.number = 5; sales.name = QStringLiteral("门市部");
-  chb.save(GroupKind::Categories, {c1, c2});
-  chb.save(GroupKind::IssueDepartments, {issue});
-  chb.save(GroupKind::SalesDepartments, {sales});
-  book.setProcessingDue(true);
+  PutStockMonth(s, {
+      .items = {{"1001", QStringLiteral("螺纹钢"), {}, QStringLiteral("吨"), 0},
+                {"1002", QStringLiteral("水泥"), {}, QStringLiteral("吨"), 0},
+                {"2001", QStringLiteral("柴油"), {}, QStringLiteral("公斤"), 0}},
+      .lines = {{11, "1001", 10, 100, 0, 1, 0}, {1, "1001", 10, 120, 20, 5, 0},  {2, "1001", 2, 120, 0, 6, 0},
+                {4, "1001", 5, 200, 10, 10, 5}, {6, "1001", 3, 0, 0, 12, 3},     {7, "1001", 1, 150, 0, 15, 3},
+                {3, "1002", 4, 50, 0, 3, 0},    {8, "1002", 6, 40, 12, 8, 0},    {10, "1002", 9, 0, 0, 31, 0},
+                {10, "1002", 100, 0, 0, 31, 0}, {9, "1002", -3, 45, 0, 31, 0},   {5, "2001", 1, 50, 0, 2, 5},
+                {1, "9999", 7, 1, 0, 4, 0}},
+      .categories = {Category(1, QStringLiteral("钢材"), "1001", "1001"),
+                     Category(2, QStringLiteral("地材"), "1002", "1999")},
+      .issueDepartments = {Department(3, QStringLiteral("第一项目部"))},
+      .salesDepartments = {Department(5, QStringLiteral("门市部"))}});
 }
 
 class ProcessingTest : public StockMonthTest {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "inventory/GroupLists.h"
 #include "inventory/StockFiles.h"
 #include "session/Session.h"
 #include "store/BookFiles.h"
@@ -24,6 +25,7 @@
 #include <initializer_list>
 #include <map>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -126,7 +128,7 @@ struct StockLine {
 };
 
 // The lines appended at the counter, dated in the stock month.
-inline void AppendLines(Session& s, std::initializer_list<StockLine> lines) {
+inline void AppendLines(Session& s, const std::vector<StockLine>& lines) {
   int r = s.st.invDocLineNextRec;
   for (const StockLine& l : lines) {
     store::InventoryDocumentLine d;
@@ -143,6 +145,47 @@ inline void AppendLines(Session& s, std::initializer_list<StockLine> lines) {
     s.files.write(store::FileInventoryDocuments, r++, d);
   }
   StockBook(s.files, s.st).storeDocumentCounter(r);
+}
+
+// A category of CHB with its code range, and a department with its sums
+// of the months before.
+inline GroupEntry Category(int number, const QString& name, const QString& first, const QString& last) {
+  GroupEntry e;
+  e.number = number;
+  e.name = name;
+  e.firstCode = CategoryCodeField(first);
+  e.lastCode = CategoryCodeField(last);
+  return e;
+}
+inline GroupEntry Department(int number, const QString& name, double priorAmount = 0, double priorCost = 0) {
+  GroupEntry e;
+  e.number = number;
+  e.name = name;
+  e.priorAmount = priorAmount;
+  e.priorCost = priorCost;
+  return e;
+}
+
+// A month as the processing and the month-end find it: the items, the
+// month's lines, the categories and departments (a list left empty is not
+// written), and processing due.
+struct StockMonthSpec {
+  std::vector<ItemFields> items;
+  std::vector<StockLine> lines;
+  std::vector<GroupEntry> categories, issueDepartments, salesDepartments;
+};
+inline void PutStockMonth(Session& s, const StockMonthSpec& m) {
+  StockBook book(s.files, s.st);
+  for (const ItemFields& item : m.items) book.addItem(item);
+  AppendLines(s, m.lines);
+  GroupFile chb(s.files, s.st);
+  const std::pair<GroupKind, const std::vector<GroupEntry>*> lists[] = {
+      {GroupKind::Categories, &m.categories},
+      {GroupKind::IssueDepartments, &m.issueDepartments},
+      {GroupKind::SalesDepartments, &m.salesDepartments}};
+  for (const auto& [kind, list] : lists)
+    if (!list->empty()) chb.save(kind, *list);
+  book.setProcessingDue(true);
 }
 
 // A stock book in its first month, for the runs over the whole month

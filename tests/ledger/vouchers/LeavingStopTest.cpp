@@ -6,9 +6,7 @@
 // accounts posted from them, and a voucher saved then must go in under a
 // number of its own.
 
-#include "MonthEndFixture.h"
-#include "ledger/vouchers/qvz4.h"
-#include "shell/ShellFixture.h"
+#include "VoucherProgram.h"
 #include "support/StopPoints.h"
 
 #include <cstdio>
@@ -60,21 +58,17 @@ struct Setup {
 };
 void PrintTo(const Setup& s, std::ostream* os) { *os << s.what; }
 
-class LeavingStopTest : public ::testing::TestWithParam<Setup> {
+class LeavingStopTest : public ::testing::TestWithParam<Setup>, protected VoucherProgram {
  protected:
-  WorkFolder folder;
-  std::unique_ptr<ProgramRun> run;
-
   // March 2010: vouchers 1, 2 and 3, each of two lines; with categories in
   // category 类1 (last number 3), without them under the running number 4.
   void SetUp() override {
-    LedgerSpec spec;
-    spec.monthIndex = 1;
-    spec.chart = {Account("1001", 1000), Account("1002", 0, 1000), Account("6602")};
+    std::vector<VoucherLine> lines;
     for (int v = 1; v <= 3; ++v) {
-      spec.lines.push_back(Line(v, "6602", 100.0 * v, 0, "", "", v));
-      spec.lines.push_back(Line(v, "1001", 0, 100.0 * v, "", "", v));
+      lines.push_back(Line(v, "6602", 100.0 * v, 0, "", "", v));
+      lines.push_back(Line(v, "1001", 0, 100.0 * v, "", "", v));
     }
+    LedgerSpec spec = SmallLedger(lines);
     if (GetParam().categories) {
       for (auto& l : spec.lines) l.category = QStringLiteral("类1");
       spec.categoryLast = {3};
@@ -84,13 +78,7 @@ class LeavingStopTest : public ::testing::TestWithParam<Setup> {
     }
     WriteLedger(spec);
   }
-  void start(FileLayer& layer = SystemFiles()) {
-    run.reset();  // the run before ends as the process would
-    run = std::make_unique<ProgramRun>(layer);
-    run->startAndLogIn();
-  }
-  qvz4& w() { return run->s.forms.get<qvz4>(QStringLiteral("qvz4")); }
-  void key(ui::Control& c) { user::pressKey(c, ui::Key::Return); }
+  qvz4& w() { return voucher(); }
 
   // The number the screen offers for a new voucher on the given day.
   int offered(int day) {
@@ -108,21 +96,7 @@ class LeavingStopTest : public ::testing::TestWithParam<Setup> {
     user::type(w().wb3, QString::number(number ? number : proposal));
     key(w().wb3);
     if (!w().wd41.hasFocus()) return w().bq22.caption().trimmed();
-    user::type(w().wd41, QStringLiteral("付材料款"));
-    key(w().wd41);
-    user::type(w().wb51, QStringLiteral("6602"));
-    key(w().wb51);
-    user::type(w().wb6(1), QString::number(amount));
-    key(w().wb6(1));
-    user::type(w().wd42, QStringLiteral("."));
-    key(w().wd42);
-    user::type(w().wb52, QStringLiteral("1002"));
-    key(w().wb52);
-    key(w().wb6(2));
-    user::type(w().wb7(2), QString::number(amount));
-    key(w().wb7(2));
-    user::click(w().an1);
-    return w().bq22.caption().trimmed();
+    return typeLinesAndSave(QStringLiteral("付材料款"), "6602", "1002", amount);
   }
   // The visit whose exit is stopped: voucher 2 deleted, voucher 4 saved.
   void visit() {

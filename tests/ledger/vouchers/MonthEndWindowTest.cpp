@@ -2,10 +2,8 @@
 // password shows the voucher window's panel fm2, whose mouse move asks and
 // carries forward; 凭证预处理 returns to the main window in the next month.
 
-#include "MonthEndFixture.h"
+#include "VoucherProgram.h"
 #include "ledger/vouchers/MonthEndPanel.h"
-#include "ledger/vouchers/qvz4.h"
-#include "shell/ShellFixture.h"
 
 #include <cmath>
 
@@ -17,17 +15,12 @@ namespace user = vz::ui::user;
 
 namespace {
 
-class MonthEndWindowTest : public ::testing::Test {
+class MonthEndWindowTest : public ::testing::Test, protected VoucherProgram {
  protected:
-  WorkFolder folder;
-  std::unique_ptr<ProgramRun> run;
-
   void start(const LedgerSpec& spec) {
     WriteLedger(spec);
-    run = std::make_unique<ProgramRun>();
-    run->startAndLogIn();
+    VoucherProgram::start();
   }
-  qvz4& voucher() { return run->s.forms.get<qvz4>(QStringLiteral("qvz4")); }
   // 结转至下月 with the (empty) audit/closing password.
   void openCarryForward() {
     run->pick("cd16");
