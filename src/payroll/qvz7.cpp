@@ -22,6 +22,10 @@ constexpr int kCaptionWidth = 80;
 constexpr int kWageColumn = 50;
 constexpr int kDeductionColumn = 52;
 constexpr int kCellHeight = 18;
+// A frame's caption stands in a row of its own above the frame's line.
+constexpr int kCaptionRow = 20;
+// An item frame holds four rows of cells, 16 pixels apart, and a margin.
+constexpr int kItemFrameHeight = 3 * 16 + kCellHeight + 8;
 constexpr int kWidth = kCaptionWidth + 15 * kWageColumn + 20;
 
 const ui::Font kGridFont{QStringLiteral("宋体"), 8};
@@ -53,7 +57,13 @@ qvz7::qvz7(Session& s) : Form("qvz7"), s_(s) {
   layoutStructure();
   layoutItems();
   layoutPersonal();
-  for (ui::Frame* f : {&Fm8, &fm1, &fm2, &fm4, &fm3, &fm5}) f->setVisible(false);
+  for (ui::Control* c : panels()) c->setVisible(false);
+}
+
+// Every panel of the window, and the captions that stand above their
+// frames on the form.
+std::vector<ui::Control*> qvz7::panels() {
+  return {&Fm8, &fm1, &fm2, &fm4, &Label4, &fm3, &lb9, &fm5};
 }
 
 void qvz7::layoutPassword() {
@@ -135,20 +145,25 @@ void qvz7::layoutStructure() {
 void qvz7::layoutItems() {
   // The sheet's title stands on the window's banner (la6 keeps it, hidden),
   // and the sheet moves up into its place.
-  fm2.move(0, T(720) + kDown, kWidth, T(5655) - kSheetUp);
+  // The sheet reaches the foot of the window, so that its edge runs under
+  // the tax table and the personal attributes rather than across them.
+  fm2.move(0, T(720) + kDown, kWidth, 440 - T(720));
   fm2.setBackColor(style::Face);
   Caption(la6, T(2160), T(360) - 8, 500, 24, QString(), {QStringLiteral("宋体"), 12, true},
           style::Heading);
   la6.setVisible(false);
 
-  Fm21.move(T(120), T(1200) - kSheetUp, kCaptionWidth + 15 * kWageColumn + 4, T(1455));
+  // Each item frame's caption stands above its line (the wage frame's with
+  // the month at its right); the frame's rows start under the line.
+  constexpr int kWageTop = T(1200) - kSheetUp;
+  Caption(La5, T(120), kWageTop + 2, 160, 16, QStringLiteral(" 工资所得项目："), kHeadFont, style::Heading);
+  Caption(La7, T(120) + 700, kWageTop + 2, 40, 16, QString(), kGridFont, style::Strong);
+  Caption(La10, T(120) + 740, kWageTop + 2, 16, 16, QStringLiteral("年"));
+  Caption(La8, T(120) + 760, kWageTop + 2, 24, 16, QString(), kGridFont, style::Strong);
+  Caption(La11, T(120) + 784, kWageTop + 2, 16, 16, QStringLiteral("月"));
+  Fm21.move(T(120), kWageTop + kCaptionRow, kCaptionWidth + 15 * kWageColumn + 4, kItemFrameHeight);
   Fm21.setBackColor(style::Panel);
-  Caption(La5, 0, 4, 160, 16, QStringLiteral(" 工资所得项目："), kHeadFont, style::Heading);
-  Caption(La7, 700, 4, 40, 16, QString(), kGridFont, style::Strong);
-  Caption(La10, 740, 4, 16, 16, QStringLiteral("年"));
-  Caption(La8, 760, 4, 24, 16, QString(), kGridFont, style::Strong);
-  Caption(La11, 784, 4, 16, 16, QStringLiteral("月"));
-  const int rowY[] = {T(360), T(600), T(840), T(1080)};
+  const int rowY[] = {4, 20, 36, 52};
   Caption(La1, 0, rowY[0] + 2, T(1200), 16, QStringLiteral(" 项目名称"));
   Caption(La2, 0, rowY[1] + 2, T(1200), 16, QStringLiteral(" 基准金额"));
   Caption(La3, 0, rowY[2] + 2, T(1200), 16, QString());
@@ -164,9 +179,10 @@ void qvz7::layoutItems() {
     for (ui::TextBox* b : {&db(n), &dc(n), &dd(n)}) b->setAlignment(ui::Alignment::Right);
   }
 
-  Fm22.move(T(120), T(2620) - kSheetUp, kCaptionWidth + 9 * kDeductionColumn + 4, T(1455));
+  constexpr int kDeductionTop = T(2620) - kSheetUp;
+  Caption(lb5, T(120), kDeductionTop + 2, 160, 16, QStringLiteral(" 所得扣除项目："), kHeadFont, style::Heading);
+  Fm22.move(T(120), kDeductionTop + kCaptionRow, kCaptionWidth + 9 * kDeductionColumn + 4, kItemFrameHeight);
   Fm22.setBackColor(style::Panel);
-  Caption(lb5, 0, 4, 160, 16, QStringLiteral("所得扣除项目："), kHeadFont, style::Heading);
   Caption(Lb1, 0, rowY[0] + 2, T(1200), 16, QStringLiteral(" 扣除项名称 "));
   Caption(Lb2, 0, rowY[1] + 2, T(1200), 16, QString());
   Caption(Lb3, 0, rowY[2] + 2, T(1200), 16, QString());
@@ -209,21 +225,23 @@ void qvz7::layoutItems() {
   Box(wk1, 0, 14, T(1095), 18);
   fm221.setVisible(false);
 
-  // The tax table's caption stands inside its frame, under the frame's line.
-  constexpr int kTaxTop = 6;
-  fm4.move(T(360), T(5520) + kDown - kSheetUp, T(1440) + 10 * kDeductionColumn + 8, T(855) + kTaxTop);
-  fm4.setBackColor(style::Panel);
-  Caption(Label4, T(120), kTaxTop - 2, T(5295) + 40, T(255),
+  // The tax table's caption stands above the table's frame, on the form
+  // (shown and hidden with the frame); the table's two rows under its line.
+  constexpr int kTaxTop = T(5520) + kDown - kSheetUp;
+  constexpr int kTaxRow1 = 4, kTaxRow2 = kTaxRow1 + T(240);
+  Caption(Label4, T(360) + T(120), kTaxTop, T(5295) + 40, T(255),
           QStringLiteral("个人所得税：(税率/应税所得_从左到右按相应档次逐级填写)"), kHeadFont,
           style::Heading);
-  Caption(Label8, 0, T(240) + kTaxTop, T(720), 16, QStringLiteral("扣除数 "));
-  Box(kf0, 0, T(480) + kTaxTop, kDeductionColumn, kCellHeight);
-  Caption(Label6, kDeductionColumn + 2, T(240) + 2 + kTaxTop, T(720), 16, QStringLiteral("税率"));
-  Caption(Label7, kDeductionColumn + 2, T(520) + kTaxTop, T(720), 16, QStringLiteral("应税所得 "));
+  fm4.move(T(360), kTaxTop + kCaptionRow, T(1440) + 10 * kDeductionColumn + 8, kTaxRow2 + kCellHeight + 4);
+  fm4.setBackColor(style::Panel);
+  Caption(Label8, 0, kTaxRow1 + 1, T(720), 16, QStringLiteral("扣除数 "));
+  Box(kf0, 0, kTaxRow2, kDeductionColumn, kCellHeight);
+  Caption(Label6, kDeductionColumn + 2, kTaxRow1 + 2, T(720), 16, QStringLiteral("税率"));
+  Caption(Label7, kDeductionColumn + 2, kTaxRow2 + 2, T(720), 16, QStringLiteral("应税所得 "));
   for (int k = 1; k <= kTaxBrackets; ++k) {
     const int x = T(1440) + kDeductionColumn * (k - 1);
-    Box(ke(k), x, T(240) + kTaxTop, kDeductionColumn, kCellHeight);
-    Box(kf(k), x, T(480) + kTaxTop, kDeductionColumn, kCellHeight);
+    Box(ke(k), x, kTaxRow1, kDeductionColumn, kCellHeight);
+    Box(kf(k), x, kTaxRow2, kDeductionColumn, kCellHeight);
     ke(k).setAlignment(ui::Alignment::Right);
     kf(k).setAlignment(ui::Alignment::Right);
   }
@@ -359,7 +377,8 @@ void qvz7::Form_QueryUnload(int& cancel, int) {
 
 void qvz7::returnToMainForm() {
   ui::ReturnToMainForm(*this, nullptr, [this] {
-    for (ui::Frame* f : {&Fm8, &fm1, &fm2, &fm4, &fm3, &fm5, &fm221}) f->setVisible(false);
+    for (ui::Control* c : panels()) c->setVisible(false);
+    fm221.setVisible(false);
     for (ui::ListBox* l : {&Li2, &Li3, &Li4}) l->setVisible(false);
   });
 }

@@ -90,11 +90,11 @@ class qvz7 : public ui::Form {
   ui::Frame fm2{this, "fm2"};
   ui::Label la6{&fm2, "la6"};  // title
   ui::Frame Fm21{&fm2, "Fm21"};
-  ui::Label La5{&Fm21, "La5"};
-  ui::Label La7{&Fm21, "La7"};
-  ui::Label La10{&Fm21, "La10"};  // "年"
-  ui::Label La8{&Fm21, "La8"};
-  ui::Label La11{&Fm21, "La11"};  // "月"
+  ui::Label La5{&fm2, "La5"};  // the frame's caption, above its line
+  ui::Label La7{&fm2, "La7"};
+  ui::Label La10{&fm2, "La10"};  // "年"
+  ui::Label La8{&fm2, "La8"};
+  ui::Label La11{&fm2, "La11"};  // "月"
   ui::Label La1{&Fm21, "La1"};
   ui::Label La2{&Fm21, "La2"};
   ui::Label La3{&Fm21, "La3"};
@@ -104,7 +104,7 @@ class qvz7 : public ui::Form {
   ui::ControlArray<ui::TextBox> dc{&Fm21, "dc", 1, 15};  // divisors / attendance
   ui::ControlArray<ui::TextBox> dd{&Fm21, "dd", 1, 15};  // coefficients
   ui::Frame Fm22{&fm2, "Fm22"};
-  ui::Label lb5{&Fm22, "lb5"};
+  ui::Label lb5{&fm2, "lb5"};  // the frame's caption, above its line
   ui::Label Lb1{&Fm22, "Lb1"};
   ui::Label Lb2{&Fm22, "Lb2"};
   ui::Label Lb3{&Fm22, "Lb3"};
@@ -126,7 +126,7 @@ class qvz7 : public ui::Form {
 
   // --- fm4: income-tax table --------------------------------------------
   ui::Frame fm4{this, "fm4"};
-  ui::Label Label4{&fm4, "Label4"};
+  ui::Label Label4{this, "Label4"};  // the table's caption, above its frame
   ui::Label Label8{&fm4, "Label8"};
   ui::Label Label6{&fm4, "Label6"};
   ui::Label Label7{&fm4, "Label7"};
@@ -136,7 +136,7 @@ class qvz7 : public ui::Form {
 
   // --- fm3 / fm5: person list and personal attributes (731) --------------
   ui::Frame fm3{this, "fm3"};
-  ui::Label lb9{&fm3, "lb9"};
+  ui::Label lb9{this, "lb9"};  // the list's caption, above its frame
   ui::ListBox Li5{&fm3, "Li5"};
   ui::CommandButton an6{&fm3, "an6"};  // 退   出 (personal data)
   ui::Frame fm5{this, "fm5"};
@@ -261,6 +261,7 @@ class qvz7 : public ui::Form {
   // Hides every panel and this window and shows the main window.
   void returnToMainForm();
   bool personalMode() const;
+  std::vector<ui::Control*> panels();
 
   Session& s_;
   ui::PressFeedback an2Press_{Shape1};

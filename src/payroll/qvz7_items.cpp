@@ -43,6 +43,7 @@ void qvz7::openItems() {
   ItemTable& t = items;
   fm2.setVisible(true);
   fm4.setVisible(true);
+  Label4.setVisible(true);
   showSheetCaptions();
   Lb3.setCaption(QStringLiteral(" 扣除基准"));
   lb4.setCaption(QStringLiteral(" 扣除对象"));

@@ -26,15 +26,18 @@ using common::LeadingNumber;
 using namespace store;
 
 void qvz7::layoutPersonal() {
-  fm3.move(652, 226 + kDown - kSheetUp, 196, 210);
+  // The list's caption stands above the list's frame, on the form (shown
+  // and hidden with the frame).
+  constexpr int kListTop = 226 + kDown - kSheetUp;
+  fm3.move(652, kListTop + 20, 196, 190);
   fm3.setBackColor(style::Panel);
-  lb9.move(4, 2, 188, 18);
+  lb9.move(652, kListTop + 1, 196, 18);
   lb9.setCaption(QStringLiteral("点击列表人员录入工资数据: "));
   lb9.setForeColor(style::Heading);
   lb9.setTransparent(true);
-  Li5.move(4, 20, 188, 140);
+  Li5.move(4, 4, 188, 140);
   Li5.setFont({style::MonoFont.name, 9});
-  an6.move(40, 166, 97, 25);
+  an6.move(50, 154, 97, 25);
   an6.setCaption(QStringLiteral("退   出"));
   an6.setFont(style::ButtonFont);
 
@@ -84,6 +87,7 @@ void qvz7::lockSheet(bool locked) {
 void qvz7::openPersonal() {
   fm2.setVisible(true);
   fm3.setVisible(true);
+  lb9.setVisible(true);
   fm5.setVisible(true);
   an5.setVisible(false);
   showSheetCaptions();
@@ -222,6 +226,7 @@ void qvz7::df5_LostFocus() {
 void qvz7::an6_Click() {
   fm2.setVisible(false);
   fm3.setVisible(false);
+  lb9.setVisible(false);
   fm5.setVisible(false);
   Li5.clear();
   if (CounterProblem(s_.st).isEmpty()) SavePersons(s_.files, s_.st, persons, personRecordNumbers);
