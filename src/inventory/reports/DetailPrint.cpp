@@ -43,7 +43,9 @@ struct Layout {
   std::vector<TotalCell> totals;
 };
 
-QString Plain(double x, int width) { return RightAlign(common::PlainNumberText(x), width); }
+// Quantities in the quantity's form (rounded to four decimals): the merged
+// rows of the sales summary hold sums of Doubles.
+QString Qty(double x, int width) { return common::QuantityInWidth(x, width); }
 QString Money(double x, int width) { return AmountInWidth(x, width); }
 QString Fixed2(double x, int width) { return RightAlign(common::FixedText(x, 2, false), width); }
 QString Unit(double x) { return common::DetailUnitText(x, 10); }
@@ -69,7 +71,7 @@ const Layout& LayoutOf(DetailLayout which) {
       {{5, Date}, {12, [](const DetailListRow& r) { return r.documentNumber; }},
        {19, [](const DetailListRow& r) { return r.itemCode; }}, {28, Name},
        {39, [](const DetailListRow& r) { return r.specification; }, 8},
-       {48, [](const DetailListRow& r) { return Plain(r.quantity, 9); }}, {58, Unit2},
+       {48, [](const DetailListRow& r) { return Qty(r.quantity, 9); }}, {58, Unit2},
        {62, [](const DetailListRow& r) { return Unit(r.unitPrice); }},
        {72, [m13](const DetailListRow& r) { return Goods(r) == 0 ? QString() : m13(RoundCents(Goods(r))); }},
        {85, [m13](const DetailListRow& r) { return Blank0(r.extraAmount, m13); }},
@@ -89,7 +91,7 @@ const Layout& LayoutOf(DetailLayout which) {
       {{5, Date}, {12, [](const DetailListRow& r) { return r.documentNumber; }},
        {20, [](const DetailListRow& r) { return r.itemCode; }}, {30, Name},
        {41, [](const DetailListRow& r) { return r.specification; }, 10},
-       {52, [](const DetailListRow& r) { return Plain(r.quantity, 9); }}, {62, Unit2},
+       {52, [](const DetailListRow& r) { return Qty(r.quantity, 9); }}, {62, Unit2},
        {67, [](const DetailListRow& r) { return Unit(r.unitPrice); }},
        {78, [m13](const DetailListRow& r) { return Goods(r) == 0 ? QString() : m13(RoundCents(Goods(r))); }},
        {92, [m13](const DetailListRow& r) { return Blank0(r.extraAmount, m13); }},
@@ -107,7 +109,7 @@ const Layout& LayoutOf(DetailLayout which) {
       {{7, Date}, {15, [](const DetailListRow& r) { return r.documentNumber; }},
        {23, [](const DetailListRow& r) { return r.itemCode; }}, {32, Name},
        {43, [](const DetailListRow& r) { return SpecChars(r, 12); }},
-       {56, [](const DetailListRow& r) { return Plain(r.quantity, 9); }}, {66, Unit2},
+       {56, [](const DetailListRow& r) { return Qty(r.quantity, 9); }}, {66, Unit2},
        {71, [](const DetailListRow& r) { return Unit(r.unitPrice); }},
        {82, [m13](const DetailListRow& r) { return Goods(r) == 0 ? QString() : m13(RoundCents(Goods(r))); }}},
       false,
@@ -121,7 +123,7 @@ const Layout& LayoutOf(DetailLayout which) {
        {15, [](const DetailListRow& r) { return r.documentNumber; }},
        {23, [](const DetailListRow& r) { return r.itemCode; }}, {32, Name},
        {43, [](const DetailListRow& r) { return SpecChars(r, 12); }},
-       {56, [](const DetailListRow& r) { return Plain(r.quantity, 9); }}, {66, Unit2},
+       {56, [](const DetailListRow& r) { return Qty(r.quantity, 9); }}, {66, Unit2},
        {71, [](const DetailListRow& r) { return Unit(r.unitPrice); }},
        {82, [m13](const DetailListRow& r) { return Goods(r) == 0 ? QString() : m13(RoundCents(Goods(r))); }},
        {96, [](const DetailListRow& r) { return Unit(r.unitCost); }}},
@@ -135,10 +137,10 @@ const Layout& LayoutOf(DetailLayout which) {
       {{7, Date}, {15, [](const DetailListRow& r) { return r.documentNumber; }},
        {23, [](const DetailListRow& r) { return r.itemCode; }}, {32, Name},
        {43, [](const DetailListRow& r) { return SpecChars(r, 12); }},
-       {56, [](const DetailListRow& r) { return Plain(r.itemStocktakeQty, 9); }}, {66, Unit2},
+       {56, [](const DetailListRow& r) { return Qty(r.itemStocktakeQty, 9); }}, {66, Unit2},
        {71, [](const DetailListRow& r) { return Unit(r.unitCost); }},
        {82, [m13](const DetailListRow& r) { return Blank0(r.itemStocktakeAmount, m13); }},
-       {96, [](const DetailListRow& r) { return Plain(r.quantity, 10); }}},
+       {96, [](const DetailListRow& r) { return Qty(r.quantity, 10); }}},
       false,
       {{11, label(kReceiptTotal)}, {82, [m13](const DetailList& l) { return m13(l.totalAmount); }}}};
   static const Layout kIssues{
@@ -149,7 +151,7 @@ const Layout& LayoutOf(DetailLayout which) {
       {{5, Date}, {12, [](const DetailListRow& r) { return r.documentNumber; }},
        {20, [](const DetailListRow& r) { return r.itemCode; }}, {30, Name},
        {41, [](const DetailListRow& r) { return r.specification; }, 10},
-       {52, [](const DetailListRow& r) { return Plain(r.quantity, 9); }}, {62, Unit2},
+       {52, [](const DetailListRow& r) { return Qty(r.quantity, 9); }}, {62, Unit2},
        {67, [](const DetailListRow& r) { return Unit(r.unitPrice); }},
        {78, [m13](const DetailListRow& r) { return Goods(r) == 0 ? QString() : m13(RoundCents(Goods(r))); }},
        {92, [m13](const DetailListRow& r) { return Cost(r) == 0 ? QString() : m13(RoundCents(Cost(r))); }},
@@ -166,7 +168,7 @@ const Layout& LayoutOf(DetailLayout which) {
       {5, Date}, {12, [](const DetailListRow& r) { return r.documentNumber; }},
       {19, [](const DetailListRow& r) { return r.itemCode; }}, {28, Name},
       {39, [](const DetailListRow& r) { return r.specification; }, 8},
-      {48, [](const DetailListRow& r) { return Plain(r.quantity, 9); }}, {58, Unit2},
+      {48, [](const DetailListRow& r) { return Qty(r.quantity, 9); }}, {58, Unit2},
       {62, [](const DetailListRow& r) { return Blank0(r.unitPrice, Unit); }}};
   static const RowCell salesVat{112, [](const DetailListRow& r) { return Blank0(r.vatAmount, [](double x) { return Fixed2(x, 10); }); }};
   static const auto salesTotals = std::vector<TotalCell>{

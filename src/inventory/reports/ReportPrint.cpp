@@ -24,6 +24,9 @@ void YearMonth(PageCanvas& c, double x, double y, const ReportHead& head) {
 }
 
 QString Plain(double x, int width) { return RightAlign(PlainNumberText(x), width); }
+// A sum of quantities in the quantity's own form (rounded to four decimals),
+// so that the error a sum of Doubles gathers never prints.
+QString SumQty(double x, int width) { return common::QuantityInWidth(x, width); }
 // The last two characters of the number after its sign place: " 3", "12".
 QString TwoPlace(int n) { return common::SignPlaceText(n).right(2); }
 
@@ -215,7 +218,7 @@ void PrintItemLedger(PageCanvas& c, const ItemLedger& l, const ReportHead& head)
   PrintAt(c, 2260, 2340, QStringLiteral("期初结存"));
   if (HasBalancePrice(l.openingQty))
     PrintAt(c, 5310, 2340, RightAlign(common::BalancePriceText(l.openingAmount / l.openingQty), 9));
-  PrintAt(c, 8540, 2340, Plain(l.openingQty, 9));
+  PrintAt(c, 8540, 2340, SumQty(l.openingQty, 9));
   PrintAt(c, 9510, 2340, AmountInWidth(l.openingAmount, 13));
   c.drawLine(900, 2565, 10800, 2565);
 
@@ -247,11 +250,11 @@ void PrintItemLedger(PageCanvas& c, const ItemLedger& l, const ReportHead& head)
       DrawVerticals(c, kLedgerRules, LedgerLineTop(n), LedgerLineTop(n + 1));
       y = LedgerLineTop(n) + 80;
       PrintAt(c, 2240, y, QStringLiteral("本月合计"));
-      PrintAt(c, 3010, y, Plain(inQty, 10));
+      PrintAt(c, 3010, y, SumQty(inQty, 10));
       PrintAt(c, 4010, y, AmountInWidth(inAmount, 13));
       if (HasBalancePrice(r.balanceQty))
         PrintAt(c, 5310, y, RightAlign(common::BalancePriceText(r.balanceAmount / r.balanceQty), 9));
-      PrintAt(c, 6210, y, Plain(outQty, 10));
+      PrintAt(c, 6210, y, SumQty(outQty, 10));
       PrintAt(c, 7210, y, AmountInWidth(outAmount, 13));
       LedgerBalance(c, y, r.balanceQty, r.balanceAmount);
       c.endLine();
@@ -282,9 +285,9 @@ void PrintItemLedger(PageCanvas& c, const ItemLedger& l, const ReportHead& head)
   DrawVerticals(c, kLedgerRules, LedgerLineTop(n), LedgerLineTop(n + 1));
   const double y = LedgerLineTop(n) + 80;
   PrintAt(c, 2350, y, QStringLiteral("累  计"));
-  PrintAt(c, 3010, y, Plain(l.totalInQty, 10));
+  PrintAt(c, 3010, y, SumQty(l.totalInQty, 10));
   PrintAt(c, 4010, y, AmountInWidth(l.totalInAmount, 13));
-  PrintAt(c, 6210, y, Plain(l.totalOutQty, 10));
+  PrintAt(c, 6210, y, SumQty(l.totalOutQty, 10));
   PrintAt(c, 7210, y, AmountInWidth(l.totalOutAmount, 13));
   c.endLine();
   c.drawLine(900, LedgerLineTop(n + 1), 10800, LedgerLineTop(n + 1));

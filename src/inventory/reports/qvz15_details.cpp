@@ -26,7 +26,8 @@ constexpr int kOtherIssues = 121, kAllIssues = -1;
 
 QString Amount(double x) { return AmountInWidth(x, 15); }
 QString UnitValue(double x) { return common::DetailUnitText(x, 13); }
-QString Quantity(double x) { return RightAlign(common::PlainNumberText(x), 9); }
+// The quantity's form (rounded to four decimals): merged rows hold sums.
+QString Quantity(double x) { return common::QuantityInWidth(x, 9); }
 // A cell shown only when its value is not 0 (the test on the unrounded value).
 QString When(double test, const QString& text) { return test == 0 ? QString() : text; }
 

@@ -67,7 +67,7 @@ void qvz15::bk4_Click() {
   eq4.setCaption(item.itemName);
   eq5.setCaption(item.specification);
   eq6.setCaption(item.unit.trimmed());
-  if (ledger_.openingQty != 0) eq11.setCaption(Plain(ledger_.openingQty, 10));
+  if (ledger_.openingQty != 0) eq11.setCaption(common::QuantityInWidth(ledger_.openingQty, 10));
   if (HasBalancePrice(ledger_.openingQty))
     eq15.setCaption(RightAlign(common::BalancePriceText(ledger_.openingAmount / ledger_.openingQty), 9));
   if (ledger_.openingAmount != 0) eq12.setCaption(AmountInWidth(ledger_.openingAmount, 15));
@@ -86,9 +86,9 @@ void qvz15::bk4_Click() {
     const ItemLedgerRow& row = ledger_.rows[r];
     if (row.inQty != 0 || row.inAmount != 0 || row.outQty != 0) showLedgerRow(static_cast<int>(r), slot++);
   }
-  if (ledger_.totalInQty != 0) eq7.setCaption(Plain(ledger_.totalInQty, 10));
+  if (ledger_.totalInQty != 0) eq7.setCaption(common::QuantityInWidth(ledger_.totalInQty, 10));
   if (ledger_.totalInAmount != 0) eq8.setCaption(AmountInWidth(ledger_.totalInAmount, 15));
-  if (ledger_.totalOutQty != 0) eq9.setCaption(Plain(ledger_.totalOutQty, 10));
+  if (ledger_.totalOutQty != 0) eq9.setCaption(common::QuantityInWidth(ledger_.totalOutQty, 10));
   if (ledger_.totalOutAmount != 0) eq10.setCaption(AmountInWidth(ledger_.totalOutAmount, 15));
   eq13.setCaption(Plain(common::Round3(ledger_.closingQty()), 10));
   eq14.setCaption(AmountInWidth(ledger_.closingAmount(), 15));

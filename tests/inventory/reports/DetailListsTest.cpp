@@ -12,6 +12,8 @@
 #include "inventory/reports/qvz15.h"
 #include "store/MenuCodes.h"
 #include "support/PaperCheck.h"
+
+#include <QRegularExpression>
 #include "ui/UserInput.h"
 
 using namespace vz;
@@ -313,6 +315,10 @@ TEST_F(DetailLists, EveryLayoutPrintsItsFrameAndALongListFlows) {
 TEST(DetailListPrint, EveryLayoutOnThePaper) {
   const DetailPrintHead head{QStringLiteral("中国建筑第八工程局第三建设"), 2010, 12, QStringLiteral("估价入库"),
                              QStringLiteral("第一项目部钢筋加工厂"), 31.0};
+  // A merged row of the sales summary holds a sum of quantities: 100 times
+  // -9999.99 adds up to -999998.9999999993 and prints as -999999.
+  double merged = 0;
+  for (int k = 0; k < 100; ++k) merged += -9999.99;
   DetailList list;
   for (int i = 0; i < 120; ++i) {
     DetailListRow r;
@@ -324,7 +330,7 @@ TEST(DetailListPrint, EveryLayoutOnThePaper) {
     // 12 bytes: the product list's 10 cells keep every character too.
     r.specification = i % 2 ? QStringLiteral("HRB400 Φ25") : QStringLiteral("HRB400-25x12");
     r.unit = QStringLiteral("千克  ");
-    r.quantity = -9999.5;
+    r.quantity = i % 2 ? -9999.5 : merged;
     r.unitPrice = r.unitCost = 999.99;
     r.extraAmount = r.vatAmount = -99999.99;
     r.settlementAmount = -9999999.99;
@@ -339,6 +345,7 @@ TEST(DetailListPrint, EveryLayoutOnThePaper) {
     SCOPED_TRACE(static_cast<int>(layout));
     const QStringList out = Print(layout, list, head);
     EXPECT_TRUE(vz::test::OnThePaper(out));
+    EXPECT_FALSE(out.filter(QRegularExpression(QStringLiteral("\" *-999999\"$"))).isEmpty());
     if (layout == DetailLayout::Purchases || layout == DetailLayout::Issues || layout == DetailLayout::Sales ||
         layout == DetailLayout::Products) {
       EXPECT_FALSE(TextLine(out, QStringLiteral("HRB400Φ25")).isEmpty());

@@ -263,12 +263,26 @@ TEST(ReportPrint, OnThePaper) {
                            -9999.9999, -99999.75, -9999.75, -9999.9999, -99999.75, -9999.75, -9999999.75});
   ledger.totalInQty = ledger.totalOutQty = -999999;
   ledger.totalInAmount = ledger.totalOutAmount = -9999999.99;
+  // A month whose quantities add up with the noise of Doubles: 100 times
+  // -9999.99 sums to -999998.9999999993, which prints as -999999.
+  ItemLedger summed = ledger;
+  summed.rows.clear();
+  summed.totalInQty = summed.totalOutQty = summed.totalInAmount = summed.totalOutAmount = 0;
+  for (int i = 0; i < 100; ++i) {
+    summed.rows.push_back({12, 12, 31, QStringLiteral("A12345"), QStringLiteral("领料"), -9999.99, -99.99,
+                           -99999.99, -9999.99, -99.99, -99999.99, -9999.99, -9999999.75});
+    summed.totalInQty += -9999.99;
+    summed.totalOutQty += -9999.99;
+    summed.totalInAmount += -99999.99;
+    summed.totalOutAmount += -99999.99;
+  }
   const std::pair<const char*, std::function<void(common::PageCanvas&)>> prints[] = {
       {"category", [&](common::PageCanvas& c) { PrintCategorySummary(c, category, head); }},
       {"sales", [&](common::PageCanvas& c) {
          PrintSalesSummary(c, sales, QStringLiteral("本年销售汇总表"), QStringLiteral("销售单位"), head);
        }},
       {"ledger", [&](common::PageCanvas& c) { PrintItemLedger(c, ledger, head); }},
+      {"ledger sums", [&](common::PageCanvas& c) { PrintItemLedger(c, summed, head); }},
   };
   for (const auto& [name, print] : prints) {
     SCOPED_TRACE(name);
@@ -277,6 +291,10 @@ TEST(ReportPrint, OnThePaper) {
     EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
     EXPECT_GT(c.pageCount(), 1);
   }
+  RecordingCanvas c;
+  PrintItemLedger(c, summed, head);
+  const QStringList sums = c.lines().filter(QStringLiteral("\"   -999999\""));
+  EXPECT_EQ(sums.size(), 4) << "the month sums and the totals of both quantity columns";
 }
 
 }  // namespace
