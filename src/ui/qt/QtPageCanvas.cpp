@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QHash>
-#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -27,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <tuple>
 #include <exception>
 
@@ -80,9 +80,11 @@ struct QtPageCanvas::Impl {
     struct FontCache {
         QFont font;
         double cell = 0;  // the width of a half-width cell
-        std::unique_ptr<QFontMetricsF> metrics;
         std::vector<QRawFont> faces;
-        QHash<char32_t, Glyph> glyphs;
+        std::deque<Glyph> glyphs;  // (a deque: a found glyph stays where it is)
+        // Where a character's glyph is in `glyphs` (its number + 1; 0: not
+        // found yet): by the high byte of the code, then the low.
+        std::vector<std::vector<int>> index;
     };
     QHash<QString, std::shared_ptr<FontCache>> fonts;
     common::CanvasFont lastCanvasFont;  // the font of the last text ...
@@ -106,20 +108,46 @@ struct QtPageCanvas::Impl {
     std::vector<Sheet> sheets;
 
     // Glyphs that go out in one call: of one face of a font and one scale.
-    struct Run {
+    struct RunKey {
         FontCache* font = nullptr;
         int face = -1;
         double scale = 1;
+        bool operator==(const RunKey&) const = default;
+    };
+    struct Run {
+        RunKey key;
         QList<quint32> glyphs;
         QList<QPointF> positions;
     };
+    // A glyph of a sheet on its way out: the run it belongs to (an index
+    // into the sheet's keys) and where it stands.
+    struct PlacedGlyph {
+        int key = 0;
+        quint32 glyph = 0;
+        QPointF at;
+    };
+    // What drawing a sheet needs again for the next one.
+    struct SheetScratch {
+        std::vector<RunKey> keys;
+        std::vector<Run> plain;  // by key: the texts drawn from one face
+        std::vector<PlacedGlyph> text, mixed;
+        std::vector<std::pair<std::size_t, std::size_t>> mixedTexts;  // ranges of `mixed`
+    } scratch;
+    // The run being collected and the painter's horizontal scale.
+    Run current;
+    double painterScale = 1;
 
     FontCache& fontFor(const common::CanvasFont& font);
     // The glyphs that drawing `text` in `font` as a text would draw, from the
     // font or the fallback that has it, placed from `left` on the baseline.
-    std::vector<Piece> piecesOf(FontCache& f, const QString& text, const QFont& font, double left);
+    std::vector<Piece> piecesOf(FontCache& f, const QString& text, const QFont& font, double* advance = nullptr);
     const Glyph& glyphOf(FontCache& f, char32_t code, const QChar* units, qsizetype n);
     static QList<QLineF> joinedRules(const std::vector<LineOp>& lines, int width);
+    int keyOf(const RunKey& key);
+    void placeText(const TextOp& t);
+    void add(Run& run);  // takes the run's glyphs
+    void add(const RunKey& key, quint32 glyph, QPointF at);
+    void flush();
     void drawSheet(const Sheet& sheet);
     void drawDocument();
 
@@ -236,15 +264,17 @@ QtPageCanvas::Impl::FontCache& QtPageCanvas::Impl::fontFor(const common::CanvasF
         f.setHintingPreference(QFont::PreferNoHinting);
         f.setStyleStrategy(QFont::PreferOutline);
         slot->cell = font.cellWidth();
-        slot->metrics = std::make_unique<QFontMetricsF>(f, painter.device());
     }
     lastCanvasFont = font;
     lastFont = slot.get();
     return *slot;
 }
 
+// The glyphs of `text` in `font` as a text would draw them, from the font
+// or the fallback that has them, placed from the left of the text on the
+// baseline; `advance` gets the width of the text.
 std::vector<QtPageCanvas::Impl::Piece> QtPageCanvas::Impl::piecesOf(FontCache& f, const QString& text,
-                                                                     const QFont& font, double left)
+                                                                     const QFont& font, double* advance)
 {
     std::vector<Piece> pieces;
     QTextLayout layout(text, font, painter.device());
@@ -252,6 +282,7 @@ std::vector<QtPageCanvas::Impl::Piece> QtPageCanvas::Impl::piecesOf(FontCache& f
     const QTextLine line = layout.createLine();
     layout.endLayout();
     const double ascent = line.isValid() ? line.ascent() : 0;
+    if (advance) *advance = line.isValid() ? line.horizontalAdvance() : 0;
     const QList<QGlyphRun> glyphRuns = layout.glyphRuns();
     for (const QGlyphRun& run : glyphRuns) {
         const QRawFont raw = run.rawFont();
@@ -260,7 +291,7 @@ std::vector<QtPageCanvas::Impl::Piece> QtPageCanvas::Impl::piecesOf(FontCache& f
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
-            pieces.push_back({int(face - f.faces.begin()), indexes[i], positions[i] + QPointF(left, -ascent)});
+            pieces.push_back({int(face - f.faces.begin()), indexes[i], positions[i] + QPointF(0, -ascent)});
     }
     return pieces;
 }
@@ -268,46 +299,53 @@ std::vector<QtPageCanvas::Impl::Piece> QtPageCanvas::Impl::piecesOf(FontCache& f
 const QtPageCanvas::Impl::Glyph& QtPageCanvas::Impl::glyphOf(FontCache& f, char32_t code, const QChar* units,
                                                               qsizetype n)
 {
-    auto it = f.glyphs.find(code);
-    if (it != f.glyphs.end()) return *it;
-    Glyph g;
+    const std::size_t high = code >> 8, low = code & 0xff;
+    if (f.index.size() <= high) f.index.resize(high + 1);
+    std::vector<int>& row = f.index[high];
+    if (row.empty()) row.assign(256, 0);
+    if (row[low]) return f.glyphs[size_t(row[low] - 1)];
+
+    Glyph& g = f.glyphs.emplace_back();
+    row[low] = int(f.glyphs.size());
     const QString text(units, n);
     g.cells = store::GbkByteCount(text);
-    if (!text.trimmed().isEmpty() && text[0].isPrint()) {
-        const double cellW = g.cells * f.cell;
-        const double advance = f.metrics->horizontalAdvance(text);
-        if (advance <= cellW || advance <= 0) {
-            // Centred in its cells.
-            g.pieces = piecesOf(f, text, f.font, (cellW - advance) / 2);
-        } else {
-            // Narrowed to its cells: the font stretched to the nearest whole
-            // per cent (Qt's PDF output narrows a stretched font without a
-            // change of the page's transformation), what the rounding leaves
-            // centred. When the stretched font is not the same face (a
-            // fallback font with a condensed style), the glyph is narrowed by
-            // the transformation instead.
-            const int stretch = std::clamp(int(std::lround(100 * cellW / advance)), 1, 100);
-            const std::vector<Piece> plain = piecesOf(f, text, f.font, 0);
-            QFont narrowFont = f.font;
-            narrowFont.setStretch(stretch);
-            std::vector<Piece> narrow =
-                stretch < 100 ? piecesOf(f, text, narrowFont, (cellW - advance * stretch / 100) / 2) : plain;
-            bool sameFaces = narrow.size() == plain.size();
-            for (std::size_t i = 0; sameFaces && i < plain.size(); ++i) {
-                const QRawFont& a = f.faces[size_t(plain[i].face)];
-                const QRawFont& b = f.faces[size_t(narrow[i].face)];
-                sameFaces = plain[i].glyph == narrow[i].glyph && a.familyName() == b.familyName() &&
-                            a.styleName() == b.styleName();
-            }
-            if (sameFaces) {
-                g.pieces = std::move(narrow);
-            } else {
-                g.pieces = plain;
-                for (Piece& p : g.pieces) p.scale = cellW / advance;
-            }
-        }
+    if (text.trimmed().isEmpty() || !text[0].isPrint()) return g;
+    const double cellW = g.cells * f.cell;
+    double advance = 0;
+    const std::vector<Piece> plain = piecesOf(f, text, f.font, &advance);
+    auto shifted = [](std::vector<Piece> pieces, double left) {
+        for (Piece& p : pieces) p.offset.rx() += left;
+        return pieces;
+    };
+    if (advance <= cellW || advance <= 0) {
+        // Centred in its cells.
+        g.pieces = shifted(plain, (cellW - advance) / 2);
+        return g;
     }
-    return *f.glyphs.insert(code, std::move(g));
+    // Narrowed to its cells: the font stretched to the nearest whole per
+    // cent (Qt's PDF output narrows a stretched font without a change of the
+    // page's transformation), what the rounding leaves centred. When the
+    // stretched font is not the same face (a fallback font with a condensed
+    // style), the glyph is narrowed by the transformation instead.
+    const int stretch = std::clamp(int(std::lround(100 * cellW / advance)), 1, 100);
+    QFont narrowFont = f.font;
+    narrowFont.setStretch(stretch);
+    std::vector<Piece> narrow =
+        stretch < 100 ? shifted(piecesOf(f, text, narrowFont), (cellW - advance * stretch / 100) / 2) : plain;
+    bool sameFaces = narrow.size() == plain.size();
+    for (std::size_t i = 0; sameFaces && i < plain.size(); ++i) {
+        const QRawFont& a = f.faces[size_t(plain[i].face)];
+        const QRawFont& b = f.faces[size_t(narrow[i].face)];
+        sameFaces = plain[i].glyph == narrow[i].glyph && a.familyName() == b.familyName() &&
+                    a.styleName() == b.styleName();
+    }
+    if (sameFaces) {
+        g.pieces = std::move(narrow);
+    } else {
+        g.pieces = plain;
+        for (Piece& p : g.pieces) p.scale = cellW / advance;
+    }
+    return g;
 }
 
 void QtPageCanvas::onText(double x, double y, const QString& text, const common::CanvasFont& font)
@@ -366,6 +404,93 @@ QList<QLineF> QtPageCanvas::Impl::joinedRules(const std::vector<LineOp>& lines, 
     return out;
 }
 
+int QtPageCanvas::Impl::keyOf(const RunKey& key)
+{
+    std::vector<RunKey>& keys = scratch.keys;
+    auto it = std::find(keys.begin(), keys.end(), key);
+    if (it != keys.end()) return int(it - keys.begin());
+    keys.push_back(key);
+    scratch.plain.emplace_back().key = key;
+    return int(keys.size()) - 1;
+}
+
+// The glyphs of one text, each character in its cells, into `scratch.text`.
+void QtPageCanvas::Impl::placeText(const TextOp& t)
+{
+    std::vector<PlacedGlyph>& out = scratch.text;
+    out.clear();
+    FontCache& f = *t.font;
+    double cellX = t.x;
+    const QChar* units = t.text.constData();
+    const qsizetype n = t.text.size();
+    int key = -1, face = -1;
+    double scale = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        qsizetype len = 1;
+        char32_t code = units[i].unicode();
+        if (units[i].isHighSurrogate() && i + 1 < n && units[i + 1].isLowSurrogate()) {
+            len = 2;
+            code = QChar::surrogateToUcs4(units[i], units[i + 1]);
+        }
+        const Glyph& g = glyphOf(f, code, units + i, len);
+        i += len - 1;
+        for (const Piece& p : g.pieces) {
+            if (p.face != face || p.scale != scale) {
+                face = p.face;
+                scale = p.scale;
+                key = keyOf({&f, face, scale});
+            }
+            out.push_back({key, p.glyph, QPointF(cellX / p.scale, t.baseline) + p.offset});
+        }
+        cellX += g.cells * f.cell;
+    }
+}
+
+// Puts glyphs out through the run being collected: a glyph of another run
+// sends the collected one to the painter first.
+void QtPageCanvas::Impl::add(const RunKey& key, quint32 glyph, QPointF at)
+{
+    if (!(current.key == key)) {
+        flush();
+        current.key = key;
+    }
+    current.glyphs.push_back(glyph);
+    current.positions.push_back(at);
+}
+
+void QtPageCanvas::Impl::add(Run& run)
+{
+    if (run.glyphs.isEmpty()) return;
+    if (!(current.key == run.key)) {
+        flush();
+        current.key = run.key;
+    }
+    if (current.glyphs.isEmpty()) {
+        std::swap(current.glyphs, run.glyphs);
+        std::swap(current.positions, run.positions);
+        return;
+    }
+    current.glyphs.append(run.glyphs);
+    current.positions.append(run.positions);
+}
+
+void QtPageCanvas::Impl::flush()
+{
+    if (current.glyphs.isEmpty()) return;
+    const RunKey& key = current.key;
+    if (key.scale != painterScale) {
+        painter.setTransform(key.scale == 1.0 ? base : QTransform::fromScale(key.scale, 1.0) * base);
+        painterScale = key.scale;
+    }
+    QGlyphRun glyphRun;
+    glyphRun.setRawFont(key.font->faces[size_t(key.face)]);
+    glyphRun.setGlyphIndexes(current.glyphs);
+    glyphRun.setPositions(current.positions);
+    painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+    current.glyphs.clear();
+    current.positions.clear();
+}
+
 void QtPageCanvas::Impl::drawSheet(const Sheet& sheet)
 {
     // Rules: one stroke per line width.
@@ -381,55 +506,74 @@ void QtPageCanvas::Impl::drawSheet(const Sheet& sheet)
         painter.drawLines(joinedRules(sheet.lines, width));
     }
 
-    // Characters, each in its cells. They go out in the order of the texts
-    // (a reader of the file takes a text's characters for one word only when
-    // they come one after the other), in runs of one face and scale.
+    // Characters, each in its cells, in as few glyph runs as the sheet
+    // allows: every text drawn from one face of its font joins the run of
+    // that face. A text whose characters come from several faces (narrowed
+    // digits beside plain punctuation, a fallback font) keeps its pieces one
+    // after the other, since a reader of the file takes characters for one
+    // word only when they come in a row; such texts are chained so that one
+    // ends in the face the next begins with.
     painter.setPen(Qt::black);
-    Run run;
-    double painterScale = 1.0;
-    auto flush = [&] {
-        if (run.glyphs.isEmpty()) return;
-        if (run.scale != painterScale) {
-            painter.setTransform(run.scale == 1.0 ? base : QTransform::fromScale(run.scale, 1.0) * base);
-            painterScale = run.scale;
-        }
-        QGlyphRun glyphRun;
-        glyphRun.setRawFont(run.font->faces[size_t(run.face)]);
-        glyphRun.setGlyphIndexes(run.glyphs);
-        glyphRun.setPositions(run.positions);
-        painter.drawGlyphRun(QPointF(0, 0), glyphRun);
-        run.glyphs.clear();
-        run.positions.clear();
-    };
+    SheetScratch& s = scratch;
+    s.keys.clear();
+    s.plain.clear();
+    s.mixed.clear();
+    s.mixedTexts.clear();
     for (const TextOp& t : sheet.texts) {
-        FontCache& f = *t.font;
-        double cellX = t.x;
-        const QChar* units = t.text.constData();
-        const qsizetype n = t.text.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            qsizetype len = 1;
-            char32_t code = units[i].unicode();
-            if (units[i].isHighSurrogate() && i + 1 < n && units[i + 1].isLowSurrogate()) {
-                len = 2;
-                code = QChar::surrogateToUcs4(units[i], units[i + 1]);
+        placeText(t);
+        if (s.text.empty()) continue;
+        const int first = s.text.front().key;
+        const bool oneFace = std::all_of(s.text.begin(), s.text.end(),
+                                         [first](const PlacedGlyph& g) { return g.key == first; });
+        if (oneFace) {
+            Run& run = s.plain[size_t(first)];
+            for (const PlacedGlyph& g : s.text) {
+                run.glyphs.push_back(g.glyph);
+                run.positions.push_back(g.at);
             }
-            const Glyph& g = glyphOf(f, code, units + i, len);
-            i += len - 1;
-            for (const Piece& p : g.pieces) {
-                if (run.font != &f || run.face != p.face || run.scale != p.scale) {
-                    flush();
-                    run.font = &f;
-                    run.face = p.face;
-                    run.scale = p.scale;
-                }
-                run.glyphs.push_back(p.glyph);
-                run.positions.push_back(QPointF(cellX / p.scale, t.baseline) + p.offset);
-            }
-            cellX += g.cells * f.cell;
+        } else {
+            s.mixedTexts.emplace_back(s.mixed.size(), s.mixed.size() + s.text.size());
+            s.mixed.insert(s.mixed.end(), s.text.begin(), s.text.end());
         }
-        flush();
     }
+
+    // The order of the texts of several faces: each next one, where there is
+    // one, begins in the face the last ended with; else the first left.
+    std::vector<std::size_t> chain;
+    chain.reserve(s.mixedTexts.size());
+    {
+        std::vector<std::vector<std::size_t>> byFirst(s.keys.size());
+        for (std::size_t i = s.mixedTexts.size(); i-- > 0;)
+            byFirst[size_t(s.mixed[s.mixedTexts[i].first].key)].push_back(i);
+        int last = -1;
+        while (chain.size() < s.mixedTexts.size()) {
+            std::vector<std::size_t>* from = nullptr;
+            if (last >= 0 && !byFirst[size_t(last)].empty()) from = &byFirst[size_t(last)];
+            if (!from)
+                for (auto& q : byFirst)
+                    if (!q.empty() && (!from || q.back() < from->back())) from = &q;
+            const std::size_t i = from->back();
+            from->pop_back();
+            chain.push_back(i);
+            last = s.mixed[s.mixedTexts[i].second - 1].key;
+        }
+    }
+
+    // The texts of one face go out around the chain: the run of the face the
+    // chain begins with just before it, of the face it ends with just after.
+    const int chainFirst = chain.empty() ? -1 : s.mixed[s.mixedTexts[chain.front()].first].key;
+    const int chainLast = chain.empty() ? -1 : s.mixed[s.mixedTexts[chain.back()].second - 1].key;
+    for (std::size_t k = 0; k < s.plain.size(); ++k)
+        if (int(k) != chainFirst && int(k) != chainLast) add(s.plain[k]);
+    if (chainFirst >= 0) add(s.plain[size_t(chainFirst)]);
+    for (std::size_t i : chain)
+        for (std::size_t g = s.mixedTexts[i].first; g < s.mixedTexts[i].second; ++g)
+            add(s.keys[size_t(s.mixed[g].key)], s.mixed[g].glyph, s.mixed[g].at);
+    if (chainLast >= 0 && chainLast != chainFirst) add(s.plain[size_t(chainLast)]);
+    flush();
+    current.key = {};
     if (painterScale != 1.0) painter.setTransform(base);
+    painterScale = 1.0;
 }
 
 void QtPageCanvas::Impl::drawDocument()

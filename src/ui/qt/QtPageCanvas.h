@@ -24,9 +24,12 @@
 //
 // How a document is drawn: the report's operations are kept, sheet by sheet,
 // until the document ends; then each sheet is drawn in one go, its rules as
-// one stroke per line width and its characters as one glyph run per face and
-// narrowing (each character's glyph found once per font). Everything on a
-// sheet is black, so the order in which its marks are drawn shows nowhere.
+// one stroke per line width and its characters in glyph runs (each
+// character's glyph found once per font): the texts drawn from one face and
+// narrowing make one run, and a text that mixes them (narrowed digits beside
+// a comma) keeps its characters in a row, so that a reader of the file still
+// takes it for one word. Everything on a sheet is black, so the order in
+// which its marks are drawn shows nowhere.
 // Keeping the sheets first also gives the page count before any page goes
 // out, so a progress display can tell the pages done out of the total, and
 // a document cancelled there puts out nothing.

@@ -391,6 +391,55 @@ TEST_F(QtPageCanvasTest, CharactersWiderThanTheirCellsAreNarrowedToThem)
     EXPECT_NEAR(words[2].xMin, kPrintMargin / 20.0, 0.5);
 }
 
+TEST_F(QtPageCanvasTest, TextsOfASheetStayWholeWordsInTheirPlaces)
+{
+    // Rows of texts whose characters come from different faces of the font
+    // (narrowed digits beside plain punctuation and Chinese), in two sizes
+    // and bold: the sheet's glyphs go out grouped by face, and still every
+    // text reads back as one word where the recording puts it.
+    const QString folder = OutFolder(QStringLiteral("words"));
+    QtPrintTarget target({}, {.usePrinter = false, .pdfFolder = folder});
+    auto sheet = [](PageCanvas& c) {
+        const QString texts[] = {QStringLiteral("10000123"), U(u"螺纹钢筋12"), QStringLiteral("2,345.67"),
+                                 U(u"吨"), U(u"2010年3月"), QStringLiteral("-98,765.40"), QStringLiteral("HRB400")};
+        for (int row = 0; row < 12; ++row) {
+            c.setFontSize(row % 4 == 3 ? 12 : 9);
+            c.setBold(row % 5 == 4);
+            for (int col = 0; col < 7; ++col) {
+                c.moveTo(300 + col * 1500, 400 + row * 500);
+                c.printText(texts[(row + col) % 7]);
+            }
+        }
+        c.endDocument();
+    };
+    {
+        auto canvas = target.startJob(QStringLiteral("words"));
+        sheet(*canvas);
+    }
+    RecordingCanvas recording;
+    sheet(recording);
+
+    ASSERT_EQ(target.outcomes().size(), 1u);
+    const std::vector<Word> words = PdfWords(target.outcomes()[0].pdfPath);
+    const std::vector<Placed> placed = PlacedTexts(recording.lines());
+    ASSERT_EQ(placed.size(), 84u);
+    EXPECT_EQ(words.size(), placed.size());
+    for (const Placed& t : placed) {
+        const double x = (kPrintMargin + t.x) / 20;  // points
+        const double top = (kPrintMargin + t.y) / 20;
+        bool found = false;
+        for (const Word& w : words) {
+            if (w.text.size() != t.text.size() || std::abs(w.xMin - x) > t.size / 2 || w.yMin > top + t.size ||
+                w.yMax < top + t.size * 0.5)
+                continue;
+            bool same = true;
+            for (qsizetype i = 0; same && i < t.text.size(); ++i) same = SameChar(t.text[i], w.text[i]);
+            found = found || same;
+        }
+        EXPECT_TRUE(found) << t.text.toStdString() << " at " << t.x << "," << t.y;
+    }
+}
+
 // Records what a document's progress display is told; cancels at a sheet.
 struct ProgressLog {
     QStringList events;
