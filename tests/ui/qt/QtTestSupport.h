@@ -11,9 +11,19 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/Form.h"
+#include "ui/qt/QtFrontEnd.h"
+#include "ui/qt/QtPrintTarget.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
 #include <functional>
+#include <memory>
 
 namespace vz::test::gui {
 
@@ -99,13 +109,71 @@ inline void WhenOpen(std::function<void(QWidget*)> act, int triesLeft = 200) {
   });
 }
 
+// Where the screenshots and printouts go for a person to look at.
+inline QString ShotFolder() { return QStringLiteral(VZ_BUILD_DIR "/screenshots"); }
+
 // Saves a picture under the build folder's screenshots/ and returns its path.
 inline QString SaveShot(const QImage& image, const QString& name) {
-  const QString dir = QStringLiteral(VZ_BUILD_DIR "/screenshots");
+  const QString dir = ShotFolder();
   QDir().mkpath(dir);
   const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
   image.save(path);
   return path;
 }
+
+// Keeps the last document of a PDF print target as screenshots/<name>.pdf
+// and, when poppler's pdftoppm is installed, its first sheet as
+// <name>-1.png.
+inline void KeepPrintout(const ui::qt::QtPrintTarget& printer, const QString& name) {
+  ASSERT_FALSE(printer.outcomes().empty());
+  const auto& printed = printer.outcomes().back();
+  ASSERT_FALSE(printed.failed) << printed.message.toStdString();
+  const QString pdf = ShotFolder() + u'/' + name + QStringLiteral(".pdf");
+  QFile::remove(pdf);
+  ASSERT_TRUE(QFile::rename(printed.pdfPath, pdf));
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (!pdftoppm.isEmpty())
+    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                 pdf, ShotFolder() + u'/' + name});
+}
+
+// The Qt front end over a session's windows, for the screenshot tests: a
+// user step runs through it as the desktop program runs one (an error that
+// escapes the step is recorded, and checked when the steps end), and a
+// window's picture is saved once Qt has drawn it.
+//
+//   gui::ScreenSteps steps(t.s.forms);
+//   steps.act([&] { w.Show(); });
+//   steps.shot(w, "vouchers-entry-lines");
+class ScreenSteps {
+ public:
+  explicit ScreenSteps(ui::FormRegistry& forms) {
+    EnsureApp();
+    front_ = std::make_unique<ui::qt::QtFrontEnd>(forms);
+    front_->setErrorReporter([this](const QString&, const QString& text) { errors_ << text; });
+  }
+  ~ScreenSteps() {
+    front_.reset();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+  }
+  ScreenSteps(const ScreenSteps&) = delete;
+  ScreenSteps& operator=(const ScreenSteps&) = delete;
+
+  void act(const std::function<void()>& step) {
+    front_->run(step);
+    Settle();
+  }
+  void shot(ui::Form& window, const QString& name) {
+    front_->flush();
+    Settle();
+    SaveShot(front_->grab(window), name);
+  }
+  ui::qt::QtFrontEnd& front() { return *front_; }
+
+ private:
+  std::unique_ptr<ui::qt::QtFrontEnd> front_;
+  QStringList errors_;
+};
 
 }  // namespace vz::test::gui
