@@ -1,10 +1,9 @@
-// The payroll window through the Qt front end: each panel with data a
-// payroll clerk would have. Screenshots go to <build>/screenshots/payroll-*.png
-// for a person to look at.
+// The payroll window through the Qt front end: each panel on a month a
+// payroll clerk entered and the program calculated. Screenshots go to
+// <build>/screenshots/payroll-*.png for a person to look at.
 
 #include "WindowFixture.h"
 
-#include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtTestSupport.h"
 
 #include <QListWidget>
@@ -18,75 +17,67 @@ namespace {
 
 class PayrollScreens : public PayrollWindow {
  protected:
-  PayrollScreens() { gui::EnsureApp(); }
   void SetUp() override {
     PayrollWindow::SetUp();
     st().companyName = QStringLiteral("华建第三工程有限公司");
     unlock();
-    organise({"01", "工程部", "0101", "钢筋班", "010101", "张三", "010102", "李四", "0102", "木工班",
-              "010201", "王五", "02", "后勤部", "0201", "赵六"});
-    front = std::make_unique<ui::qt::QtFrontEnd>(s().forms);
+    enterCalculatedMonth();
+    steps = std::make_unique<gui::ScreenSteps>(s().forms);
   }
-  void TearDown() override { front.reset(); }
+  void TearDown() override { steps.reset(); }
   void menu(const char* item) {
-    front->run([&] { pick(item); });
-    gui::Settle();
+    steps->act([&] { pick(item); });
   }
-  void shot(const char* name) {
-    front->flush();
-    gui::Settle();
-    gui::SaveShot(front->grab(w()), QString::fromLatin1(name));
-  }
-  std::unique_ptr<ui::qt::QtFrontEnd> front;
+  void shot(const char* name) { steps->shot(w(), QString::fromLatin1(name)); }
+  std::unique_ptr<gui::ScreenSteps> steps;
 };
 
 TEST_F(PayrollScreens, EveryPanel) {
   menu("cd71");
-  front->run([&] { ui::user::type(w().wb29, QStringLiteral("abc")); });
+  steps->act([&] { ui::user::type(w().wb29, QStringLiteral("abc")); });
   shot("payroll-password");
-  front->run([&] {
+  steps->act([&] {
     ui::user::clear(w().wb29);
     ui::user::pressKey(w().wb29, ui::Key::Return);
   });
   ASSERT_EQ(st().payAdminUnlocked, -1);
 
+  // A team under a department that does not exist is refused.
   menu("cd721");
-  front->run([&] {
-    ui::user::type(w().wb2, QStringLiteral("0301"));
+  steps->act([&] {
+    ui::user::type(w().wb2, QStringLiteral("0401"));
     ui::user::pressKey(w().wb2, ui::Key::Return);
     ui::user::type(w().wb1, QStringLiteral("无上级"));
     ui::user::click(w().an1);
     ui::user::select(w().Li1, 2);
   });
-  auto* list = qobject_cast<QListWidget*>(front->widget(w().Li1));
+  auto* list = qobject_cast<QListWidget*>(steps->front().widget(w().Li1));
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->font().family().contains(QStringLiteral("Mono")));
   shot("payroll-structure");
-  front->run([&] { ui::user::click(w().an3); });
+  steps->act([&] { ui::user::click(w().an3); });
 
   menu("cd722");
-  front->run([&] {
+  steps->act([&] {
     ui::user::click(w().kb(6));
     ui::user::select(w().Li2, 1);
   });
   shot("payroll-items-editor");
-  front->run([&] {
+  steps->act([&] {
     ui::user::pressKey(w().wk1, ui::Key::Return);
     ui::user::click(w().kc(4));
   });
   shot("payroll-items-picker");
-  front->run([&] { ui::user::click(w().an5); });
+  steps->act([&] { ui::user::click(w().an5); });
 
   menu("cd731");
-  front->run([&] {
-    ui::user::select(w().Li5, 0);
-    ui::user::type(w().db(1), QStringLiteral("3000"));
-    ui::user::pressKey(w().db(1), ui::Key::Return);
+  steps->act([&] {
+    ui::user::select(w().Li5, 1);
     ui::user::check(w().df1);
     ui::user::type(w().df3, QStringLiteral("110101198001011234"));
   });
   shot("payroll-personal");
-  front->run([&] { ui::user::click(w().an6); });
+  steps->act([&] { ui::user::click(w().an6); });
   EXPECT_FALSE(w().visible());
 }
 

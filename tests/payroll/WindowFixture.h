@@ -4,6 +4,7 @@
 
 #include "PayrollFixture.h"
 
+#include "payroll/PayrollFile.h"
 #include "payroll/qvz7.h"
 #include "shell/ShellFixture.h"
 #include "store/MenuCodes.h"
@@ -48,6 +49,42 @@ class PayrollWindow : public ::testing::Test {
     pick("cd721");
     for (int i = 0; i + 1 < codesAndNames.size(); i += 2) add(codesAndNames[i], codesAndNames[i + 1]);
     ui::user::click(w().an3);
+  }
+  // A month as a payroll clerk enters it and the program calculates it:
+  // two departments with their teams and six employees, the funds and
+  // insurances as rates of the gross pay, each employee's base pay and days
+  // typed on the personal sheet (基本工资, 病假工资, 绩效奖, 交通补助), then
+  // 工资计算.
+  void enterCalculatedMonth() {
+    organise({"01", "工程部", "0101", "钢筋班", "010101", "张三", "010102", "欧阳文华", "0102", "木工班",
+              "010201", "王五", "02", "后勤部", "0201", "赵六", "0202", "孙七", "03", "财务科", "0301",
+              "李会计"});
+    ItemTable items = ReadItemTable(files());
+    const double rates[] = {0, 0.07, 0.02, 0.08};  // 住房公积, 医疗保险, 养老保险
+    for (int i = 1; i <= 3; ++i) items.deductionValues[i] = rates[i];
+    SaveItemTable(files(), st(), items);
+    // The item sheet opened and left once, as a clerk checks it: it gives
+    // every item its coefficient.
+    pick("cd722");
+    ui::user::click(w().an5);
+    struct Pay {
+      double base, days, sickDays, bonus, travel;
+    } const pays[] = {{3200, 21, 0, 800, 200}, {2950, 19.5, 1.5, 650, 200}, {3100, 22, 0, 720, 200},
+                      {2600, 21, 0, 300, 150}, {2480, 20, 1, 300, 150},   {3650, 21, 0, 900, 200}};
+    pick("cd731");
+    int k = 0;
+    for (const Pay& p : pays) {
+      ui::user::select(w().Li5, k++);
+      const std::pair<ui::TextBox*, double> cells[] = {
+          {&w().db(1), p.base}, {&w().dc(1), p.days}, {&w().db(2), p.base}, {&w().dc(2), p.sickDays},
+          {&w().db(6), p.bonus}, {&w().dc(6), 1},     {&w().db(10), p.travel}, {&w().dc(10), 1}};
+      for (const auto& [box, value] : cells) {
+        if (value != 0) typeEnter(*box, QString::number(value));
+      }
+    }
+    ui::user::click(w().an6);
+    dialogs().yes();
+    pick("cd732");
   }
   store::PayrollRecord rec(int r) { return files().read<store::PayrollRecord>(store::FilePayroll, r); }
   store::PayrollMonthRecord month(int r) {

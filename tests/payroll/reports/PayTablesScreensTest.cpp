@@ -1,9 +1,11 @@
-// The pay tables window through the Qt front end; screenshots go to
+// The pay tables window through the Qt front end on a month the program
+// calculated from what a clerk entered: the level-1 table, the unit lists of
+// levels 2 and 3 and a unit's table. Screenshots go to
 // <build>/screenshots/paytables-*.png for a person to look at.
 
-#include "ReportsFixture.h"
+#include "../WindowFixture.h"
 
-#include "ui/qt/QtFrontEnd.h"
+#include "payroll/reports/qvz10.h"
 #include "ui/qt/QtTestSupport.h"
 
 using namespace vz;
@@ -13,33 +15,39 @@ namespace gui = vz::test::gui;
 
 namespace {
 
-class PayTablesScreens : public PayTablesWindow {
+class PayTablesScreens : public PayrollWindow {
  protected:
-  PayTablesScreens() { gui::EnsureApp(); }
   void SetUp() override {
-    PayTablesWindow::SetUp();
-    front = std::make_unique<ui::qt::QtFrontEnd>(s().forms);
+    PayrollWindow::SetUp();
+    st().companyName = QStringLiteral("华建第三工程有限公司");
+    unlock();
+    enterCalculatedMonth();
+    steps = std::make_unique<gui::ScreenSteps>(s().forms);
   }
-  void TearDown() override { front.reset(); }
-  void shot(const char* name) {
-    front->flush();
-    gui::Settle();
-    gui::SaveShot(front->grab(t()), QString::fromLatin1(name));
-  }
-  std::unique_ptr<ui::qt::QtFrontEnd> front;
+  void TearDown() override { steps.reset(); }
+  qvz10& t() { return run->s.forms.get<qvz10>(QStringLiteral("qvz10")); }
+  std::unique_ptr<gui::ScreenSteps> steps;
 };
 
-TEST_F(PayTablesScreens, Level1AndAUnitTable) {
-  front->run([&] { pick("cd741"); });
-  shot("paytables-level1");
-  front->run([&] {
-    ui::user::click(t().an2);
-    pick("cd743");
-  });
-  shot("paytables-list");
-  front->run([&] { ui::user::select(t().Li7, 0); });
-  shot("paytables-unit");
-  EXPECT_TRUE(t().Fm6.visible());
+TEST_F(PayTablesScreens, EveryTableOfACalculatedMonth) {
+  ASSERT_EQ(st().payCalcPending, 0);
+  const struct {
+    const char* item;
+    const char* name;
+    int unit;  // the unit picked from the level's list, -1: none
+  } tables[] = {{"cd741", "paytables-level1", -1}, {"cd742", "paytables-list", -1},
+                {"cd742", "paytables-level2", 0}, {"cd743", "paytables-unit", 0}};
+  for (const auto& table : tables) {
+    SCOPED_TRACE(table.name);
+    steps->act([&] { pick(table.item); });
+    if (table.unit >= 0) steps->act([&] { ui::user::select(t().Li7, table.unit); });
+    EXPECT_TRUE(t().visible());
+    steps->shot(t(), QString::fromLatin1(table.name));
+    steps->act([&] {
+      for (int k = 0; k < 3 && t().visible(); ++k) ui::user::closeWindow(t());
+    });
+    ASSERT_TRUE(run->main().visible());
+  }
 }
 
 }  // namespace
