@@ -1,7 +1,7 @@
 // The inventory window through the Qt front end, as a person sees it:
-// screenshots of the password, list and catalogue panels under
-// <build>/screenshots/, and the printed catalogue as a PDF (with its sheets
-// as PNG when poppler's pdftoppm is installed).
+// screenshots of the password panels, the category and department lists
+// and the catalogue under <build>/screenshots/, and the printed catalogue as
+// a PDF (with its first sheet as PNG when poppler's pdftoppm is installed).
 
 #include "StockFixture.h"
 
@@ -13,9 +13,6 @@
 #include "ui/qt/QtPrintTarget.h"
 #include "ui/qt/QtTestSupport.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 using namespace vz;
 using namespace vz::inventory;
@@ -42,70 +39,76 @@ void Fill(Session& s) {
   b.number = 2; b.name = QStringLiteral("地材及水泥"); b.firstCode = CategoryCodeField("1009"); b.lastCode = CategoryCodeField("1012");
   c.number = 3; c.name = QStringLiteral("周转材料及低值易耗品"); c.firstCode = CategoryCodeField("1013"); c.lastCode = CategoryCodeField("1099");
   chb.save(GroupKind::Categories, {a, b, c});
+  chb.save(GroupKind::IssueDepartments, {Department(3, QStringLiteral("第一项目部")), Department(4, QStringLiteral("第二项目部")),
+                                         Department(7, QStringLiteral("机械队"))});
+  chb.save(GroupKind::SalesDepartments, {Department(5, QStringLiteral("门市部")), Department(6, QStringLiteral("批发部"))});
 }
 
 TEST(InventoryScreens, PasswordListsAndCatalogue) {
   gui::EnsureApp();
   test::WorkFolder folder;
   ui::ScriptedDialogs dialogs;
-  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = gui::ShotFolder()});
   Session s{dialogs, printer};
   CreateFirstStockMonth(s, QStringLiteral("宏达建筑工程有限公司"));
   Fill(s);
   auto& w = s.forms.make<qvz14>(s);
-  ui::qt::QtFrontEnd front(s.forms);
-  front.setStop([&] { s.quit(); });
+  gui::ScreenSteps steps(s.forms);
 
-  front.run([&] {
+  steps.act([&] {
     s.st.menuCode = store::MenuInventoryPasswordChange;
     w.Show();
   });
-  front.run([&] { user::pressKey(w.wb29, ui::Key::Return); });
-  front.run([&] { user::type(w.wb29, QStringLiteral("kg20")); });
-  gui::Settle();
-  gui::SaveShot(front.grab(w), QStringLiteral("inventory-password"));
-  front.run([&] { user::click(w.bq7); });
+  steps.act([&] { user::pressKey(w.wb29, ui::Key::Return); });
+  steps.act([&] { user::type(w.wb29, QStringLiteral("kg20")); });
+  steps.shot(w, QStringLiteral("inventory-password"));
+  steps.act([&] { user::click(w.bq7); });
 
-  front.run([&] {
+  steps.act([&] {
     s.st.menuCode = store::MenuInventoryCategories;
     w.Show();
   });
-  front.run([&] { user::type(w.Te1, QStringLiteral("3")); });
-  front.run([&] { user::pressKey(w.Te1, ui::Key::Return); });
-  gui::Settle();
+  steps.act([&] { user::type(w.Te1, QStringLiteral("3")); });
+  steps.act([&] { user::pressKey(w.Te1, ui::Key::Return); });
   EXPECT_EQ(w.bq12.caption(), QStringLiteral("类别编号重复"));
-  gui::SaveShot(front.grab(w), QStringLiteral("inventory-categories"));
-  front.run([&] { user::click(w.am1); });
+  steps.shot(w, QStringLiteral("inventory-categories"));
+  steps.act([&] { user::click(w.am1); });
+  const std::pair<int, const char*> lists[] = {{store::MenuIssueDepartments, "inventory-issue-departments"},
+                                               {store::MenuSalesDepartments, "inventory-sales-departments"}};
+  for (const auto& [code, name] : lists) {
+    steps.act([&] {
+      s.st.menuCode = code;
+      w.Show();
+    });
+    steps.shot(w, QString::fromLatin1(name));
+    steps.act([&] { user::click(w.am1); });
+  }
+  steps.act([&] {
+    s.st.menuCode = store::MenuInventoryLogin;
+    w.Show();
+  });
+  steps.act([&] { user::type(w.wb29, QStringLiteral("kg20")); });
+  steps.shot(w, QStringLiteral("inventory-login"));
+  steps.act([&] { user::click(w.bq7); });
 
-  front.run([&] {
+  steps.act([&] {
     s.st.menuCode = store::MenuInventoryCatalogue;
     w.Show();
   });
-  front.run([&] { user::scroll(w.gd1, 14); });
-  front.run([&] { user::click(w.mb(2)); });
-  gui::Settle();
-  gui::SaveShot(front.grab(w), QStringLiteral("inventory-catalogue"));
-  front.run([&] { user::click(w.an4); });
-  front.run([&] { user::click(w.Tx41); });
-  gui::Settle();
-  gui::SaveShot(front.grab(w), QStringLiteral("inventory-catalogue-units"));
-  front.run([&] { user::select(w.Li6, 1); });
+  steps.act([&] { user::scroll(w.gd1, 14); });
+  steps.act([&] { user::click(w.mb(2)); });
+  steps.shot(w, QStringLiteral("inventory-catalogue"));
+  steps.act([&] { user::click(w.an4); });
+  steps.act([&] { user::click(w.Tx41); });
+  steps.shot(w, QStringLiteral("inventory-catalogue-units"));
+  steps.act([&] { user::select(w.Li6, 1); });
 
   dialogs.yes();
-  front.run([&] { user::click(w.dy1); });
+  steps.act([&] { user::click(w.dy1); });
   ASSERT_EQ(printer.outcomes().size(), 1u);
-  const ui::qt::PrintOutcome& printed = printer.outcomes()[0];
-  EXPECT_FALSE(printed.failed) << printed.message.toStdString();
-  EXPECT_EQ(printed.pages, 1);
-  const QString pdf = out + QStringLiteral("/inventory-catalogue.pdf");
-  QFile::remove(pdf);
-  ASSERT_TRUE(QFile::rename(printed.pdfPath, pdf));
-  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  if (!pdftoppm.isEmpty())
-    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                                 out + QStringLiteral("/inventory-catalogue")});
-  front.run([&] { user::click(w.an3); });
+  EXPECT_EQ(printer.outcomes()[0].pages, 1);
+  gui::KeepPrintout(printer, QStringLiteral("inventory-catalogue"));
+  steps.act([&] { user::click(w.an3); });
 }
 
 // The documents panel: a purchase being entered, a sale with its shop and
@@ -127,10 +130,9 @@ TEST(InventoryScreens, Documents) {
   chb.save(GroupKind::SalesDepartments, {shop});
   chb.save(GroupKind::IssueDepartments, {site});
   auto& w = s.forms.make<qvz14>(s);
-  ui::qt::QtFrontEnd front(s.forms);
-  front.setStop([&] { s.quit(); });
+  gui::ScreenSteps steps(s.forms);
   auto enter = [&](ui::TextBox& box, const QString& text) {
-    front.run([&] {
+    steps.act([&] {
       user::clear(box);
       if (!text.isEmpty()) user::type(box, text);
       user::pressKey(box, ui::Key::Return);
@@ -142,41 +144,38 @@ TEST(InventoryScreens, Documents) {
     for (const QString& v : values) enter(*due(), v);
   };
 
-  front.run([&] {
+  steps.act([&] {
     s.st.menuCode = store::MenuInventoryDocuments;
     w.Show();
   });
-  front.run([&] { user::click(w.wh1); });
-  front.run([&] { user::select(w.Li2, 0); });
+  steps.act([&] { user::click(w.wh1); });
+  steps.act([&] { user::select(w.Li2, 0); });
   enter(w.wh3, QStringLiteral("5"));
   enter(w.wh4, QStringLiteral("101"));
   enter(w.wh5, QStringLiteral("张三"));
   line(QStringLiteral("1001"), {"12.5", "4100", "180", "8712.5"});
   line(QStringLiteral("1002"), {"8", "3950", "", "5372"});
   line(QStringLiteral("1009"), {"40", "312.5", "200", "2125"});
-  front.run([&] { user::type(w.wa21, QString()); });
-  gui::Settle();
-  gui::SaveShot(front.grab(w), QStringLiteral("inventory-documents-purchase"));
-  front.run([&] { user::click(w.ah1); });
+  steps.act([&] { user::type(w.wa21, QString()); });
+  steps.shot(w, QStringLiteral("inventory-documents-purchase"));
+  steps.act([&] { user::click(w.ah1); });
 
-  front.run([&] { user::click(w.ah2); });
-  front.run([&] { user::click(w.wh1); });
-  front.run([&] { user::select(w.Li2, 3); });
+  steps.act([&] { user::click(w.ah2); });
+  steps.act([&] { user::click(w.wh1); });
+  steps.act([&] { user::select(w.Li2, 3); });
   enter(w.wh3, QStringLiteral("9"));
   enter(w.wh4, QStringLiteral("S7"));
   enter(w.wh5, QStringLiteral("王芳"));
-  front.run([&] { user::select(w.Li3, 0); });
+  steps.act([&] { user::select(w.Li3, 0); });
   line(QStringLiteral("1009"), {"30"});
-  gui::Settle();
   EXPECT_TRUE(w.wa72.visible());
-  gui::SaveShot(front.grab(w), QStringLiteral("inventory-documents-sale"));
-  front.run([&] { user::click(w.ah1); });
+  steps.shot(w, QStringLiteral("inventory-documents-sale"));
+  steps.act([&] { user::click(w.ah1); });
 
-  front.run([&] { user::select(w.Li7, 0); });
-  gui::Settle();
+  steps.act([&] { user::select(w.Li7, 0); });
   EXPECT_TRUE(w.docCorrecting());
-  gui::SaveShot(front.grab(w), QStringLiteral("inventory-documents-opened"));
-  front.run([&] { user::click(w.ah4); });
+  steps.shot(w, QStringLiteral("inventory-documents-opened"));
+  steps.act([&] { user::click(w.ah4); });
 }
 
 // The detail table of a processed month on screen, and its printout as a
@@ -185,8 +184,7 @@ TEST(InventoryScreens, DetailTable) {
   gui::EnsureApp();
   test::WorkFolder folder;
   ui::ScriptedDialogs dialogs;
-  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = gui::ShotFolder()});
   Session s{dialogs, printer};
   CreateFirstStockMonth(s, QStringLiteral("宏达建筑工程有限公司"));
   Fill(s);
@@ -211,26 +209,17 @@ TEST(InventoryScreens, DetailTable) {
   book.storeDocumentCounter(17);
   RunProcessing(s.files, s.st);
   auto& w = s.forms.make<qvz14>(s);
-  ui::qt::QtFrontEnd front(s.forms);
-  front.setStop([&] { s.quit(); });
-  front.run([&] {
+  gui::ScreenSteps steps(s.forms);
+  steps.act([&] {
     s.st.menuCode = store::MenuInventoryDetailTable;
     w.Show();
   });
-  gui::Settle();
-  gui::SaveShot(front.grab(w), QStringLiteral("inventory-detail-table"));
+  steps.shot(w, QStringLiteral("inventory-detail-table"));
   dialogs.yes();
-  front.run([&] { user::click(w.dy3); });
+  steps.act([&] { user::click(w.dy3); });
   ASSERT_EQ(printer.outcomes().size(), 1u);
-  EXPECT_FALSE(printer.outcomes()[0].failed);
-  const QString pdf = out + QStringLiteral("/inventory-detail-table.pdf");
-  QFile::remove(pdf);
-  ASSERT_TRUE(QFile::rename(printer.outcomes()[0].pdfPath, pdf));
-  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  if (!pdftoppm.isEmpty())
-    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                                 out + QStringLiteral("/inventory-detail-table")});
-  front.run([&] { user::click(w.aq1); });
+  gui::KeepPrintout(printer, QStringLiteral("inventory-detail-table"));
+  steps.act([&] { user::click(w.aq1); });
 }
 
 }  // namespace

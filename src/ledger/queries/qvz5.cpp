@@ -11,8 +11,8 @@
 namespace vz::ledger {
 
 const ui::ModeTable<qvz5::Mode> qvz5::kModes{
-    {store::MenuLevel2Comparison, u"设明细分类的总分类账户(对照表):", u"", false, false},
-    {store::MenuLevel3Comparison, u"设三级账户的明细分类账户(对照表):", u"", false, false},
+    {store::MenuLevel2Comparison, u"设明细分类的总分类账户(对照表):", u"", false, false, u"明细分类账户对照表"},
+    {store::MenuLevel3Comparison, u"设三级账户的明细分类账户(对照表):", u"", false, false, u"三级分类账户对照表"},
     {store::MenuGeneralLedger, u"总分类账户:", u" 总分类账", true, false},
     {store::MenuSubsidiaryLedger, u"明细分类账账户:", u"明细分类账", true, false},
     {store::MenuJournal, u"日记账账户:", u" 日 记 账", true, false},
@@ -57,7 +57,8 @@ void qvz5::Form_Activate() {
   bq38.setCaption(common::SignPlaceText(st.acctMonth));
   bq.setCaption(QString::fromUtf16(m.listCaption));
   bt1.setCaption(QString::fromUtf16(m.title));
-  lbBanner.setCaption(bt1.caption().trimmed());
+  // A comparison table's picker has no ledger title: its banner names the table.
+  lbBanner.setCaption(*m.banner ? QString::fromUtf16(m.banner) : bt1.caption().trimmed());
   const bool generalLedger = st.menuCode == store::MenuGeneralLedger;
   bq37.setVisible(generalLedger);
   dy2.setVisible(generalLedger || (st.menuCode == store::MenuSubsidiaryLedger &&

@@ -129,6 +129,7 @@ class qvz5 : public ui::Form {
     const char16_t* title;        // bt1
     bool showsLedger;             // false: hands the pick to qvz9
     bool yearColumn;              // auxiliary ledgers
+    const char16_t* banner = u"";  // the banner's title where bt1 has none
   };
   static const ui::ModeTable<Mode> kModes;
 

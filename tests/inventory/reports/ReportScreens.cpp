@@ -12,9 +12,6 @@
 #include "ui/qt/QtPrintTarget.h"
 #include "ui/qt/QtTestSupport.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 using namespace vz;
 using namespace vz::inventory;
@@ -30,67 +27,50 @@ class MainStandIn : public ui::Form {
   MainStandIn() : Form(QStringLiteral("qvz2")) {}
 };
 
-void KeepPdf(const ui::qt::QtPrintTarget& printer, const QString& out, const QString& name) {
-  ASSERT_FALSE(printer.outcomes().empty());
-  const auto& printed = printer.outcomes().back();
-  EXPECT_FALSE(printed.failed) << printed.message.toStdString();
-  const QString pdf = out + u'/' + name + QStringLiteral(".pdf");
-  QFile::remove(pdf);
-  ASSERT_TRUE(QFile::rename(printed.pdfPath, pdf));
-  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  if (!pdftoppm.isEmpty())
-    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                 pdf, out + u'/' + name});
-}
-
 TEST(InventoryReportScreens, EveryPanelAndPrintout) {
   gui::EnsureApp();
   test::WorkFolder folder;
   ui::ScriptedDialogs dialogs;
-  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = gui::ShotFolder()});
   Session s{dialogs, printer};
   BuildProcessedBook(s);
   s.forms.make<MainStandIn>();
   auto& w = s.forms.make<qvz15>(s);
-  ui::qt::QtFrontEnd front(s.forms);
-  front.setStop([&] { s.quit(); });
+  gui::ScreenSteps steps(s.forms);
   auto open = [&](int code) {
-    front.run([&] {
+    steps.act([&] {
       s.st.menuCode = code;
       w.Show();
     });
   };
-  auto shot = [&](const char* name) {
-    front.flush();
-    gui::Settle();
-    gui::SaveShot(front.grab(w), QStringLiteral("inventory-reports-") + QString::fromLatin1(name));
-  };
+  auto shot = [&](const char* name) { steps.shot(w, QStringLiteral("inventory-reports-") + QString::fromLatin1(name)); };
   auto print = [&](ui::CommandButton& button, const char* name) {
     dialogs.yes();
-    front.run([&] { user::click(button); });
-    KeepPdf(printer, out, QStringLiteral("inventory-reports-") + QString::fromLatin1(name));
+    steps.act([&] { user::click(button); });
+    gui::KeepPrintout(printer, QStringLiteral("inventory-reports-") + QString::fromLatin1(name));
   };
 
   open(MenuCategorySummary);
   shot("category");
   print(w.dy1, "category-print");
-  front.run([&] { user::click(w.an1); });
+  steps.act([&] { user::click(w.an1); });
 
   open(MenuMonthSalesSummary);
   shot("month-sales");
   print(w.dy2, "month-sales-print");
-  front.run([&] { user::click(w.an2); });
+  steps.act([&] { user::click(w.an2); });
   open(MenuMonthIssueSummary);
   shot("month-issues");
-  front.run([&] { user::click(w.an2); });
+  steps.act([&] { user::click(w.an2); });
 
   OpenStockBookAt(s, 2);  // April: the yearly summary of March and April
   open(MenuYearSalesSummary);
   shot("year-sales");
   print(w.dy2, "year-sales-print");
-  front.run([&] { user::click(w.an2); });
+  steps.act([&] { user::click(w.an2); });
+  open(MenuYearIssueSummary);
+  shot("year-issues");
+  steps.act([&] { user::click(w.an2); });
   OpenStockBookAt(s, 1);
   s.st.continuousPrint = ContinuousItemLedger;
 
@@ -100,35 +80,35 @@ TEST(InventoryReportScreens, EveryPanelAndPrintout) {
   const std::pair<int, const char*> receipts[] = {{1, "estimates-print"}, {2, "products-print"},
                                                    {3, "stocktake-print"}, {4, "count-print"}};
   for (const auto& [index, name] : receipts) {
-    front.run([&] { user::select(w.bk3, index); });
+    steps.act([&] { user::select(w.bk3, index); });
     print(w.dy3, name);
   }
-  front.run([&] { user::click(w.an3); });
+  steps.act([&] { user::click(w.an3); });
   open(MenuIssueList);
   shot("issues");
   print(w.dy3, "issues-print");
-  front.run([&] { user::click(w.an3); });
+  steps.act([&] { user::click(w.an3); });
   open(MenuSalesList);
-  front.run([&] { user::select(w.bk3, 3); });  // 月销售汇总
+  steps.act([&] { user::select(w.bk3, 3); });  // 月销售汇总
   shot("sales-summary");
   print(w.dy3, "sales-summary-print");
-  front.run([&] { user::select(w.bk3, 4); });  // 日销售明细
-  front.run([&] {
+  steps.act([&] { user::select(w.bk3, 4); });  // 日销售明细
+  steps.act([&] {
     user::type(w.dq25, QStringLiteral("11"));
     user::pressKey(w.dq25, ui::Key::Return);
   });
   shot("sales-day");
   print(w.dy3, "sales-day-print");
-  front.run([&] { user::click(w.an3); });
+  steps.act([&] { user::click(w.an3); });
 
   open(MenuInventoryItemLedger);
-  front.run([&] { user::select(w.bk4, 0); });
+  steps.act([&] { user::select(w.bk4, 0); });
   EXPECT_GT(w.itemLedger().rows.size(), 14u);
   shot("ledger");
-  front.run([&] { user::scroll(w.gd4, 20); });
+  steps.act([&] { user::scroll(w.gd4, 20); });
   shot("ledger-scrolled");
   print(w.dy4, "ledger-print");
-  front.run([&] { user::click(w.an4); });
+  steps.act([&] { user::click(w.an4); });
 }
 
 }  // namespace

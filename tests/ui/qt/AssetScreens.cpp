@@ -15,9 +15,6 @@
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtPrintTarget.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -69,36 +66,22 @@ void FillBook(Session& s) {
 
 class AssetScreens : public ::testing::Test {
  protected:
-  AssetScreens() { gui::EnsureApp(); }
   void SetUp() override {
     RegisterForms(t.s);
     FillBook(t.s);
-    front = std::make_unique<ui::qt::QtFrontEnd>(t.s.forms);
-    front->setErrorReporter([this](const QString&, const QString& text) { errors << text; });
+    steps = std::make_unique<gui::ScreenSteps>(t.s.forms);
   }
-  void TearDown() override {
-    front.reset();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-  }
+  void TearDown() override { steps.reset(); }
   qvz11& open(int code) {
     t.s.st.menuCode = code;
     auto& w = t.s.forms.get<qvz11>(QStringLiteral("qvz11"));
-    front->run([&] { w.Show(); });
-    gui::Settle();
+    act([&] { w.Show(); });
     return w;
   }
-  void act(const std::function<void()>& a) {
-    front->run(a);
-    gui::Settle();
-  }
-  void shot(ui::Form& f, const QString& name) {
-    front->flush();
-    gui::Settle();
-    gui::SaveShot(front->grab(f), QStringLiteral("assets-") + name);
-  }
+  void act(const std::function<void()>& a) { steps->act(a); }
+  void shot(ui::Form& f, const QString& name) { steps->shot(f, QStringLiteral("assets-") + name); }
   vz::test::TestSession t;
-  std::unique_ptr<ui::qt::QtFrontEnd> front;
-  QStringList errors;
+  std::unique_ptr<gui::ScreenSteps> steps;
 };
 
 TEST_F(AssetScreens, CardTablesAndPassword) {
@@ -114,9 +97,17 @@ TEST_F(AssetScreens, CardTablesAndPassword) {
   EXPECT_TRUE(w.Li2.visible());
   shot(w, "card-category-list");
   act([&] { w.an3_Click(); });
-  qvz11& tables = open(store::MenuAssetCategories);
-  shot(tables, "categories");
-  act([&] { tables.am1_Click(); });
+  const std::pair<int, const char*> tables[] = {{store::MenuAssetCategories, "categories"},
+                                                {store::MenuAssetDepartments, "departments"}};
+  for (const auto& [code, name] : tables) {
+    qvz11& table = open(code);
+    shot(table, QString::fromLatin1(name));
+    act([&] { table.am1_Click(); });
+  }
+  qvz11& login = open(store::MenuAssetLogin);
+  act([&] { ui::user::type(login.wb29, QStringLiteral("abc")); });
+  shot(login, "login");
+  act([&] { login.bq7_Click(); });
   qvz11& pw = open(store::MenuAssetPasswordChange);
   act([&] { ui::user::type(pw.wb29, QStringLiteral("abc")); });
   shot(pw, "password");
@@ -149,26 +140,11 @@ TEST_F(AssetScreens, ReportPages) {
   shot(list, "card-change");
 }
 
-void KeepPdf(const ui::qt::QtPrintTarget& printer, const QString& out, const QString& name) {
-  ASSERT_FALSE(printer.outcomes().empty());
-  const auto& printed = printer.outcomes().back();
-  EXPECT_FALSE(printed.failed) << printed.message.toStdString();
-  const QString pdf = out + u'/' + name + QStringLiteral(".pdf");
-  QFile::remove(pdf);
-  ASSERT_TRUE(QFile::rename(printed.pdfPath, pdf));
-  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  if (!pdftoppm.isEmpty())
-    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                 pdf, out + u'/' + name});
-}
-
 TEST(AssetPrintouts, DepreciationTableAndLedger) {
   gui::EnsureApp();
-  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
   vz::test::WorkFolder folder;
   ui::ScriptedDialogs dialogs;
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = gui::ShotFolder()});
   Session s{dialogs, printer};
   RegisterForms(s);
   FillBook(s);
@@ -177,14 +153,14 @@ TEST(AssetPrintouts, DepreciationTableAndLedger) {
   w.Show();
   dialogs.yes();
   ui::user::click(w.dy1);
-  KeepPdf(printer, out, QStringLiteral("assets-depreciation-table"));
+  gui::KeepPrintout(printer, QStringLiteral("assets-depreciation-table"));
   w.an5_Click();
   s.st.menuCode = store::MenuAssetLedgerByCategory;
   w.Show();
   ui::user::select(w.Li1, 1);
   dialogs.yes();
   ui::user::click(w.dy1);
-  KeepPdf(printer, out, QStringLiteral("assets-ledger"));
+  gui::KeepPrintout(printer, QStringLiteral("assets-ledger"));
 }
 
 }  // namespace
