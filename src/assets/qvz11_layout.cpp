@@ -30,9 +30,8 @@ constexpr int kRowHeight = 22;
 constexpr int kRightGap = 8;
 
 void PlaceCell(ui::Label& cell, const Column& c, int top, bool right) {
-  cell.move(c.left, top, right ? c.width - kRightGap : c.width, kRowHeight);
-  cell.setFont(kCellFont);
-  cell.setAlignment(right ? ui::Alignment::Right : ui::Alignment::Left);
+  style::PlaceGridCell(cell, c.left, top, right ? c.width - kRightGap : c.width, kRowHeight,
+                       right ? ui::Alignment::Right : ui::Alignment::Left, kCellFont);
   cell.setTransparent(true);
 }
 
@@ -167,11 +166,10 @@ void qvz11::layoutReport() {
   fm3.setBackColor(style::Panel);
   ui::ControlArray<ui::Label>* columns[12] = {&wg, &wb2, &wb3, &wb4, &wb5, &wb6, &wb7, &wb8, &wb9, &wb10, &wb11, &wb12};
   for (int c = 0; c < 12; ++c) {
-    ww(c + 1).move(kColumns[c].left, 0, kColumns[c].width, kRowHeight);
-    ww(c + 1).setFont(kCellFont);
-    ww(c + 1).setForeColor(style::Heading);
-    ww(c + 1).setBackColor(style::Tint);
     const bool amount = c == 4 || c == 5 || c == 7 || c == 9 || c == 10 || (c == 11);
+    style::PlaceGridHead(ww(c + 1), kColumns[c].left, 0, kColumns[c].width, kRowHeight,
+                         amount ? ui::Alignment::Right : ui::Alignment::Left, QString(),
+                         {style::GridHeadFont.name, 9, true});
     for (int i = 1; i <= kGridRows; ++i) PlaceCell((*columns[c])(i), kColumns[c], kRowTop + (i - 1) * kRowHeight, amount);
   }
   for (int i = 1; i <= kGridRows; ++i) {

@@ -55,8 +55,9 @@ void qvz11::buildReport() {
   SetHeads(ww, code);
   // The last column holds the department's name in the asset reports and
   // an amount in the depreciation tables and the ledgers.
-  for (int i = 1; i <= kGridRows; ++i)
-    wb12(i).setAlignment(KindOf(code) == Kind::List ? ui::Alignment::Left : ui::Alignment::Right);
+  const ui::Alignment last = KindOf(code) == Kind::List ? ui::Alignment::Left : ui::Alignment::Right;
+  for (int i = 1; i <= kGridRows; ++i) wb12(i).setAlignment(last);
+  ww(12).setAlignment(last);
   report_ = {};
   table_ = {};
   dy1.setVisible(false);

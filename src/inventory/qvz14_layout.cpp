@@ -61,26 +61,20 @@ void qvz14::buildLayout() {
   Page(fm1, fm1Band, fm1Rule, Label1, &bq1, QStringLiteral("存货目录"));
   const int x0 = kBlockLeft, y0 = kBlockTop;
   const char16_t* heads[] = {u"存货编码", u"存货名称", u"型号规格", u"计量单位", u"计划单价"};
-  for (int c = 1; c <= 5; ++c) {
-    ui::Label& h = hd(c);
-    h.move(kColumnX[c - 1], y0 + 82, kColumnX[c] - kColumnX[c - 1] - 2, 24);
-    h.setCaption(QString::fromUtf16(heads[c - 1]));
-    h.setFont({style::TextFont.name, style::TextFont.size, true});
-    h.setForeColor(style::Heading);
-    h.setBackColor(style::Tint);
-    h.setAlignment(ui::Alignment::Center);
-  }
+  // Text columns and their heads stand left, the planned price right.
+  auto catalogueAlign = [](int c) { return c == 4 ? ui::Alignment::Right : ui::Alignment::Left; };
+  for (int c = 1; c <= 5; ++c)
+    style::PlaceGridHead(hd(c), kColumnX[c - 1], y0 + 82, kColumnX[c] - kColumnX[c - 1] - 2, 24,
+                         catalogueAlign(c - 1), QString::fromUtf16(heads[c - 1]));
   for (int r = 1; r <= kRows; ++r) {
     ui::Label* cells[] = {&mb(r), &mq2(r), &mq3(r), &mq4(r), &mq5(r)};
     for (int c = 0; c < 5; ++c) {
       ui::Label& cell = *cells[c];
-      cell.move(kColumnX[c], kRowTop + (r - 1) * kRowPitch, kColumnX[c + 1] - kColumnX[c] - 2,
-                kRowPitch - 2);
-      cell.setFont(style::MonoFont);
+      style::PlaceGridCell(cell, kColumnX[c], kRowTop + (r - 1) * kRowPitch,
+                           kColumnX[c + 1] - kColumnX[c] - 2, kRowPitch - 2, catalogueAlign(c));
       cell.setForeColor(style::Strong);
       cell.setBackColor(c == 0 ? ui::Colors::White : ui::Rgb(228, 228, 228));
     }
-    mq5(r).setAlignment(ui::Alignment::Right);
   }
   gd1.move(kColumnX[5], kRowTop, 18, kRows * kRowPitch - 2);
   gd1.setSmallChange(1);
@@ -208,23 +202,19 @@ void qvz14::buildLayout() {
   const int headY = dy + 214, lineTop = dy + 240, pitch = 30;
   ui::Label* gridHeads[] = {&hdLine, &hdCode, &hdName, &hdSpec, &hdUnit, &WA18, &wa11, &wa14, &wa19, &hdTotal};
   const char16_t* fixedHeads[] = {u"行", u"存货编码", u"品名", u"规格型号", u"单位"};
-  for (int c = 0; c < 10; ++c) {
-    ui::Label& h = *gridHeads[c];
-    h.move(gx[c], headY, gx[c + 1] - gx[c] - 2, 24);
-    h.setFont({style::TextFont.name, 10, true});
-    h.setForeColor(style::Heading);
-    h.setBackColor(style::Tint);
-    h.setAlignment(ui::Alignment::Center);
-    if (c < 5) h.setCaption(QString::fromUtf16(fixedHeads[c]));
-  }
+  // The line number and the value columns stand right, as their heads.
+  auto lineAlign = [](int c) { return c == 0 || c >= 5 ? ui::Alignment::Right : ui::Alignment::Left; };
+  for (int c = 0; c < 10; ++c)
+    style::PlaceGridHead(*gridHeads[c], gx[c], headY, gx[c + 1] - gx[c] - 2, 24, lineAlign(c),
+                         c < 5 ? QString::fromUtf16(fixedHeads[c]) : QString(),
+                         {style::GridHeadFont.name, 10, true});
   hdTotal.setCaption(QStringLiteral("总价款"));
   ui::TextBox* codes[] = {&wa21, &wa22, &wa23, &wa24, &wa25};
   ui::TextBox* picks[] = {&wa31, &wa32, &wa33, &wa34, &wa35};
   const ui::Font cellFont{style::MonoFont.name, 10, false};
   for (int r = 1; r <= kLineRows; ++r) {
     const int y = lineTop + (r - 1) * pitch;
-    wa1(r).move(gx[0], y + 4, gx[1] - gx[0] - 4, 22);
-    wa1(r).setAlignment(ui::Alignment::Right);
+    style::PlaceGridCell(wa1(r), gx[0], y + 4, gx[1] - gx[0] - 2, 22, lineAlign(0), cellFont);
     ui::TextBox& code = *codes[r - 1];
     code.move(gx[1], y, gx[2] - gx[1] - 2, 28);
     code.setMaxLength(8);
@@ -240,12 +230,10 @@ void qvz14::buildLayout() {
     const int labelCol[] = {2, 3, 4, 9};
     for (int i = 0; i < 4; ++i) {
       const int c = labelCol[i];
-      labels[i]->move(gx[c], y + 1, gx[c + 1] - gx[c] - 2, 26);
-      labels[i]->setFont(cellFont);
+      style::PlaceGridCell(*labels[i], gx[c], y + 1, gx[c + 1] - gx[c] - 2, 26, lineAlign(c), cellFont);
       labels[i]->setForeColor(style::Strong);
       labels[i]->setBackColor(ui::Rgb(236, 236, 236));
     }
-    wa8(r).setAlignment(ui::Alignment::Right);
     ui::TextBox* values[] = {&wa6(r), &wa7(r), &wa9(r), &wa2(r)};
     for (int i = 0; i < 4; ++i) {
       const int c = 5 + i;
@@ -253,7 +241,6 @@ void qvz14::buildLayout() {
       values[i]->setFont(cellFont);
       values[i]->setAlignment(ui::Alignment::Right);
     }
-    wa1(r).setFont(cellFont);
     wa1(r).setTransparent(true);
   }
   gd5.move(gx[10], lineTop, 18, kLineRows * pitch - 2);
@@ -331,21 +318,16 @@ void qvz14::buildLayout() {
     const ui::Font cellFont{style::MonoFont.name, 9, false};
     const int rowTop = 132, pitch = 24;
     for (int c = 1; c <= 13; ++c) {
-      ui::Label& h = dh(c);
-      h.move(colX[c - 1], 92, colX[c] - colX[c - 1] - 1, 38);
-      h.setCaption(QString::fromUtf16(heads[c - 1]));
-      h.setFont({style::TextFont.name, 9, true});
-      h.setForeColor(style::Heading);
-      h.setBackColor(style::Tint);
-      h.setAlignment(ui::Alignment::Center);
-      h.setWordWrap(true);
+      // Code, name and unit stand left, the quantities and amounts right.
+      const ui::Alignment detailAlign = c >= 4 ? ui::Alignment::Right : ui::Alignment::Left;
+      style::PlaceGridHead(dh(c), colX[c - 1], 92, colX[c] - colX[c - 1] - 1, 38, detailAlign,
+                           QString::fromUtf16(heads[c - 1]), {style::GridHeadFont.name, 9, true});
       for (int r = 1; r <= kDetailRows; ++r) {
         ui::Label& cell = (*cells[c - 1])(r);
-        cell.move(colX[c - 1], rowTop + (r - 1) * pitch, colX[c] - colX[c - 1] - 1, pitch - 1);
-        cell.setFont(cellFont);
+        style::PlaceGridCell(cell, colX[c - 1], rowTop + (r - 1) * pitch, colX[c] - colX[c - 1] - 1,
+                             pitch - 1, detailAlign, cellFont);
         cell.setForeColor(style::Strong);
         cell.setBackColor(r % 2 ? ui::Colors::White : ui::Rgb(240, 243, 247));
-        if (c >= 4) cell.setAlignment(ui::Alignment::Right);
       }
     }
     gd3.move(colX[13] + 2, rowTop, 18, kDetailRows * pitch - 1);

@@ -187,6 +187,7 @@ void Label::copyFrom(const Control& other) {
   transparent_ = o.transparent_;
   border_ = o.border_;
   wordWrap_ = o.wordWrap_;
+  gridPart_ = o.gridPart_;
 }
 
 // ---------------------------------------------------------------- TextBox

@@ -217,6 +217,8 @@ class Label : public CaptionedControl {
   void setBorder(bool b) { assign(border_, b, Prop::Style); }
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool w) { assign(wordWrap_, w, Prop::Style); }
+  GridPart gridPart() const { return gridPart_; }
+  void setGridPart(GridPart g) { assign(gridPart_, g, Prop::Style); }
 
  protected:
   void copyFrom(const Control& other) override;
@@ -224,6 +226,7 @@ class Label : public CaptionedControl {
  private:
   Alignment alignment_ = Alignment::Left;
   bool transparent_ = false, border_ = false, wordWrap_ = false;
+  GridPart gridPart_ = GridPart::None;
 };
 
 class TextBox : public Control {

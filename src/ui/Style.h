@@ -49,6 +49,8 @@ inline const Font PanelFont{QStringLiteral("宋体"), 11};              // label
 // Latin letters, digits and blanks are exactly half a Chinese character wide
 // (the front end maps the name "等宽" to it).
 inline const Font MonoFont{FixedFontName, 10.5};
+// The column heads of a grid, on their tinted strip (Tint) in the heading blue.
+inline const Font GridHeadFont{QStringLiteral("宋体"), 10.5, true};
 
 // ---- measures (pixels) ------------------------------------------------------
 constexpr int BannerHeight = 70;    // a window's banner: the title and the company line under it
@@ -61,5 +63,6 @@ constexpr int RuleWidth = 3;    // the gold rule under a banner or band
 constexpr int ButtonWidth = 104;   // a command button of a panel
 constexpr int ButtonHeight = 34;
 constexpr int HintHeight = 22;     // one line of hint
+constexpr int CellInset = 3;       // the text of a grid's cell or head keeps this far from its edges
 
 }  // namespace vz::ui::style

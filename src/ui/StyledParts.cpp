@@ -72,6 +72,27 @@ void PlaceArea(Frame& frame, int left, int top, int width, int height) {
   frame.setVisible(false);
 }
 
+void PlaceGridHead(Label& head, int left, int top, int width, int height, Alignment align,
+                   const QString& caption, const Font& font) {
+  head.move(left, top, width, height);
+  if (!caption.isNull()) head.setCaption(caption);
+  head.setFont(font);
+  head.setForeColor(Heading);
+  head.setBackColor(Tint);
+  head.setTransparent(false);
+  head.setAlignment(align);
+  head.setWordWrap(false);
+  head.setGridPart(GridPart::Head);
+}
+
+void PlaceGridCell(Label& cell, int left, int top, int width, int height, Alignment align,
+                   const Font& font) {
+  cell.move(left, top, width, height);
+  cell.setFont(font);
+  cell.setAlignment(align);
+  cell.setGridPart(GridPart::Cell);
+}
+
 void PlacePanelLabel(Label& label, int left, int top, int width, int height, const Font& font) {
   label.move(left, top, width, height);
   label.setFont(font);

@@ -12,6 +12,8 @@
 //   style::PlaceArea(fm2, 330, 200, 520, 220);           // a group on the face, hidden
 //   style::PlacePanelLabel(bb1, 32, 88, 110, 24);        // a label on a panel
 //   style::PlaceHint(lbHint1, 36, 278, 360, caption);    // small grey hint
+//   style::PlaceGridHead(hd(1), 24, 98, 98, 24, ui::Alignment::Left, "存货编码");
+//   style::PlaceGridCell(mb(1), 24, 124, 98, 23, ui::Alignment::Right);
 //   style::PlaceButton(an3, 64, 170, "确 定");           // a 104 x 34 button
 //   style::PlaceLabelButton(sh1, an2, 64, 170, "确 定");  // a label button on a shape
 //   style::PlaceNotBuiltNotice(bq2, 32, 156, 528, 60);   // "此项功能尚在建设中..."
@@ -68,6 +70,19 @@ void PlacePanel(Frame& frame, int left, int top, int width, int height);
 // outline and no shadow of its own: a frame on the face colour, hidden until a
 // menu item opens it.
 void PlaceArea(Frame& frame, int left, int top, int width, int height);
+
+// A column head of a grid, one look in every window: a tinted strip with the
+// head in the heading blue, bold, standing as its column's cells stand (text
+// columns left, number columns right). A head too long for one line breaks
+// at its blanks only (ui/HeadText.h), and keeps CellInset from its edges.
+void PlaceGridHead(Label& head, int left, int top, int width, int height, Alignment align,
+                   const QString& caption = QString(), const Font& font = GridHeadFont);
+
+// A cell of a grid: its place, its font (the fixed-pitch font unless another
+// is given) and its alignment (text left, numbers right); its text keeps
+// CellInset from its edges. Colours stay the window's.
+void PlaceGridCell(Label& cell, int left, int top, int width, int height, Alignment align,
+                   const Font& font = MonoFont);
 
 // A label standing on a panel, in the panel font unless another is given.
 void PlacePanelLabel(Label& label, int left, int top, int width, int height,

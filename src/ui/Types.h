@@ -44,6 +44,11 @@ inline const QString FixedFontName = QStringLiteral("等宽");  // the fixed-pit
 
 enum class Alignment { Left, Right, Center };
 
+// The part a label plays in a grid: a column head (a tinted strip, its text
+// kept a small inset from the edges and broken into lines only at its
+// blanks) or a cell (its text kept a small inset from the edges).
+enum class GridPart { None, Head, Cell };
+
 // Key codes as the event procedures see them (KeyDown / KeyUp). Return and
 // keypad Enter are both Return. Letters are their capital ASCII code, the
 // digits of the main row their ASCII code.

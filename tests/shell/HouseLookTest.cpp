@@ -68,5 +68,58 @@ TEST_F(HouseLookTest, EveryWorkingWindowHasTheHouseBanner) {
   }
 }
 
+// Every grid's heads take one look (a tinted strip, the heading blue, bold,
+// their lines broken by the front end) and stand as the cells and boxes of
+// their column (those under the nearest head above them) stand; no label is
+// white on the banner's blue below a banner.
+TEST_F(HouseLookTest, GridHeadsInOneLookAlignedAsTheirColumns) {
+  ProgramRun run;
+  auto headOf = [](const ui::Control& c) -> const ui::Label* {
+    if (c.kind() != ui::Kind::Label) return nullptr;
+    const auto* l = static_cast<const ui::Label*>(&c);
+    return l->gridPart() == ui::GridPart::Head ? l : nullptr;
+  };
+  int heads = 0;
+  for (const ui::Form* f : run.s.forms.all()) {
+    SCOPED_TRACE(f->name().toStdString());
+    for (const ui::Control* c : f->controls()) {
+      if (c->kind() == ui::Kind::Label && !static_cast<const ui::Label*>(c)->transparent()) {
+        EXPECT_NE(c->backColor(), style::Banner) << c->path().toStdString() << " on the banner's blue";
+      }
+      const ui::Label* head = headOf(*c);
+      if (!head) continue;
+      ++heads;
+      EXPECT_EQ(head->backColor(), style::Tint) << c->path().toStdString();
+      EXPECT_FALSE(head->transparent()) << c->path().toStdString();
+      EXPECT_EQ(head->foreColor(), style::Heading) << c->path().toStdString();
+      EXPECT_TRUE(head->font().bold) << c->path().toStdString();
+    }
+    for (const ui::Control* d : f->controls()) {
+      ui::Alignment align;
+      if (d->kind() == ui::Kind::TextBox) {
+        align = static_cast<const ui::TextBox*>(d)->alignment();
+      } else if (d->kind() == ui::Kind::Label &&
+                 static_cast<const ui::Label*>(d)->gridPart() == ui::GridPart::Cell) {
+        align = static_cast<const ui::Label*>(d)->alignment();
+      } else {
+        continue;
+      }
+      const ui::Label* nearest = nullptr;
+      for (const ui::Control* c : f->controls()) {
+        const ui::Label* head = headOf(*c);
+        if (head && PageOf(*c) == PageOf(*d) && c->top() + c->height() <= d->top() &&
+            c->left() <= d->left() && d->left() + d->width() <= c->left() + c->width() &&
+            (!nearest || c->top() > nearest->top()))
+          nearest = head;
+      }
+      if (nearest) {
+        EXPECT_EQ(align, nearest->alignment())
+            << d->path().toStdString() << " under " << nearest->path().toStdString();
+      }
+    }
+  }
+  EXPECT_GT(heads, 0);
+}
+
 }  // namespace
 }  // namespace vz::test

@@ -21,22 +21,20 @@ struct Column {
   bool right;  // numbers stand right-aligned
 };
 
+ui::Alignment AlignmentOf(const Column& c) { return c.right ? ui::Alignment::Right : ui::Alignment::Left; }
+
 void PlaceCell(ui::Label& cell, const Column& c, int top, int height) {
-  cell.move(c.left, top, c.width, height);
-  cell.setFont(kCellFont);
-  cell.setAlignment(c.right ? ui::Alignment::Right : ui::Alignment::Left);
+  style::PlaceGridCell(cell, c.left, top, c.width, height, AlignmentOf(c), kCellFont);
   cell.setTransparent(true);
   cell.setForeColor(style::Strong);
 }
 
-void PlaceHead(ui::Label& head, const Column& c, int top, int height, const QString& caption) {
-  head.move(c.left, top, c.width, height);
-  head.setFont(kHeadFont);
-  head.setAlignment(ui::Alignment::Center);
-  head.setTransparent(true);
-  head.setWordWrap(true);
-  head.setForeColor(style::Heading);
-  head.setCaption(caption);
+// A column's head stands as its cells; a head over a group of columns
+// stands centred.
+void PlaceHead(ui::Label& head, const Column& c, int top, int height, const QString& caption,
+               bool group = false) {
+  style::PlaceGridHead(head, c.left, top, c.width, height,
+                       group ? ui::Alignment::Center : AlignmentOf(c), caption, kHeadFont);
 }
 
 // A grid's frame around its columns (`inner` pixels wide) and its scroll
@@ -124,8 +122,8 @@ void qvz15::layoutSales() {
                                                 {774, 118, true}}};
   PlaceGridFrame(fm21, gd2, 60, 88, 892, 352, 50, 26 * kSummaryRows);
   PlaceHead(Lq8, kCols[0], 14, 32, QString());
-  PlaceHead(lbMonthGroup, {150, 366, false}, 2, 18, QStringLiteral("本    月"));
-  PlaceHead(lbYearGroup, {526, 366, false}, 2, 18, QStringLiteral("本  年  累  计"));
+  PlaceHead(lbMonthGroup, {150, 366, false}, 2, 18, QStringLiteral("本    月"), true);
+  PlaceHead(lbYearGroup, {526, 366, false}, 2, 18, QStringLiteral("本  年  累  计"), true);
   static const std::array<const char16_t*, 6> kHeads{u"结算金额", u"出库成本", u"进销差额",
                                                      u"结算金额", u"出库成本", u"进销差额"};
   ui::ControlArray<ui::Label>* cells[7] = {&lq1, &lq2, &lq3, &lq4, &lq15, &lq16, &lq17};

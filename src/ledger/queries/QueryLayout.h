@@ -23,23 +23,18 @@ struct Col {
 // The columns from `first` to `last` as one, for a head over both.
 constexpr Col Span(Col first, Col last) { return {first.left, last.left + last.width - first.left}; }
 
-// A cell of a table row in column `c`.
+// A cell of a table row in column `c`: text left, amounts right.
 inline void PlaceCell(ui::Label& l, Col c, int top, ui::Alignment align = ui::Alignment::Left) {
-  l.move(c.left, top, c.width, kRowHeight - 2);
-  l.setFont(kCellFont);
-  l.setAlignment(align);
+  ui::style::PlaceGridCell(l, c.left, top, c.width, kRowHeight - 2, align, kCellFont);
   l.setTransparent(true);
 }
 
-// A column head: bold, centred, in the heading colour.
-inline void PlaceHead(ui::Label& l, Col c, int top, const QString& caption) {
-  l.move(c.left, top, c.width, kRowHeight);
-  l.setFont(ui::style::TextFont);
-  l.setFontBold(true);
-  l.setForeColor(ui::style::Heading);
-  l.setAlignment(ui::Alignment::Center);
-  l.setTransparent(true);
-  l.setCaption(caption);
+// A head in the house look: a column's head stands as its cells; a head over
+// a group of columns stands centred.
+inline void PlaceHead(ui::Label& l, Col c, int top, const QString& caption,
+                      ui::Alignment align = ui::Alignment::Center) {
+  ui::style::PlaceGridHead(l, c.left, top, c.width, kRowHeight, align, caption,
+                           {ui::style::TextFont.name, ui::style::TextFont.size, true});
 }
 
 }  // namespace vz::ledger::query_layout

@@ -91,31 +91,32 @@ void qvz5::buildLayout() {
   headBand.setBackColor(style::Tint);
   headBand.setBorderColor(style::Outline);
   const int headTop = 48;
+  // Heads as their cells: the date centred, texts left, numbers right.
   PlaceHead(bb1, kYear, headTop, QStringLiteral("年"));
   PlaceHead(bq16, kMonth, headTop, QStringLiteral("月"));
   PlaceHead(bq17, kDay, headTop, QStringLiteral("日"));
-  PlaceHead(bq18, kCategory, headTop, QStringLiteral(" 类别"));
-  PlaceHead(bq19, kNumber, headTop, QStringLiteral("  编号"));
+  PlaceHead(bq18, kCategory, headTop, QStringLiteral(" 类别"), ui::Alignment::Left);
+  PlaceHead(bq19, kNumber, headTop, QStringLiteral("  编号"), ui::Alignment::Right);
   PlaceHead(bq20, Span(kSummary, kAccount), headTop,
-            QStringLiteral("摘 要"));
-  PlaceHead(bq21, kDebit, headTop, QStringLiteral("借方金额"));
-  PlaceHead(bq22, kCredit, headTop, QStringLiteral("贷方金额"));
-  PlaceHead(bq23, kBalance, headTop, QStringLiteral("余 额"));
+            QStringLiteral("摘 要"), ui::Alignment::Left);
+  PlaceHead(bq21, kDebit, headTop, QStringLiteral("借方金额"), ui::Alignment::Right);
+  PlaceHead(bq22, kCredit, headTop, QStringLiteral("贷方金额"), ui::Alignment::Right);
+  PlaceHead(bq23, kBalance, headTop, QStringLiteral("余 额"), ui::Alignment::Right);
 
   const int openTop = 78;
   PlaceCell(bb2, kYear, openTop, ui::Alignment::Center);
   PlaceCell(bq24, kMonth, openTop, ui::Alignment::Center);
   PlaceCell(bq25, kDay, openTop, ui::Alignment::Center);
   PlaceCell(bq26, kCategory, openTop);
-  PlaceCell(bq27, kNumber, openTop);
+  PlaceCell(bq27, kNumber, openTop, ui::Alignment::Right);
   PlaceCell(bq28, kSummary, openTop);
   bq28.setFont(style::TextFont);
   PlaceCell(bq33, kAccount, openTop);
   bq33.setFont(style::TextFont);
   bq33.setFontBold(true);
-  PlaceCell(bq29, kDebit, openTop);
-  PlaceCell(bq30, kCredit, openTop);
-  PlaceCell(bq31, kBalance, openTop);
+  PlaceCell(bq29, kDebit, openTop, ui::Alignment::Right);
+  PlaceCell(bq30, kCredit, openTop, ui::Alignment::Right);
+  PlaceCell(bq31, kBalance, openTop, ui::Alignment::Right);
 
   for (int r = 1; r <= kViewRows; ++r) {
     const int top = kFirstRowTop + kRowHeight * (r - 1);
@@ -126,9 +127,9 @@ void qvz5::buildLayout() {
     PlaceCell(wb4(r), kNumber, top, ui::Alignment::Right);
     PlaceCell(bq5(r), kSummary, top);
     PlaceCell(wb9(r), kAccount, top);
-    PlaceCell(bq6(r), kDebit, top);
-    PlaceCell(bq7(r), kCredit, top);
-    PlaceCell(bq8(r), kBalance, top);
+    PlaceCell(bq6(r), kDebit, top, ui::Alignment::Right);
+    PlaceCell(bq7(r), kCredit, top, ui::Alignment::Right);
+    PlaceCell(bq8(r), kBalance, top, ui::Alignment::Right);
   }
   const int rowsBottom = kFirstRowTop + kRowHeight * kViewRows;
   gd.move(kBalance.left + kBalance.width + 8, kFirstRowTop, 18, rowsBottom - kFirstRowTop);
@@ -142,15 +143,15 @@ void qvz5::buildLayout() {
   totalBand.move(4, totalTop - 2, kBalance.left + kBalance.width, kRowHeight + 6);
   totalBand.setBackColor(style::Tint);
   totalBand.setBorderColor(style::Outline);
-  PlaceCell(bb3, kYear, totalTop);
+  PlaceCell(bb3, kYear, totalTop, ui::Alignment::Center);
   bq10.move(kMonth.left, totalTop - 2, kDebit.left - kMonth.left, kRowHeight + 4);
   bq10.setFont(kTitleFont);
   bq10.setForeColor(style::Heading);
   bq10.setTransparent(true);
   bq10.setCaption(QStringLiteral("                合         计"));
-  PlaceCell(bq11, kDebit, totalTop + 2);
-  PlaceCell(bq12, kCredit, totalTop + 2);
-  PlaceCell(bq13, kBalance, totalTop + 2);
+  PlaceCell(bq11, kDebit, totalTop + 2, ui::Alignment::Right);
+  PlaceCell(bq12, kCredit, totalTop + 2, ui::Alignment::Right);
+  PlaceCell(bq13, kBalance, totalTop + 2, ui::Alignment::Right);
 
   const int unitTop = totalTop + kRowHeight + 12;
   ui::Label* captions[] = {&bu1, &bu2, &bu3};

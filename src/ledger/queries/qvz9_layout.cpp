@@ -58,19 +58,21 @@ void qvz9::buildLayout() {
   headBand.move(8, 144, 936, 2 * kRowHeight + 8);
   headBand.setBackColor(style::Tint);
   headBand.setBorderColor(style::Outline);
-  PlaceHead(bq9, Span(kCols[0], kCols[1]), 158, {});
+  PlaceHead(bq9, Span(kCols[0], kCols[1]), 158, {}, ui::Alignment::Left);
   PlaceHead(bq10, Span(kCols[2], kCols[3]), 146, QStringLiteral("期初余额"));
   PlaceHead(bq19, Span(kCols[4], kCols[5]), 146, QStringLiteral("本期发生额"));
   PlaceHead(bq23, Span(kCols[6], kCols[7]), 146, QStringLiteral("期末余额"));
   ui::Label* sides[] = {&bq17, &bq18, &bq21, &bq22, &bq24, &bq25};
   for (int k = 0; k < 6; ++k)
     PlaceHead(*sides[k], kCols[k + 2], 168,
-              k % 2 ? QStringLiteral("贷方") : QStringLiteral("借方"));
+              k % 2 ? QStringLiteral("贷方") : QStringLiteral("借方"), ui::Alignment::Right);
 
   const int firstTop = 200;
   ui::ControlArray<ui::Label>* cols[] = {&bq1, &bq2, &bq3, &bq4, &bq5, &bq6, &bq7, &bq8};
   for (int r = 1; r <= kTableRows; ++r)
-    for (int k = 0; k < 8; ++k) PlaceCell((*cols[k])(r), kCols[k], firstTop + kRowHeight * (r - 1));
+    for (int k = 0; k < 8; ++k)
+      PlaceCell((*cols[k])(r), kCols[k], firstTop + kRowHeight * (r - 1),
+                k < 2 ? ui::Alignment::Left : ui::Alignment::Right);
   const int rowsBottom = firstTop + kRowHeight * kTableRows;
   gd.move(948, firstTop, 18, rowsBottom - firstTop);
   gd.setMin(kTableRows);
@@ -86,7 +88,7 @@ void qvz9::buildLayout() {
   bq20.setFontBold(true);
   bq20.setForeColor(style::Heading);
   ui::Label* totals[] = {&bq11, &bq12, &bq13, &bq14, &bq15, &bq16};
-  for (int k = 0; k < 6; ++k) PlaceCell(*totals[k], kCols[k + 2], totalTop + 2);
+  for (int k = 0; k < 6; ++k) PlaceCell(*totals[k], kCols[k + 2], totalTop + 2, ui::Alignment::Right);
 
   dy1.move(700, 650, 120, 36);
   dy1.setCaption(QStringLiteral("打 印"));
@@ -115,13 +117,15 @@ void qvz9::buildLayout() {
   const char16_t* heads[] = {u"项 目", u"借方数", u"贷方数 ", u"本期净发生额", u"累计净发生额"};
   ui::Label* headLabels[] = {&Label1, &Label2, &Label3, &Label4, &Label13};
   for (int k = 0; k < 5; ++k)
-    PlaceHead(*headLabels[k], kItemCols[k], 5, QString::fromUtf16(heads[k]));
+    PlaceHead(*headLabels[k], kItemCols[k], 5, QString::fromUtf16(heads[k]),
+              k == 0 ? ui::Alignment::Left : ui::Alignment::Right);
   ui::ControlArray<ui::Label>* itemCols[] = {&wq1, &wq2, &wq3, &wq4, &lq4};
   const int itemTop = 40, itemRow = 28;
   for (int r = 1; r <= kItemRows; ++r)
     for (int k = 0; k < 5; ++k) {
       ui::Label& l = (*itemCols[k])(r);
-      PlaceCell(l, kItemCols[k], itemTop + itemRow * (r - 1));
+      PlaceCell(l, kItemCols[k], itemTop + itemRow * (r - 1),
+                k == 0 ? ui::Alignment::Left : ui::Alignment::Right);
       l.setBorder(true);
       l.setHeight(itemRow - 2);
     }
@@ -138,7 +142,8 @@ void qvz9::buildLayout() {
   Label5.setAlignment(ui::Alignment::Center);
   Label5.setFontBold(true);
   ui::Label* itemTotals[] = {&wq6, &wq7, &wq8, &lq5};
-  for (int k = 0; k < 4; ++k) PlaceCell(*itemTotals[k], kItemCols[k + 1], itemBottom + 10);
+  for (int k = 0; k < 4; ++k)
+    PlaceCell(*itemTotals[k], kItemCols[k + 1], itemBottom + 10, ui::Alignment::Right);
 
   Plain(Label6, 790, 80, 190, QStringLiteral("点击查阅管理账户:"));
   Label6.setForeColor(style::Heading);

@@ -78,11 +78,12 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
                                   u"　　　期末数"};
   int x = 14;
   for (int c = 0; c < 8; ++c) {
-    heads[c]->move(x, kGridTop - 28, widths[c], 24);
-    heads[c]->setFont(kHeadFont);
-    heads[c]->setForeColor(style::Heading);
-    heads[c]->setBackColor(style::Tint);
-    heads[c]->setCaption(QString::fromUtf16(headTexts[c]));
+    // Captions and formulas left, row numbers centred, amounts right, each
+    // head as its column (the formula column turns right with its amounts).
+    const ui::Alignment align[4] = {ui::Alignment::Left, ui::Alignment::Center, ui::Alignment::Right,
+                                    ui::Alignment::Left};
+    style::PlaceGridHead(*heads[c], x, kGridTop - 28, widths[c], 24, align[c % 4],
+                         QString::fromUtf16(headTexts[c]), kHeadFont);
     cols[c]->forEach([&](ui::TextBox& b) {
       b.move(x, kGridTop + (b.index() - 1) * kPitch, widths[c], kPitch);
       b.setFont(c % 4 == 0 ? kCellFont : kNumberFont);
@@ -209,10 +210,10 @@ void qvz12::Form_QueryUnload(int& cancel, int) {
 
 void qvz12::setCellForms() {
   grid_.setReadOnly(evaluated_);
-  for (auto* col : {&wb4, &wb8})
-    col->forEach([&](ui::TextBox& b) {
-      b.setAlignment(evaluated_ ? ui::Alignment::Right : ui::Alignment::Left);
-    });
+  const ui::Alignment align = evaluated_ ? ui::Alignment::Right : ui::Alignment::Left;
+  for (auto* col : {&wb4, &wb8}) col->forEach([&](ui::TextBox& b) { b.setAlignment(align); });
+  bq4.setAlignment(align);
+  bq8.setAlignment(align);
 }
 
 QString qvz12::cellText(int r, int column) const {

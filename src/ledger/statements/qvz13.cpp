@@ -68,21 +68,20 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
   const int top0 = kBandHeight + 14;
   const int headTop = top0;
   const int rowTop = top0 + px(1560 - 1200);
+  // Captions left, row numbers centred, amounts right, each head as its
+  // column (this month's column turns right with its amounts).
   struct Head {
     ui::Label* l;
     int x, w;
     const char* text;
-  } heads[] = {{&bq6, 240, 4095, "         项   目"},
-               {&bq7, 4320, 495, "行次"},
-               {&bq8, 4800, 2055, "    本月数"},
-               {&bq9, 6840, 2055, "    累计数"}};
-  for (const Head& h : heads) {
-    h.l->move(px(h.x), headTop, px(h.w), 24);
-    h.l->setFont(kHeadFont);
-    h.l->setForeColor(style::Heading);
-    h.l->setBackColor(style::Tint);
-    h.l->setCaption(QString::fromUtf8(h.text));
-  }
+    ui::Alignment align;
+  } heads[] = {{&bq6, 240, 4095, "         项   目", ui::Alignment::Left},
+               {&bq7, 4320, 495, "行次", ui::Alignment::Center},
+               {&bq8, 4800, 2055, "    本月数", ui::Alignment::Left},
+               {&bq9, 6840, 2055, "    累计数", ui::Alignment::Right}};
+  for (const Head& h : heads)
+    style::PlaceGridHead(*h.l, px(h.x), headTop, px(h.w), 24, h.align, QString::fromUtf8(h.text),
+                         kHeadFont);
   for (int r = 1; r <= kIncomeRows; ++r) {
     const int y = rowTop + px(360) * (r - 1);
     const int h = px(375);
@@ -90,11 +89,9 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
     wb5(r).setFont(kCellFont);
     wb5(r).setMaxLength(60);
     wb5(r).setText(DesignIncomeCaption(r));
-    wb4(r).move(px(4320), y + 4, px(495), h - 4);
-    wb4(r).setFont(kNumberFont);
+    style::PlaceGridCell(wb4(r), px(4320), y + 4, px(495), h - 4, ui::Alignment::Center, kNumberFont);
     wb4(r).setForeColor(style::Muted);
     wb4(r).setTransparent(true);
-    wb4(r).setAlignment(ui::Alignment::Center);
     wb4(r).setCaption(QStringLiteral(" ") + QString::number(r));
     wb1(r).move(px(4800), y, px(2055), h);
     wb1(r).setFont(kNumberFont);
@@ -210,6 +207,7 @@ void qvz13::setBoxForms() {
     wb1(r).setLocked(evaluated_);
     wb5(r).setLocked(evaluated_);
     wb1(r).setAlignment(evaluated_ ? ui::Alignment::Right : ui::Alignment::Left);
+    bq8.setAlignment(wb1(r).alignment());
     const ui::Color back = evaluated_ ? style::Panel : ui::Colors::White;
     wb1(r).setBackColor(back);
     wb5(r).setBackColor(back);

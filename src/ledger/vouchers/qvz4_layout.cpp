@@ -83,13 +83,21 @@ void qvz4::buildLayout() {
   shGrid.move(kGridLeft, kGridTop - 2, kGridRight - kGridLeft + 20, kRowH * 6 + 4);
   shGrid.setBorderColor(ui::style::Outline);
   const int yCols = kGridTop;
-  PlaceLabel(xh, xNo, yCols + 5, wNo, 20, QStringLiteral("序号"), kHead, ui::Alignment::Center);
-  PlaceLabel(bq6, xSum, yCols + 5, wSum, 20, QStringLiteral("摘  要"), kHead, ui::Alignment::Center);
-  PlaceLabel(bq7, xCode, yCols + 5, wCode + wName + wMgmt, 20, QStringLiteral("科目编码及名称"), kHead,
-             ui::Alignment::Center);
-  PlaceLabel(bq8, xDebit, yCols + 5, wAmount, 20, QStringLiteral("借方金额"), kHead, ui::Alignment::Center);
-  PlaceLabel(bq9, xCredit, yCols + 5, wAmount, 20, QStringLiteral("贷方金额"), kHead, ui::Alignment::Center);
-  for (ui::Label* l : {&xh, &bq6, &bq7, &bq8, &bq9}) l->setForeColor(ui::style::Heading);
+  // Each head as its column: the line number centred, texts left, amounts
+  // right.
+  const struct {
+    ui::Label* head;
+    int left, width;
+    const char16_t* caption;
+    ui::Alignment align;
+  } heads[] = {{&xh, xNo, wNo, u"序号", ui::Alignment::Center},
+               {&bq6, xSum, wSum, u"摘  要", ui::Alignment::Left},
+               {&bq7, xCode, wCode + wName + wMgmt, u"科目编码及名称", ui::Alignment::Left},
+               {&bq8, xDebit, wAmount, u"借方金额", ui::Alignment::Right},
+               {&bq9, xCredit, wAmount, u"贷方金额", ui::Alignment::Right}};
+  for (const auto& h : heads)
+    ui::style::PlaceGridHead(*h.head, h.left + 1, yCols + 2, h.width - 2, kRowH - 4, h.align,
+                             QString::fromUtf16(h.caption), kHead);
 
   ui::CommandButton* sumButtons[] = {&wd31, &wd32, &wd33, &wd34, &wd35};
   ui::CommandButton* accButtons[] = {&wb61, &wb62, &wb63, &wb64, &wb65};
@@ -97,6 +105,7 @@ void qvz4::buildLayout() {
   for (int r = 1; r <= 5; ++r) {
     const int y = kGridTop + r * kRowH;
     PlaceLabel(xh1(r), xNo, y + 4, wNo - 4, 22, QString(), kCell, ui::Alignment::Center);
+    xh1(r).setGridPart(ui::GridPart::Cell);
     xh1(r).setBorder(true);
     PlaceBox(summaryCell(r), xSum, y, wSum - kDrop, kRowH, kCell);
     summaryCell(r).setMaxLength(14);
@@ -107,10 +116,12 @@ void qvz4::buildLayout() {
     PlaceDrop(*accButtons[r - 1], xCode + wCode - kDrop, y, kRowH);
     PlaceLabel(wb8(r), xName, y, wName, kRowH, QString(), kCell);
     wb8(r).setBorder(true);
+    wb8(r).setGridPart(ui::GridPart::Cell);
     wb8(r).setTransparent(false);
     wb8(r).setBackColor(ui::style::Panel);
     PlaceLabel(mgmtLabel(r), xMgmt, y, wMgmt - kDrop, kRowH, QString(), kCell);
     mgmtLabel(r).setBorder(true);
+    mgmtLabel(r).setGridPart(ui::GridPart::Cell);
     mgmtLabel(r).setTransparent(false);
     mgmtLabel(r).setBackColor(ui::style::Panel);
     PlaceDrop(*mgmtButtons[r - 1], xMgmt + wMgmt - kDrop, y, kRowH);

@@ -75,18 +75,18 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
   };
   int x = 16, c = 1;
   for (const Col& col : cols) {
-    head(c).move(x, kTableTop - 26, col.width, 24);
-    head(c).setFont(kHeadFont);
-    head(c).setForeColor(style::Heading);
-    head(c).setBackColor(style::Tint);
-    head(c).setCaption(QString::fromUtf8(col.head));
+    const ui::Alignment align = col.right ? ui::Alignment::Right : ui::Alignment::Left;
+    style::PlaceGridHead(head(c), x, kTableTop - 26, col.width, 24, align, QString::fromUtf8(col.head),
+                         kHeadFont);
     for (int r = 1; r <= kTableRows; ++r) {
       ui::Control* cell = col.cells->element(r);
-      cell->move(x + 3, kTableTop + (r - 1) * kTablePitch, col.width - 6, kTablePitch - 1);
-      cell->setFont(kCellFont);
+      const int top = kTableTop + (r - 1) * kTablePitch;
       if (auto* l = dynamic_cast<ui::Label*>(cell)) {
+        style::PlaceGridCell(*l, x + 3, top, col.width - 6, kTablePitch - 1, align, kCellFont);
         l->setBackColor(r % 2 ? style::Panel : ui::Colors::White);
-        if (col.right) l->setAlignment(ui::Alignment::Right);
+      } else {
+        cell->move(x + 3, top, col.width - 6, kTablePitch - 1);
+        cell->setFont(kCellFont);
       }
     }
     table_.addColumn(*col.cells);
@@ -146,19 +146,14 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
                 {314, 420, "科目编码及名称"},
                 {734, 150, "借方金额"},
                 {884, 150, "贷方金额"}};
-  for (int i = 0; i < 5; ++i) {
-    vhead(i + 1).move(vheads[i].x, kViewTop - 30, vheads[i].w, 28);
-    vhead(i + 1).setFont(kHeadFont);
-    vhead(i + 1).setForeColor(style::Heading);
-    vhead(i + 1).setBackColor(style::Tint);
-    vhead(i + 1).setAlignment(ui::Alignment::Center);
-    vhead(i + 1).setCaption(QString::fromUtf8(vheads[i].text));
-  }
+  // The line number and the amounts stand right, as their boxes.
+  for (int i = 0; i < 5; ++i)
+    style::PlaceGridHead(vhead(i + 1), vheads[i].x, kViewTop - 30, vheads[i].w, 28,
+                         i == 0 || i >= 3 ? ui::Alignment::Right : ui::Alignment::Left,
+                         QString::fromUtf8(vheads[i].text), kHeadFont);
   for (int r = 1; r <= kViewRows; ++r) {
     const int y = kViewTop + (r - 1) * kViewPitch;
-    xh1(r).move(20, y + 6, 44, 24);
-    xh1(r).setFont(kCellFont);
-    xh1(r).setAlignment(ui::Alignment::Center);
+    style::PlaceGridCell(xh1(r), 20, y + 6, 44, 24, ui::Alignment::Right, kCellFont);
     xh1(r).setForeColor(style::Muted);
     xh1(r).setTransparent(true);
     box(ww4(r), 64, y, 250);
@@ -211,7 +206,7 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
   box(ww42, 576, sy - 2, 100);
   label(bbAttach, 700, sy, 36, QStringLiteral("附件"));
   box(ww43, 738, sy - 2, 40);
-  ww43.setAlignment(ui::Alignment::Center);
+  ww43.setAlignment(ui::Alignment::Right);
   label(bbSheets, 782, sy, 20, QStringLiteral("张"));
   bb22.move(20, sy + 40, 640, 44);
   bb22.setFont(style::HintFont);

@@ -9,9 +9,12 @@
 #include "ui/qt/QtFrontEnd_parts.h"
 #include "ui/qt/QtKeys.h"
 #include "ui/qt/QtWidgets.h"
+#include "ui/HeadText.h"
+#include "ui/Style.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,14 +280,33 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
     case Kind::Label: {
       auto& m = static_cast<Label&>(c);
       auto* l = static_cast<QLabel*>(w);
-      if (Has(bits, Prop::Caption) && l->text() != m.caption()) l->setText(m.caption());
       if (Has(bits, Prop::Style) || Has(bits, Prop::Geometry) || Has(bits, Prop::Font) || Has(bits, Prop::Caption)) {
         // The original wraps a label's text at its width; wrap where the
         // label is tall enough for a second line, else keep one line.
         // A one-line label is centred on its height (a label used as a
         // button sits in the middle of its backing shape).
-        const int lineHeight = PixelSizeOf(m.font().size) + 4;
-        const bool wrap = m.wordWrap() || m.height() >= 2 * lineHeight || m.caption().contains(QLatin1Char('\n'));
+        // A grid's cells and heads keep their text an inset from the
+        // edges (less where the text would not fit otherwise); a head breaks
+        // into lines at its blanks only and stands centred on its strip's
+        // height.
+        const GridPart part = m.gridPart();
+        int inset = 0;
+        QString shown = m.caption();
+        bool wrap = false;
+        if (part != GridPart::None) {
+          const QFontMetrics metrics(l->font());
+          auto widthOf = [&](const QString& s) { return metrics.horizontalAdvance(s); };
+          if (part == GridPart::Head)
+            shown = HeadLines(m.caption(), m.width() - 2 * style::CellInset, widthOf).join(QLatin1Char('\n'));
+          int widest = 0;
+          for (const QString& line : shown.split(QLatin1Char('\n'))) widest = std::max(widest, widthOf(line));
+          inset = std::clamp((m.width() - 2 * l->frameWidth() - widest) / 2, 0, style::CellInset);
+        } else {
+          const int lineHeight = PixelSizeOf(m.font().size) + 4;
+          wrap = m.wordWrap() || m.height() >= 2 * lineHeight || m.caption().contains(QLatin1Char('\n'));
+        }
+        l->setContentsMargins(inset, 0, inset, 0);
+        if (l->text() != shown) l->setText(shown);
         l->setWordWrap(wrap);
         l->setAlignment(AlignmentOf(m.alignment()) | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
         if (m.border()) {
