@@ -95,8 +95,11 @@ BENCHMARK(QtPdfLedgerEightThousandRows)->Unit(benchmark::kMillisecond)->Iteratio
 namespace {
 
 // What Qt's PDF output costs apart from any report: 1,000 sheets of one
-// short text each (the cost of a sheet), and 20,000 amounts of eight
-// characters on one sheet (the cost of a text).
+// short text each (the cost of a sheet), 20,000 amounts of eight characters
+// on one sheet (the cost of a text: an amount's narrowed digits and its
+// comma and point go out as six glyph runs), and 20,000 texts of five
+// Chinese characters on one sheet (the cost of a glyph: texts of one face go
+// out as one run).
 void QtPdfCostOfASheet(benchmark::State& state) {
   NeedApplication();
   for (auto _ : state) {
@@ -128,5 +131,21 @@ void QtPdfCostOfAText(benchmark::State& state) {
   state.counters["texts"] = 20000;
 }
 BENCHMARK(QtPdfCostOfAText)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void QtPdfCostOfAGlyph(benchmark::State& state) {
+  NeedApplication();
+  for (auto _ : state) {
+    QTemporaryDir dir;
+    ui::qt::QtPageCanvas canvas(PdfInto(dir, QStringLiteral("摘要")));
+    for (int i = 0; i < 20000; ++i) {
+      canvas.moveTo(900 * (i % 12), 20 * (i / 12));
+      canvas.printText(QStringLiteral("收到工程款"));
+    }
+    canvas.endDocument();
+    benchmark::DoNotOptimize(canvas.totalSheets());
+  }
+  state.counters["glyphs"] = 100000;
+}
+BENCHMARK(QtPdfCostOfAGlyph)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
