@@ -69,9 +69,9 @@ TEST_F(HouseLookTest, EveryWorkingWindowHasTheHouseBanner) {
 }
 
 // Every grid's heads take one look (a tinted strip, the heading blue, bold,
-// their lines broken by the front end) and stand as the cells and boxes of
-// their column (those under the nearest head above them) stand; no label is
-// white on the banner's blue below a banner.
+// their lines broken by the front end) and stand as the cells of their
+// column stand: the cells and the boxes of a grid's rows (a box array) under
+// the nearest head above them. No label is white on the banner's blue.
 TEST_F(HouseLookTest, GridHeadsInOneLookAlignedAsTheirColumns) {
   ProgramRun run;
   auto headOf = [](const ui::Control& c) -> const ui::Label* {
@@ -96,7 +96,7 @@ TEST_F(HouseLookTest, GridHeadsInOneLookAlignedAsTheirColumns) {
     }
     for (const ui::Control* d : f->controls()) {
       ui::Alignment align;
-      if (d->kind() == ui::Kind::TextBox) {
+      if (d->kind() == ui::Kind::TextBox && d->index() >= 0) {
         align = static_cast<const ui::TextBox*>(d)->alignment();
       } else if (d->kind() == ui::Kind::Label &&
                  static_cast<const ui::Label*>(d)->gridPart() == ui::GridPart::Cell) {

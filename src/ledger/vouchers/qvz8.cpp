@@ -132,12 +132,13 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
   bb3.setAlignment(ui::Alignment::Right);
   label(bbMonth, 514, hy, 20, QStringLiteral("月"));
   box(ww1, 536, hy - 2, 34);
-  ww1.setAlignment(ui::Alignment::Center);
+  ww1.setAlignment(ui::Alignment::Right);
   label(bbDay, 574, hy, 20, QStringLiteral("日"));
   label(bbCategory, 20, hy + 40, 70, QStringLiteral("凭证类别"));
   box(ww2, 92, hy + 38, 80);
   label(bbNumber, 880, hy + 40, 70, QStringLiteral("凭证编号"));
   box(ww3, 952, hy + 38, 80);
+  ww3.setAlignment(ui::Alignment::Right);
   const struct {
     int x, w;
     const char* text;

@@ -43,24 +43,40 @@ Place DeductionCell(int top, int i) {
 }
 Place NetCell(int top) { return {T(9960), Y(top), T(1335), T(735)}; }
 
-void Put(ui::Label& l, const Place& p, const ui::Font& font, bool border = true) {
+// What a ruled box of the table holds: a name or an amount, or the head of
+// a names' or an amounts' column (the house look's tinted heads).
+enum class Box { Name, Amount, NameHead, AmountHead };
+
+void Put(ui::Label& l, const Place& p, const ui::Font& font, Box box) {
+  const bool head = box == Box::NameHead || box == Box::AmountHead;
+  const bool amount = box == Box::Amount || box == Box::AmountHead;
   l.move(p.x, p.y, p.w, p.h);
   l.setFont(font);
-  l.setBorder(border);
+  if (head) l.setFontBold(true);
+  l.setBorder(true);
   l.setCaption(QStringLiteral(" "));
   l.setTransparent(false);
-  l.setBackColor(style::Panel);
-  l.setForeColor(style::Strong);
+  l.setBackColor(head ? style::Tint : style::Panel);
+  l.setForeColor(head ? style::Heading : style::Strong);
+  l.setAlignment(amount ? ui::Alignment::Right : ui::Alignment::Left);
+  l.setGridPart(head ? ui::GridPart::Head : ui::GridPart::Cell);
 }
 
 void Text(ui::Label& l, int x, int y, int w, int h, const QString& text,
-          const ui::Font& font = kHeadFont, bool centred = false) {
+          const ui::Font& font = kHeadFont, ui::Alignment align = ui::Alignment::Left) {
   l.move(x, y, w, h);
   l.setCaption(text);
   l.setFont(font);
   l.setTransparent(true);
   l.setForeColor(style::Strong);
-  if (centred) l.setAlignment(ui::Alignment::Center);
+  l.setAlignment(align);
+}
+
+// The caption standing on a column's head box, in the heads' look.
+void HeadText(ui::Label& l, int x, int y, int w, int h, const QString& text, ui::Alignment align) {
+  Text(l, x, y, w, h, text, kHeadFont, align);
+  l.setFontBold(true);
+  l.setForeColor(style::Heading);
 }
 
 constexpr int kHeadTop = 960;
@@ -90,6 +106,7 @@ qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
   for (ui::Label* l : {&Lc32, &lc33}) l->setAlignment(ui::Alignment::Center);
   wb1.move(T(8880), style::BannerLineTop, T(375), style::BannerLineHeight);
   wb1.setFont(kHeadFont);
+  wb1.setAlignment(ui::Alignment::Right);
   style::PlaceBannerLine(Label1, T(9280), T(255), kBannerFont, style::BannerSubtext,
                          QStringLiteral("日 "));
   style::PlaceBannerLine(Label5, T(9960), T(975), kBannerFont, style::BannerSubtext,
@@ -160,15 +177,15 @@ qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
 
 void qvz10::layoutGrid() {
   // Heading block.
-  Put(Label14, NameCell(kHeadTop), kHeadFont);
-  Text(lc16, T(240), Y(1200), T(900), T(255), QString(), kHeadFont, true);
-  Put(Label19, GrossCell(kHeadTop), kHeadFont);
-  Text(Label16, T(6240), Y(1200), T(780), T(255), QStringLiteral("应付工资"));
-  Put(Label20, NetCell(kHeadTop), kHeadFont);
-  Text(Lc29, T(10200), Y(1200), T(780), T(255), QStringLiteral("实发工资"));
-  auto label = [this](const QString& name, const Place& p, const ui::Font& font) {
+  Put(Label14, NameCell(kHeadTop), kHeadFont, Box::NameHead);
+  HeadText(lc16, T(240), Y(1200), T(900), T(255), QString(), ui::Alignment::Left);
+  Put(Label19, GrossCell(kHeadTop), kHeadFont, Box::AmountHead);
+  HeadText(Label16, T(6240), Y(1200), T(780), T(255), QStringLiteral("应付工资"), ui::Alignment::Right);
+  Put(Label20, NetCell(kHeadTop), kHeadFont, Box::AmountHead);
+  HeadText(Lc29, T(10200), Y(1200), T(780), T(255), QStringLiteral("实发工资"), ui::Alignment::Right);
+  auto label = [this](const QString& name, const Place& p, const ui::Font& font, Box box) {
     auto l = std::make_unique<ui::Label>(&Fm6, name);
-    Put(*l, p, font);
+    Put(*l, p, font, box);
     return l;
   };
   auto column = [this](const QString& name) {
@@ -179,28 +196,31 @@ void qvz10::layoutGrid() {
   static const char* const kDeductionHeads[] = {"Lc21", "Lc22", "Lc23", "Lc24", "Lc25",
                                                 "Lc26", "Lc27", "Lc28", "lc36"};
   for (int j = 1; j <= kWageItems; ++j) {
-    wageHeadings_.push_back(label(QString::fromLatin1(kWageHeads[j - 1]), WageCell(kHeadTop, j), kHeadFont));
+    wageHeadings_.push_back(
+        label(QString::fromLatin1(kWageHeads[j - 1]), WageCell(kHeadTop, j), kHeadFont, Box::AmountHead));
     wageCells_.push_back(column(QStringLiteral("ba%1").arg(j)));
   }
   for (int i = 1; i <= kDeductionItems; ++i) {
     deductionHeadings_.push_back(
-        label(QString::fromLatin1(kDeductionHeads[i - 1]), DeductionCell(kHeadTop, i), kHeadFont));
+        label(QString::fromLatin1(kDeductionHeads[i - 1]), DeductionCell(kHeadTop, i), kHeadFont,
+              Box::AmountHead));
     deductionCells_.push_back(column(QStringLiteral("ca%1").arg(i)));
   }
   // Display rows.
   for (int d = 1; d <= kScreenRows; ++d) {
     const int top = RowTop(d);
-    Put(ba(d), NameCell(top), kCellFont);
-    for (int j = 1; j <= kWageItems; ++j) Put(wageCells(j)(d), WageCell(top, j), kCellFont);
-    Put(ca(d), GrossCell(top), kCellFont);
-    for (int i = 1; i <= kDeductionItems; ++i) Put(deductionCells(i)(d), DeductionCell(top, i), kCellFont);
-    Put(da(d), NetCell(top), kCellFont);
+    Put(ba(d), NameCell(top), kCellFont, Box::Name);
+    for (int j = 1; j <= kWageItems; ++j) Put(wageCells(j)(d), WageCell(top, j), kCellFont, Box::Amount);
+    Put(ca(d), GrossCell(top), kCellFont, Box::Amount);
+    for (int i = 1; i <= kDeductionItems; ++i)
+      Put(deductionCells(i)(d), DeductionCell(top, i), kCellFont, Box::Amount);
+    Put(da(d), NetCell(top), kCellFont, Box::Amount);
   }
   // Totals row.
-  Put(Label28, NameCell(kTotalsTop), kHeadFont);
+  Put(Label28, NameCell(kTotalsTop), kHeadFont, Box::Name);
   Label28.setCaption(QStringLiteral("  合 计"));
   auto total = [&](const QString& name, const Place& p) {
-    totalCells_.push_back(label(name, p, kTotalFont));
+    totalCells_.push_back(label(name, p, kTotalFont, Box::Amount));
   };
   for (int j = 1; j <= kWageItems; ++j)
     total(j < 15 ? QStringLiteral("lc%1").arg(40 + j) : QStringLiteral("Lc71"), WageCell(kTotalsTop, j));

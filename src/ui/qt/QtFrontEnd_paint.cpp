@@ -293,6 +293,10 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
         int inset = 0;
         QString shown = m.caption();
         bool wrap = false;
+        if (part != GridPart::Head) {
+          const int lineHeight = PixelSizeOf(m.font().size) + 4;
+          wrap = m.wordWrap() || m.height() >= 2 * lineHeight || m.caption().contains(QLatin1Char('\n'));
+        }
         if (part != GridPart::None) {
           const QFontMetrics metrics(l->font());
           auto widthOf = [&](const QString& s) { return metrics.horizontalAdvance(s); };
@@ -300,10 +304,8 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
             shown = HeadLines(m.caption(), m.width() - 2 * style::CellInset, widthOf).join(QLatin1Char('\n'));
           int widest = 0;
           for (const QString& line : shown.split(QLatin1Char('\n'))) widest = std::max(widest, widthOf(line));
-          inset = std::clamp((m.width() - 2 * l->frameWidth() - widest) / 2, 0, style::CellInset);
-        } else {
-          const int lineHeight = PixelSizeOf(m.font().size) + 4;
-          wrap = m.wordWrap() || m.height() >= 2 * lineHeight || m.caption().contains(QLatin1Char('\n'));
+          inset = wrap ? style::CellInset
+                       : std::clamp((m.width() - 2 * l->frameWidth() - widest) / 2, 0, style::CellInset);
         }
         l->setContentsMargins(inset, 0, inset, 0);
         if (l->text() != shown) l->setText(shown);
