@@ -156,7 +156,7 @@ TEST_F(LedgerScreens, EveryQueryStatementAndListOfAPostedMonth) {
       {"cd33", nullptr, nullptr, "level3-list"},  // the default chart has no third level
       {"cd34", nullptr, nullptr, "all-accounts"},
       {"cd411", nullptr, nullptr, "unit-summary"},
-      {"cd413", "Li1", "5401", "item-summary"},
+      {"cd413", "Li1", "540101", "item-summary"},
       {"cd42", "bk", "1002", "general-ledger"},
       {"cd44", "bk", "140301", "subsidiary-ledger"},
       {"cd45", "bk", "1001", "journal"},
