@@ -83,7 +83,8 @@ void qvz15::layoutCategory() {
   style::PlaceBannerLine(lbUnit1, 900, 100, style::TextFont, style::BannerSubtext,
                          QStringLiteral("单位：元 "));
 
-  static constexpr std::array<Column, 10> kCols{{{0, 110, false}, {110, 130, false}, {240, 108, true},
+  // The first column stands a few pixels in from the frame's edge.
+  static constexpr std::array<Column, 10> kCols{{{6, 104, false}, {110, 130, false}, {240, 108, true},
                                                  {348, 90, true},  {438, 96, true},   {534, 96, true},
                                                  {630, 96, true},  {726, 90, true},   {816, 90, true},
                                                  {906, 108, true}}};
@@ -93,7 +94,8 @@ void qvz15::layoutCategory() {
   PlaceGridFrame(fm11, gd1, 4, 88, 1014, 340, 38, 24 * kCategoryRows);
   ui::ControlArray<ui::Label>* cells[10] = {&bq1, &bq2, &bq3, &bq9, &bq4, &bq5, &bq6, &bq7, &bq8, &bq10};
   for (int c = 0; c < 10; ++c) {
-    PlaceHead(hd1(c + 1), kCols[c], 2, 32, QString::fromUtf16(kHeads[c]));
+    // Two lines of the head font: "盘盈盘亏额(亏“-”)" takes both.
+    PlaceHead(hd1(c + 1), kCols[c], 1, 36, QString::fromUtf16(kHeads[c]));
     for (int r = 1; r <= kCategoryRows; ++r) PlaceCell((*cells[c])(r), kCols[c], 38 + 24 * (r - 1), 22);
   }
   const int totalTop = 38 + 24 * kCategoryRows + 8;
@@ -160,7 +162,7 @@ void qvz15::layoutDetail() {
   dq22.setForeColor(style::Heading);
 
   // document, code, name, specification, unit, then the six value columns
-  static constexpr std::array<Column, 11> kCols{{{2, 46, false},   {50, 58, false},  {110, 112, false},
+  static constexpr std::array<Column, 11> kCols{{{6, 42, false},   {50, 58, false},  {110, 112, false},
                                                  {224, 86, false}, {312, 28, false}, {342, 62, true},
                                                  {406, 84, true},  {492, 92, true},  {586, 92, true},
                                                  {680, 92, true},  {774, 92, true}}};
