@@ -45,11 +45,8 @@ void Fill(Session& s) {
 }
 
 TEST(InventoryScreens, PasswordListsAndCatalogue) {
-  gui::EnsureApp();
-  test::WorkFolder folder;
-  ui::ScriptedDialogs dialogs;
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = gui::ShotFolder()});
-  Session s{dialogs, printer};
+  gui::PdfSession pdf;
+  auto& [folder, dialogs, printer, s] = pdf;
   CreateFirstStockMonth(s, QStringLiteral("宏达建筑工程有限公司"));
   Fill(s);
   auto& w = s.forms.make<qvz14>(s);
@@ -122,13 +119,8 @@ TEST(InventoryScreens, Documents) {
   CreateFirstStockMonth(s, QStringLiteral("宏达建筑工程有限公司"));
   Fill(s);
   GroupFile chb(s.files, s.st);
-  GroupEntry shop, site;
-  shop.number = 5;
-  shop.name = QStringLiteral("门市部");
-  site.number = 3;
-  site.name = QStringLiteral("第一项目部");
-  chb.save(GroupKind::SalesDepartments, {shop});
-  chb.save(GroupKind::IssueDepartments, {site});
+  chb.save(GroupKind::SalesDepartments, {Department(5, QStringLiteral("门市部"))});
+  chb.save(GroupKind::IssueDepartments, {Department(3, QStringLiteral("第一项目部"))});
   auto& w = s.forms.make<qvz14>(s);
   gui::ScreenSteps steps(s.forms);
   auto enter = [&](ui::TextBox& box, const QString& text) {
@@ -181,11 +173,8 @@ TEST(InventoryScreens, Documents) {
 // The detail table of a processed month on screen, and its printout as a
 // PDF with its first sheet as PNG.
 TEST(InventoryScreens, DetailTable) {
-  gui::EnsureApp();
-  test::WorkFolder folder;
-  ui::ScriptedDialogs dialogs;
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = gui::ShotFolder()});
-  Session s{dialogs, printer};
+  gui::PdfSession pdf;
+  auto& [folder, dialogs, printer, s] = pdf;
   CreateFirstStockMonth(s, QStringLiteral("宏达建筑工程有限公司"));
   Fill(s);
   StockBook book(s.files, s.st);

@@ -2,9 +2,7 @@
 // payroll clerk entered and the program calculated. Screenshots go to
 // <build>/screenshots/payroll-*.png for a person to look at.
 
-#include "WindowFixture.h"
-
-#include "ui/qt/QtTestSupport.h"
+#include "ScreensFixture.h"
 
 #include <QListWidget>
 
@@ -15,21 +13,12 @@ namespace gui = vz::test::gui;
 
 namespace {
 
-class PayrollScreens : public PayrollWindow {
+class PayrollScreens : public CalculatedPayrollScreens {
  protected:
-  void SetUp() override {
-    PayrollWindow::SetUp();
-    st().companyName = QStringLiteral("华建第三工程有限公司");
-    unlock();
-    enterCalculatedMonth();
-    steps = std::make_unique<gui::ScreenSteps>(s().forms);
-  }
-  void TearDown() override { steps.reset(); }
   void menu(const char* item) {
     steps->act([&] { pick(item); });
   }
   void shot(const char* name) { steps->shot(w(), QString::fromLatin1(name)); }
-  std::unique_ptr<gui::ScreenSteps> steps;
 };
 
 TEST_F(PayrollScreens, EveryPanel) {
@@ -41,6 +30,10 @@ TEST_F(PayrollScreens, EveryPanel) {
     ui::user::pressKey(w().wb29, ui::Key::Return);
   });
   ASSERT_EQ(st().payAdminUnlocked, -1);
+  menu("cd735");
+  steps->act([&] { ui::user::type(w().wb29, QStringLiteral("abc")); });
+  shot("payroll-password-change");
+  steps->act([&] { ui::user::click(w().bq7); });
 
   // A team under a department that does not exist is refused.
   menu("cd721");

@@ -28,11 +28,8 @@ class MainStandIn : public ui::Form {
 };
 
 TEST(InventoryReportScreens, EveryPanelAndPrintout) {
-  gui::EnsureApp();
-  test::WorkFolder folder;
-  ui::ScriptedDialogs dialogs;
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = gui::ShotFolder()});
-  Session s{dialogs, printer};
+  gui::PdfSession pdf;
+  auto& [folder, dialogs, printer, s] = pdf;
   BuildProcessedBook(s);
   s.forms.make<MainStandIn>();
   auto& w = s.forms.make<qvz15>(s);

@@ -3,30 +3,19 @@
 // levels 2 and 3 and a unit's table. Screenshots go to
 // <build>/screenshots/paytables-*.png for a person to look at.
 
-#include "../WindowFixture.h"
+#include "../ScreensFixture.h"
 
 #include "payroll/reports/qvz10.h"
-#include "ui/qt/QtTestSupport.h"
 
 using namespace vz;
 using namespace vz::payroll;
 using namespace vz::payroll::testing;
-namespace gui = vz::test::gui;
 
 namespace {
 
-class PayTablesScreens : public PayrollWindow {
+class PayTablesScreens : public CalculatedPayrollScreens {
  protected:
-  void SetUp() override {
-    PayrollWindow::SetUp();
-    st().companyName = QStringLiteral("华建第三工程有限公司");
-    unlock();
-    enterCalculatedMonth();
-    steps = std::make_unique<gui::ScreenSteps>(s().forms);
-  }
-  void TearDown() override { steps.reset(); }
   qvz10& t() { return run->s.forms.get<qvz10>(QStringLiteral("qvz10")); }
-  std::unique_ptr<gui::ScreenSteps> steps;
 };
 
 TEST_F(PayTablesScreens, EveryTableOfACalculatedMonth) {

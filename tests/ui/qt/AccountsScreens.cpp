@@ -17,11 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -178,12 +175,8 @@ TEST_F(AccountsScreens, UnitsAndItemsGrids) {
 // <build>/screenshots/accounts-chart.pdf, and its sheets as
 // accounts-chart-N.png when poppler's pdftoppm is installed.
 TEST(AccountsPrintout, ChartOfAConstructionCompany) {
-  gui::EnsureApp();
-  test::WorkFolder folder;
-  ui::ScriptedDialogs dialogs;
-  const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
-  Session s{dialogs, printer};
+  gui::PdfSession pdf;
+  auto& [folder, dialogs, printer, s] = pdf;
   ledger::testing::OpenFirstMonth(s, QStringLiteral("宏达建筑工程有限公司"));
   auto& w = s.forms.make<ledger::qvz3>(s);
   s.st.menuCode = store::MenuAccountEdit;
@@ -233,13 +226,7 @@ TEST(AccountsPrintout, ChartOfAConstructionCompany) {
   EXPECT_FALSE(printed.failed) << printed.message.toStdString();
   // 133 + 124 accounts: 86 lines, more than one sheet holds.
   EXPECT_EQ(printed.pages, 2);
-  const QString pdf = out + QStringLiteral("/accounts-chart.pdf");
-  QFile::remove(pdf);
-  ASSERT_TRUE(QFile::rename(printed.pdfPath, pdf));
-  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  if (!pdftoppm.isEmpty())
-    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                                 out + QStringLiteral("/accounts-chart")});
+  gui::KeepPrintout(printer, QStringLiteral("accounts-chart"), 0);
 }
 
 }  // namespace

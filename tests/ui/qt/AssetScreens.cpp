@@ -141,11 +141,8 @@ TEST_F(AssetScreens, ReportPages) {
 }
 
 TEST(AssetPrintouts, DepreciationTableAndLedger) {
-  gui::EnsureApp();
-  vz::test::WorkFolder folder;
-  ui::ScriptedDialogs dialogs;
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = gui::ShotFolder()});
-  Session s{dialogs, printer};
+  gui::PdfSession pdf;
+  auto& [folder, dialogs, printer, s] = pdf;
   RegisterForms(s);
   FillBook(s);
   auto& w = s.forms.get<qvz11>(QStringLiteral("qvz11"));

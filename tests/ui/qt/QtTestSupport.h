@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "session/Session.h"
+#include "support/TestSession.h"
+#include "ui/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtPrintTarget.h"
@@ -122,9 +125,9 @@ inline QString SaveShot(const QImage& image, const QString& name) {
 }
 
 // Keeps the last document of a PDF print target as screenshots/<name>.pdf
-// and, when poppler's pdftoppm is installed, its first sheet as
-// <name>-1.png.
-inline void KeepPrintout(const ui::qt::QtPrintTarget& printer, const QString& name) {
+// and, when poppler's pdftoppm is installed, its sheets up to `lastSheet`
+// (0: every sheet) as <name>-1.png, <name>-2.png ...
+inline void KeepPrintout(const ui::qt::QtPrintTarget& printer, const QString& name, int lastSheet = 1) {
   ASSERT_FALSE(printer.outcomes().empty());
   const auto& printed = printer.outcomes().back();
   ASSERT_FALSE(printed.failed) << printed.message.toStdString();
@@ -132,11 +135,29 @@ inline void KeepPrintout(const ui::qt::QtPrintTarget& printer, const QString& na
   QFile::remove(pdf);
   ASSERT_TRUE(QFile::rename(printed.pdfPath, pdf));
   const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  if (!pdftoppm.isEmpty())
-    QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                 pdf, ShotFolder() + u'/' + name});
+  if (pdftoppm.isEmpty()) return;
+  QStringList args = {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80")};
+  if (lastSheet > 0) args << QStringLiteral("-l") << QString::number(lastSheet);
+  QProcess::execute(pdftoppm, args << pdf << ShotFolder() + u'/' + name);
 }
+
+// Makes the application before anything of Qt is built (a base of the
+// fixtures below, so that it comes before their members).
+struct AppFirst {
+  AppFirst() { EnsureApp(); }
+};
+
+// A session on a fresh working folder whose printouts go to PDF files in
+// the screenshot folder, for KeepPrintout:
+//
+//   gui::PdfSession pdf;
+//   auto& [folder, dialogs, printer, s] = pdf;
+struct PdfSession : AppFirst {
+  test::WorkFolder folder;
+  ui::ScriptedDialogs dialogs;
+  ui::qt::QtPrintTarget printer{{}, {.usePrinter = false, .pdfFolder = ShotFolder()}};
+  Session s{dialogs, printer};
+};
 
 // The Qt front end over a session's windows, for the screenshot tests: a
 // user step runs through it as the desktop program runs one (an error that

@@ -171,11 +171,8 @@ TEST_F(VoucherScreens, ReviewTableViewAndAudit) {
 }
 
 TEST(VoucherPrintout, PrintedVoucherAsPdf) {
-  gui::EnsureApp();
-  vz::test::WorkFolder folder;
-  ui::ScriptedDialogs dialogs;
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = gui::ShotFolder()});
-  Session s{dialogs, printer};
+  gui::PdfSession pdf;
+  auto& [folder, dialogs, printer, s] = pdf;
   ledger::RegisterVoucherForms(s);
   OpenVoucherMonth(s);
   PutLines(s, {{"", 1, "6602", 1280.4, 0, 8, "报销差旅费"},
