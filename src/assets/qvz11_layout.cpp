@@ -82,7 +82,7 @@ void qvz11::layoutCard() {
     boxes[i]->setFont(style::PanelFont);
   }
   // Numbers stand right-aligned in their boxes: quantity, cost, life, salvage rate.
-  for (ui::TextBox* b : {&Tx7, &Tx10, &Tx12, &Tx13}) b->setAlignment(ui::Alignment::Right);
+  for (ui::TextBox* b : {&Tx7, &Tx10, &Tx12, &Tx13}) style::MakeNumberBox(*b);
   Tx1.setToolTip(QStringLiteral("最多 12 个字节（6 个汉字）"));
   Tx8.setToolTip(QStringLiteral("按日期格式输入:####-##-##"));
   Tx9.setToolTip(QStringLiteral("按日期格式输入:####-##-##"));

@@ -96,7 +96,7 @@ void qvz14::buildLayout() {
   for (ui::TextBox* t : {&Tx1, &Tx2, &Tx3, &Tx4, &Tx41, &Tx5}) t->setFont(style::TextFont);
   Tx41.setText(QStringLiteral("┄"));
   Tx41.setLocked(true);
-  Tx5.setAlignment(ui::Alignment::Right);
+  style::MakeNumberBox(Tx5);
   Li6.move(x0 + 504, entryY - 162, 84, 160);
   Li6.setFont(style::TextFont);
   for (const char16_t* u : {u"吨", u"公斤", u"斤", u"个", u"套", u"根", u"件", u"盒", u"米"})
@@ -171,11 +171,13 @@ void qvz14::buildLayout() {
   wh9.setAlignment(ui::Alignment::Right);
   Caption(Label7, dx + 346, row1 + 3, 18, QStringLiteral("年"));
   wh10.move(dx + 366, row1, 34, 26);
-  wh10.setAlignment(ui::Alignment::Right);
+  wh10.setFont(style::TextFont);
+  style::MakeNumberBox(wh10);
   Caption(Label9, dx + 402, row1 + 3, 18, QStringLiteral("月"));
   wh3.move(dx + 422, row1, 34, 26);
   wh3.setMaxLength(2);
-  wh3.setAlignment(ui::Alignment::Right);
+  wh3.setFont(style::TextFont);
+  style::MakeNumberBox(wh3);
   Caption(Label10, dx + 458, row1 + 3, 18, QStringLiteral("日"));
   Caption(Label11, dx + 16, row2 + 3, 70, QStringLiteral("单据号"));
   wh4.move(dx + 86, row2, 100, 26);
@@ -192,7 +194,7 @@ void qvz14::buildLayout() {
   Caption(Label21, dx + 16, row3 + 3, 70, QStringLiteral("备注"));
   wh7.move(dx + 86, row3, 296, 26);
   wh7.setMaxLength(16);
-  for (ui::TextBox* b : {&wh1, &ww1, &wh10, &wh3, &wh4, &wh5, &wh6, &ww2, &wh7}) b->setFont(style::TextFont);
+  for (ui::TextBox* b : {&wh1, &ww1, &wh4, &wh5, &wh6, &ww2, &wh7}) b->setFont(style::TextFont);
   StatusLabel(wa16, dx + 404, row3 + 3, 440);
 
   // The line grid: column lefts (line, code, name, spec, unit, quantity,

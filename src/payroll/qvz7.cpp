@@ -176,7 +176,7 @@ void qvz7::layoutItems() {
     Box(dd(n), x, rowY[3], kWageColumn, kCellHeight);
     if (n < kWageItems) da(n).setMaxLength(4);
     // The bases, the days or weights and the coefficients are numbers.
-    for (ui::TextBox* b : {&db(n), &dc(n), &dd(n)}) b->setAlignment(ui::Alignment::Right);
+    for (ui::TextBox* b : {&db(n), &dc(n), &dd(n)}) style::MakeNumberBox(*b);
   }
 
   constexpr int kDeductionTop = T(2620) - kSheetUp;
@@ -242,10 +242,10 @@ void qvz7::layoutItems() {
     const int x = T(1440) + kDeductionColumn * (k - 1);
     Box(ke(k), x, kTaxRow1, kDeductionColumn, kCellHeight);
     Box(kf(k), x, kTaxRow2, kDeductionColumn, kCellHeight);
-    ke(k).setAlignment(ui::Alignment::Right);
-    kf(k).setAlignment(ui::Alignment::Right);
+    style::MakeNumberBox(ke(k));
+    style::MakeNumberBox(kf(k));
   }
-  kf0.setAlignment(ui::Alignment::Right);
+  style::MakeNumberBox(kf0);
 
   on(da.KeyDown, &qvz7::da_KeyDown);
   on(da.LostFocus, &qvz7::da_LostFocus);

@@ -14,6 +14,7 @@
 #include "store/SharedState.h"
 #include "ui/Dialogs.h"
 #include "ui/Style.h"
+#include "ui/StyledParts.h"
 #include "ui/Types.h"
 
 #include <QHash>
@@ -56,7 +57,7 @@ void qvz7::layoutPersonal() {
   df0.setCaption(QStringLiteral("女"));
   caption(lf2, 164, 6, 44, " 年 龄");
   df2.move(208, 3, 56, 22);
-  df2.setAlignment(ui::Alignment::Right);
+  style::MakeNumberBox(df2);
   caption(lf3, 276, 6, 60, "身份证号");
   df3.move(336, 3, 170, 22);
   caption(lf4, 4, 34, 64, " 住 址 ");

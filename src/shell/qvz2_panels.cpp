@@ -83,7 +83,7 @@ void qvz2::BuildPanels() {
     r.box->move(306, y, 100, 28);
     r.box->setFont(kPanelFont);
     r.box->setMaxLength(12);
-    r.box->setAlignment(ui::Alignment::Right);
+    style::MakeNumberBox(*r.box);
     on(r.box->KeyDown, &qvz2::HistoryBox_KeyDown);
     y += 42;
   }

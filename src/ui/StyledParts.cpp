@@ -93,6 +93,11 @@ void PlaceGridCell(Label& cell, int left, int top, int width, int height, Alignm
   cell.setGridPart(GridPart::Cell);
 }
 
+void MakeNumberBox(TextBox& box) {
+  box.setFont({FixedFontName, box.font().size, box.font().bold});
+  box.setAlignment(Alignment::Right);
+}
+
 void PlacePanelLabel(Label& label, int left, int top, int width, int height, const Font& font) {
   label.move(left, top, width, height);
   label.setFont(font);

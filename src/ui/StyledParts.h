@@ -84,6 +84,10 @@ void PlaceGridHead(Label& head, int left, int top, int width, int height, Alignm
 void PlaceGridCell(Label& cell, int left, int top, int width, int height, Alignment align,
                    const Font& font = MonoFont);
 
+// A box that holds a number: right-aligned, in the fixed-pitch font at the
+// size the box has (set its font first).
+void MakeNumberBox(TextBox& box);
+
 // A label standing on a panel, in the panel font unless another is given.
 void PlacePanelLabel(Label& label, int left, int top, int width, int height,
                      const Font& font = PanelFont);

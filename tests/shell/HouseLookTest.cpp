@@ -121,5 +121,24 @@ TEST_F(HouseLookTest, GridHeadsInOneLookAlignedAsTheirColumns) {
   EXPECT_GT(heads, 0);
 }
 
+// Numbers stand right in the fixed-pitch font: every box and every grid cell
+// that stands right.
+TEST_F(HouseLookTest, NumbersStandRightInTheFixedPitchFont) {
+  ProgramRun run;
+  for (const ui::Form* f : run.s.forms.all()) {
+    SCOPED_TRACE(f->name().toStdString());
+    for (const ui::Control* c : f->controls()) {
+      bool right = false;
+      if (c->kind() == ui::Kind::TextBox)
+        right = static_cast<const ui::TextBox*>(c)->alignment() == ui::Alignment::Right;
+      if (c->kind() == ui::Kind::Label && static_cast<const ui::Label*>(c)->gridPart() == ui::GridPart::Cell)
+        right = static_cast<const ui::Label*>(c)->alignment() == ui::Alignment::Right;
+      if (right) {
+        EXPECT_EQ(c->font().name, ui::FixedFontName) << c->path().toStdString();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vz::test

@@ -153,7 +153,7 @@ void qvz15::layoutDetail() {
   dq25.move(580, style::BannerLineTop, 36, style::BannerLineHeight);
   dq25.setFont(style::PanelFont);
   dq25.setMaxLength(8);
-  dq25.setAlignment(ui::Alignment::Right);
+  style::MakeNumberBox(dq25);
   style::PlaceBannerLine(dq26, 618, 22, style::TextFont, style::BannerSubtext,
                          QStringLiteral("日"));
   style::PlaceBannerLine(lbUnit3, 760, 90, style::TextFont, style::BannerSubtext,

@@ -69,7 +69,7 @@ void qvz4::buildLayout() {
   wb1.setMaxLength(2);
   // Numbers stand right in their boxes: the month, the day, the voucher's
   // number and its attachments.
-  for (ui::TextBox* b : {&bq3, &wb1}) b->setAlignment(ui::Alignment::Right);
+  for (ui::TextBox* b : {&bq3, &wb1}) ui::style::MakeNumberBox(*b);
   PlaceLabel(lbDay, 548, yHead + 3, 20, 22, QStringLiteral("日"));
   PlaceLabel(bq4, 640, yHead + 3, 70, 22, QStringLiteral("凭证类别"));
   PlaceBox(wb2, 712, yHead, 50, 26);
@@ -81,7 +81,7 @@ void qvz4::buildLayout() {
   PlaceLabel(bq5, kGridRight - 170, yHead + 3, 70, 22, QStringLiteral("凭证编号"));
   PlaceBox(wb3, kGridRight - 96, yHead, 96, 26);
   wb3.setMaxLength(4);
-  wb3.setAlignment(ui::Alignment::Right);
+  ui::style::MakeNumberBox(wb3);
 
   // Column heads on a band, then five ruled rows.
   shGrid.move(kGridLeft, kGridTop - 2, kGridRight - kGridLeft + 20, kRowH * 6 + 4);
@@ -160,7 +160,7 @@ void qvz4::buildLayout() {
   PlaceBox(wb44, kGridLeft + 490, ySign, 90, 26);
   PlaceLabel(lb43, kGridLeft + 600, ySign + 3, 36, 22, QStringLiteral("附件"));
   PlaceBox(wb43, kGridLeft + 636, ySign, 50, 26);
-  wb43.setAlignment(ui::Alignment::Right);
+  ui::style::MakeNumberBox(wb43);
   PlaceLabel(lb43b, kGridLeft + 690, ySign + 3, 20, 22, QStringLiteral("张"));
   for (ui::TextBox* b : {&wb40, &wb41, &wb42, &wb44}) b->setMaxLength(4);
 

@@ -106,7 +106,7 @@ qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
   for (ui::Label* l : {&Lc32, &lc33}) l->setAlignment(ui::Alignment::Center);
   wb1.move(T(8880), style::BannerLineTop, T(375), style::BannerLineHeight);
   wb1.setFont(kHeadFont);
-  wb1.setAlignment(ui::Alignment::Right);
+  style::MakeNumberBox(wb1);
   style::PlaceBannerLine(Label1, T(9280), T(255), kBannerFont, style::BannerSubtext,
                          QStringLiteral("日 "));
   style::PlaceBannerLine(Label5, T(9960), T(975), kBannerFont, style::BannerSubtext,
