@@ -81,6 +81,7 @@ void qvz9::Form_Activate() {
       items.push_back(s_.files.read<store::ManagementRecord>(store::FileManagement, r));
     itemData_ = LoadItemSummaryData(accounts, items, months, st.level1CodeLength);
     summary_ = ItemSummary{};
+    lbCompany1.setCaption(st.companyName);
     wq9.setCaption(common::PlainNumberText(st.acctYear));
     wq10.setCaption(common::PlainNumberText(st.acctMonth));
     wq5.setCaption({});

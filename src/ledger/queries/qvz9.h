@@ -79,6 +79,7 @@ class qvz9 : public ui::Form {
   ui::Shape fm1Band{&fm1, "fm1Band"};
   ui::Line fm1Rule{&fm1, "fm1Rule"};
   ui::Label Label11{&fm1, "Label11"};  // title
+  ui::Label lbCompany1{&fm1, "lbCompany1"};  // the company, on the page's banner
   ui::Label Label10{&fm1, "Label10"};
   ui::Label wq5{&fm1, "wq5"};  // the picked account
   ui::Label wq9{&fm1, "wq9"};

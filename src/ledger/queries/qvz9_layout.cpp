@@ -102,6 +102,7 @@ void qvz9::buildLayout() {
   fm1.setBackColor(style::Face);
   fm1.setVisible(false);
   style::PlaceWindowBanner(fm1Band, fm1Rule, Label11, kFormWidth, QStringLiteral("管理项目汇总表"));
+  style::PlaceBannerLine(lbCompany1, 24, 520, style::CompanyFont, style::BannerText);
   Plain(Label10, 24, 78, 56, QStringLiteral(" 账户："));
   Plain(wq5, 80, 78, 200);
   wq5.setFontBold(true);
