@@ -186,6 +186,11 @@ TEST_F(LedgerScreens, EveryQueryStatementAndListOfAPostedMonth) {
       ASSERT_NE(button, nullptr);
       steps->act([&] { ui::user::click(*button); });
       steps->shot(*shown, QStringLiteral("book-") + QString::fromLatin1(m.name) + QStringLiteral("-preview"));
+      // A grid longer than the window, scrolled to its end.
+      if (auto* bar = dynamic_cast<ui::VScrollBar*>(shown->controlAt(QStringLiteral("gd")))) {
+        steps->act([&] { ui::user::scroll(*bar, bar->max()); });
+        steps->shot(*shown, QStringLiteral("book-") + QString::fromLatin1(m.name) + QStringLiteral("-preview-end"));
+      }
     }
     steps->act([&] {
       for (int k = 0; k < 4 && !run->main().visible(); ++k)
