@@ -5,11 +5,6 @@
 
 #include "StockFixture.h"
 
-#include "inventory/GroupLists.h"
-#include "inventory/StockProcessing.h"
-#include "store/FaultyFileLayer.h"
-#include "store/StoreError.h"
-
 using namespace vz;
 using namespace vz::store;
 using namespace vz::inventory;

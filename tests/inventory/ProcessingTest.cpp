@@ -7,11 +7,7 @@
 
 #include "StockFixture.h"
 
-#include "inventory/GroupLists.h"
 #include "inventory/Processing.h"
-#include "inventory/StockProcessing.h"
-#include "store/FaultyFileLayer.h"
-#include "store/StoreError.h"
 
 using namespace vz;
 using namespace vz::store;
@@ -20,28 +16,25 @@ using namespace vz::inventory::testing;
 
 namespace {
 
-void Prepare(Session& s) {
-  PutStockMonth(s, {
-      .items = {{"1001", QStringLiteral("螺纹钢"), {}, QStringLiteral("吨"), 0},
-                {"1002", QStringLiteral("水泥"), {}, QStringLiteral("吨"), 0},
-                {"2001", QStringLiteral("柴油"), {}, QStringLiteral("公斤"), 0}},
-      .lines = {{11, "1001", 10, 100, 0, 1, 0}, {1, "1001", 10, 120, 20, 5, 0},  {2, "1001", 2, 120, 0, 6, 0},
-                {4, "1001", 5, 200, 10, 10, 5}, {6, "1001", 3, 0, 0, 12, 3},     {7, "1001", 1, 150, 0, 15, 3},
-                {3, "1002", 4, 50, 0, 3, 0},    {8, "1002", 6, 40, 12, 8, 0},    {10, "1002", 9, 0, 0, 31, 0},
-                {10, "1002", 100, 0, 0, 31, 0}, {9, "1002", -3, 45, 0, 31, 0},   {5, "2001", 1, 50, 0, 2, 5},
-                {1, "9999", 7, 1, 0, 4, 0}},
-      .categories = {Category(1, QStringLiteral("钢材"), "1001", "1001"),
-                     Category(2, QStringLiteral("地材"), "1002", "1999")},
-      .issueDepartments = {Department(3, QStringLiteral("第一项目部"))},
-      .salesDepartments = {Department(5, QStringLiteral("门市部"))}});
-}
-
 class ProcessingTest : public StockMonthTest {
  protected:
   StockBook book{s.files, s.st};
+  // The month the tests below work out by hand.
   void SetUp() override {
     StockMonthTest::SetUp();
-    Prepare(s);
+    PutStockMonth(s, {
+        .items = {{"1001", QStringLiteral("螺纹钢"), {}, QStringLiteral("吨"), 0},
+                  {"1002", QStringLiteral("水泥"), {}, QStringLiteral("吨"), 0},
+                  {"2001", QStringLiteral("柴油"), {}, QStringLiteral("公斤"), 0}},
+        .lines = {{11, "1001", 10, 100, 0, 1, 0}, {1, "1001", 10, 120, 20, 5, 0},  {2, "1001", 2, 120, 0, 6, 0},
+                  {4, "1001", 5, 200, 10, 10, 5}, {6, "1001", 3, 0, 0, 12, 3},     {7, "1001", 1, 150, 0, 15, 3},
+                  {3, "1002", 4, 50, 0, 3, 0},    {8, "1002", 6, 40, 12, 8, 0},    {10, "1002", 9, 0, 0, 31, 0},
+                  {10, "1002", 100, 0, 0, 31, 0}, {9, "1002", -3, 45, 0, 31, 0},   {5, "2001", 1, 50, 0, 2, 5},
+                  {1, "9999", 7, 1, 0, 4, 0}},
+        .categories = {Category(1, QStringLiteral("钢材"), "1001", "1001"),
+                       Category(2, QStringLiteral("地材"), "1002", "1999")},
+        .issueDepartments = {Department(3, QStringLiteral("第一项目部"))},
+        .salesDepartments = {Department(5, QStringLiteral("门市部"))}});
   }
   InventoryItemRecord item(int r) { return book.item(r); }
   InventoryGroupRecord group(int k) { return s.files.read<InventoryGroupRecord>(FileInventoryGroups, k); }

@@ -8,11 +8,14 @@
 
 #include "inventory/GroupLists.h"
 #include "inventory/StockFiles.h"
+#include "inventory/StockProcessing.h"
 #include "session/Session.h"
 #include "store/BookFiles.h"
+#include "store/FaultyFileLayer.h"
 #include "store/Paths.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
+#include "store/StoreError.h"
 #include "support/StopPoints.h"
 #include "support/TestSession.h"
 

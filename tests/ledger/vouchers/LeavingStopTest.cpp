@@ -7,7 +7,6 @@
 // number of its own.
 
 #include "VoucherProgram.h"
-#include "support/StopPoints.h"
 
 #include <cstdio>
 #include <ostream>

@@ -6,6 +6,7 @@
 #include "MonthEndFixture.h"
 #include "ledger/vouchers/qvz4.h"
 #include "shell/ShellFixture.h"
+#include "support/StopPoints.h"
 
 #include <memory>
 
