@@ -17,6 +17,7 @@
 
 
 #include <memory>
+#include <tuple>
 
 using namespace vz;
 using namespace vz::assets;
@@ -96,6 +97,19 @@ TEST_F(AssetScreens, CardTablesAndPassword) {
   });
   EXPECT_TRUE(w.Li2.visible());
   shot(w, "card-category-list");
+  // The card's other pick lists, each opened by its button.
+  act([&] { ui::user::select(w.Li2, 1); });
+  const std::tuple<ui::CommandButton*, ui::ListBox*, const char*> picks[] = {
+      {&w.Tx61, &w.Li6, "card-unit-list"},
+      {&w.Tx111, &w.Li3, "card-method-list"},
+      {&w.tx141, &w.Li4, "card-department-list"},
+      {&w.Tx151, &w.Li5, "card-status-list"}};
+  for (const auto& [button, list, name] : picks) {
+    act([&] { ui::user::click(*button); });
+    EXPECT_TRUE(list->visible()) << name;
+    shot(w, QString::fromLatin1(name));
+    act([&] { ui::user::select(*list, 0); });
+  }
   act([&] { w.an3_Click(); });
   const std::pair<int, const char*> tables[] = {{store::MenuAssetCategories, "categories"},
                                                 {store::MenuAssetDepartments, "departments"}};
