@@ -141,6 +141,8 @@ TEST(InventoryScreens, Documents) {
     w.Show();
   });
   steps.act([&] { user::click(w.wh1); });
+  EXPECT_TRUE(w.Li2.visible());
+  steps.shot(w, QStringLiteral("inventory-documents-kind-list"));
   steps.act([&] { user::select(w.Li2, 0); });
   enter(w.wh3, QStringLiteral("5"));
   enter(w.wh4, QStringLiteral("101"));
@@ -158,6 +160,8 @@ TEST(InventoryScreens, Documents) {
   enter(w.wh3, QStringLiteral("9"));
   enter(w.wh4, QStringLiteral("S7"));
   enter(w.wh5, QStringLiteral("王芳"));
+  EXPECT_TRUE(w.Li3.visible());
+  steps.shot(w, QStringLiteral("inventory-documents-shop-list"));
   steps.act([&] { user::select(w.Li3, 0); });
   line(QStringLiteral("1009"), {"30"});
   EXPECT_TRUE(w.wa72.visible());
