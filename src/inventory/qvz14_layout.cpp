@@ -253,10 +253,9 @@ void qvz14::buildLayout() {
   lbTotal.setCaption(QStringLiteral("合  计"));
   struct { ui::Label* l; int c; } totals[] = {{&wa17, 7}, {&wa29, 8}, {&wa10, 9}};
   for (auto& t : totals) {
-    t.l->move(gx[t.c], totalY, gx[t.c + 1] - gx[t.c] - 2, 26);
-    t.l->setFont(cellFont);
+    style::PlaceGridCell(*t.l, gx[t.c], totalY, gx[t.c + 1] - gx[t.c] - 2, 26, ui::Alignment::Right,
+                         cellFont);
     t.l->setForeColor(style::Strong);
-    t.l->setAlignment(ui::Alignment::Right);
     t.l->setTransparent(true);
   }
   style::PlaceHint(wa30, dx + 16, totalY + 34, 820, QString());
@@ -341,10 +340,9 @@ void qvz14::buildLayout() {
     const struct { ui::Label* l; int from, to; double size; } sums[] = {
         {&wq17, 3, 5, 9}, {&wq18, 5, 7, 9}, {&wq19, 7, 8, 7.5}, {&wq22, 8, 9, 7.5}, {&wq20, 9, 11, 9}, {&wq21, 11, 13, 9}};
     for (const auto& sm : sums) {
-      sm.l->move(colX[sm.from], sumY + 4, colX[sm.to] - colX[sm.from] - 1, 24);
-      sm.l->setFont({style::MonoFont.name, sm.size, false});
+      style::PlaceGridCell(*sm.l, colX[sm.from], sumY + 4, colX[sm.to] - colX[sm.from] - 1, 24,
+                           ui::Alignment::Right, {style::MonoFont.name, sm.size, false});
       sm.l->setForeColor(style::Strong);
-      sm.l->setAlignment(ui::Alignment::Right);
       sm.l->setTransparent(true);
     }
     style::PlaceHint(lbNote1, 28, sumY + 36, 500, QStringLiteral("注:出库存货成本采用加权平均法(含估价入库)"));
