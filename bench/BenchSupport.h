@@ -2,6 +2,7 @@
 // Set-up shared by the benchmarks: a working folder for a benchmark's files,
 // the shape of a full chart of accounts and a full month of vouchers.
 
+#include "common/PageCanvas.h"
 #include "common/PrintTarget.h"
 #include "ledger/vouchers/VoucherForms.h"
 #include "session/Session.h"
@@ -172,6 +173,25 @@ class CountedSyncs final : public store::FileLayer {
     return r;
   }
   store::FileLayer& in = store::SystemFiles();
+};
+
+// A canvas that only counts what a layout sends it (texts, their characters,
+// lines, sheets): a printout's layout measured without the cost of keeping
+// its output, which the recording canvas of the tests spends on text lines.
+class CountingCanvas final : public common::PageCanvas {
+ public:
+  long long texts = 0, characters = 0, rules = 0;
+  int sheets = 0;
+
+ protected:
+  void onJobOpen() override { sheets = 1; }
+  void onSheetStart(int sheet) override { sheets = sheet; }
+  void onText(double, double, const QString& text, const common::CanvasFont&) override {
+    ++texts;
+    characters += text.size();
+  }
+  void onLine(double, double, double, double, int) override { ++rules; }
+  void onJobEnd(int) override {}
 };
 
 }  // namespace vz::bench

@@ -266,10 +266,11 @@ BENCHMARK(DocumentCompaction)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 namespace {
 
-// Processing a full month (20,000 items, 20,000 lines of nine kinds), the
-// reading, the computation and the writing (its syncs included in the wall
-// time; "syncs" their number, "sync_ms" their time).
-void Processing(benchmark::State& state) {
+// A run on a freshly set-up full month (20,000 items, 20,000 lines of nine
+// kinds), timed with its reading, computation and writing, its syncs
+// included in the wall time ("syncs" their number, "sync_ms" their time).
+template <class Run>
+void TimedOnFullMonth(benchmark::State& state, Run run) {
   int syncs = 0;
   double syncSeconds = 0;
   for (auto _ : state) {
@@ -278,7 +279,7 @@ void Processing(benchmark::State& state) {
     m.s->files.syncAll();  // the set-up's own writes are not the run's
     m.syncs.reset();
     state.ResumeTiming();
-    RunProcessing(m.s->files, m.s->st);
+    run(m.s->files, m.s->st);
     state.PauseTiming();
     syncs = m.syncs.syncs;
     syncSeconds += m.syncs.seconds;
@@ -287,6 +288,9 @@ void Processing(benchmark::State& state) {
   state.counters["syncs"] = syncs;
   state.counters["sync_ms"] = benchmark::Counter(syncSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
+
+// Processing a full month.
+void Processing(benchmark::State& state) { TimedOnFullMonth(state, RunProcessing); }
 BENCHMARK(Processing)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The computation alone.
@@ -297,25 +301,8 @@ void ProcessingInMemory(benchmark::State& state) {
 }
 BENCHMARK(ProcessingInMemory)->Unit(benchmark::kMillisecond);
 
-// The month-end of a full month: two runs and the new files.
-void MonthEnd(benchmark::State& state) {
-  int syncs = 0;
-  double syncSeconds = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    FullMonth m;
-    m.s->files.syncAll();  // the set-up's own writes are not the run's
-    m.syncs.reset();
-    state.ResumeTiming();
-    RunMonthEnd(m.s->files, m.s->st);
-    state.PauseTiming();
-    syncs = m.syncs.syncs;
-    syncSeconds += m.syncs.seconds;
-    state.ResumeTiming();
-  }
-  state.counters["syncs"] = syncs;
-  state.counters["sync_ms"] = benchmark::Counter(syncSeconds * 1000, benchmark::Counter::kAvgIterations);
-}
+// The month-end of a full month: the closing month processed and the new files.
+void MonthEnd(benchmark::State& state) { TimedOnFullMonth(state, RunMonthEnd); }
 BENCHMARK(MonthEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
@@ -323,7 +310,7 @@ BENCHMARK(MonthEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 namespace {
 
 // Opening the detail table of a processed full month, and laying out its
-// printout (20,000 items, 1,000 pages) into the recording canvas.
+// printout (20,000 items, 1,000 pages).
 void DetailTableOpen(benchmark::State& state) {
   FullMonth m;
   RunProcessing(m.s->files, m.s->st);
@@ -338,7 +325,10 @@ void DetailTableOpen(benchmark::State& state) {
 }
 BENCHMARK(DetailTableOpen)->Unit(benchmark::kMillisecond);
 
-void DetailTablePrintLayout(benchmark::State& state) {
+// The printout's layout into a canvas that only counts (DetailTableRecorded:
+// the same into the recording canvas of the tests, which keeps every line).
+template <class Canvas>
+void DetailTableLayout(benchmark::State& state) {
   FullMonth m;
   RunProcessing(m.s->files, m.s->st);
   StockBook book(m.s->files, m.s->st);
@@ -346,11 +336,14 @@ void DetailTablePrintLayout(benchmark::State& state) {
   for (int r : book.itemsInLinkOrder()) items.push_back(book.item(r));
   const InventoryItemRecord totals = book.item(m.s->st.invItemNextRec);
   for (auto _ : state) {
-    common::RecordingCanvas canvas;
+    Canvas canvas;
     PrintDetailTable(canvas, {QStringLiteral("宏达建筑工程有限公司"), 2010, 3}, items, totals);
-    benchmark::DoNotOptimize(canvas.pageCount());
+    benchmark::DoNotOptimize(canvas.totalSheets());
   }
 }
+void DetailTablePrintLayout(benchmark::State& state) { DetailTableLayout<bench::CountingCanvas>(state); }
+void DetailTableRecorded(benchmark::State& state) { DetailTableLayout<common::RecordingCanvas>(state); }
 BENCHMARK(DetailTablePrintLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(DetailTableRecorded)->Unit(benchmark::kMillisecond);
 
 }  // namespace
