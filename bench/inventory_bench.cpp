@@ -275,14 +275,15 @@ void TimedOnFullMonth(benchmark::State& state, Run run) {
   double syncSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    FullMonth m;
-    m.s->files.syncAll();  // the set-up's own writes are not the run's
-    m.syncs.reset();
+    auto m = std::make_unique<FullMonth>();
+    m->s->files.syncAll();  // the set-up's own writes are not the run's
+    m->syncs.reset();
     state.ResumeTiming();
-    run(m.s->files, m.s->st);
+    run(m->s->files, m->s->st);
     state.PauseTiming();
-    syncs = m.syncs.syncs;
-    syncSeconds += m.syncs.seconds;
+    syncs = m->syncs.syncs;
+    syncSeconds += m->syncs.seconds;
+    m.reset();  // the session's end is not the run's either
     state.ResumeTiming();
   }
   state.counters["syncs"] = syncs;

@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <cmath>
-#include <numeric>
+#include <cstring>
+#include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace vz::inventory {
 
@@ -24,23 +26,22 @@ QString Key(const QString& code) {
   return bytes >= 8 ? code : code + QString(8 - bytes, u' ');
 }
 
-// A code as a fixed key of eight UTF-16 units, blank-filled: ordered as the
-// blank-filled texts are, and cheap to compare and hash.
-using CodeKey = std::array<char16_t, 8>;
-CodeKey MakeKey(const QString& code) {
-  const QString k = Key(code);
-  CodeKey a;
-  a.fill(u' ');
-  for (int i = 0; i < 8 && i < k.size(); ++i) a[static_cast<size_t>(i)] = k[i].unicode();
-  return a;
-}
-struct CodeKeyHash {
-  size_t operator()(const CodeKey& k) const {
-    uint64_t h = 1469598103934665603ull;
-    for (char16_t c : k) h = (h ^ c) * 1099511628211ull;
-    return static_cast<size_t>(h);
-  }
+// A code as a fixed key: its first eight UTF-16 units, blank-filled, packed
+// four to a word so that comparing the words orders the keys as the
+// blank-filled texts are ordered. (Filling the text to eight GBK bytes first
+// gives the same key: the fill is blanks either way.)
+struct CodeKey {
+  uint64_t high = 0, low = 0;
+  auto operator<=>(const CodeKey&) const = default;
 };
+CodeKey MakeKey(const QString& code) {
+  char16_t u[8] = {u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' '};
+  std::memcpy(u, code.constData(), static_cast<size_t>(std::min<qsizetype>(code.size(), 8)) * sizeof(char16_t));
+  auto word = [&](int i) {
+    return uint64_t(u[i]) << 48 | uint64_t(u[i + 1]) << 32 | uint64_t(u[i + 2]) << 16 | uint64_t(u[i + 3]);
+  };
+  return {word(0), word(4)};
+}
 
 bool Blank(const QString& code) {
   for (QChar c : code)
@@ -91,44 +92,69 @@ void BlankLine(InventoryDocumentLine& l) {
 
 }  // namespace
 
-void LineOrders(const std::vector<InventoryDocumentLine>& lines, int stockMonth, std::vector<int>* byCode,
-                std::vector<int>* byDate) {
-  const int n = static_cast<int>(lines.size());
-  std::vector<CodeKey> keys(static_cast<size_t>(n));
-  std::vector<int> dates(static_cast<size_t>(n));
-  for (int j = 0; j < n; ++j) {
-    keys[static_cast<size_t>(j)] = MakeKey(lines[static_cast<size_t>(j)].itemCode);
-    const int m = lines[static_cast<size_t>(j)].documentMonth;
-    dates[static_cast<size_t>(j)] = (m == 0 ? stockMonth : m) * 100 + lines[static_cast<size_t>(j)].documentDay;
-  }
-  std::vector<int> order(static_cast<size_t>(n));
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; });
-  byCode->clear();
-  for (int j : order) byCode->push_back(j + 1);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return dates[static_cast<size_t>(a)] < dates[static_cast<size_t>(b)]; });
-  byDate->clear();
-  for (int j : order) byDate->push_back(j + 1);
+namespace {
+
+// Indexes 0 .. n - 1 of keyed entries, ascending by key and, for equal keys,
+// by index (the order a stable sort by key gives).
+template <class Key>
+std::vector<int> OrderBy(const std::vector<Key>& keys) {
+  std::vector<std::pair<Key, int>> keyed(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) keyed[i] = {keys[i], static_cast<int>(i)};
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> order(keys.size());
+  for (size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].second;
+  return order;
 }
 
-ProcessingResult ProcessMonth(const MonthData& month) {
+}  // namespace
+
+void LineOrders(const std::vector<InventoryDocumentLine>& lines, int stockMonth, std::vector<int>* byCode,
+                std::vector<int>* byDate) {
+  const size_t n = lines.size();
+  std::vector<CodeKey> keys(n);
+  for (size_t j = 0; j < n; ++j) keys[j] = MakeKey(lines[j].itemCode);
+  const std::vector<int> codeOrder = OrderBy(keys);
+  // Dates, equal ones in code order: counted out over the code order, the
+  // dates lying close together (month * 100 + day).
+  std::vector<int> dates(n);
+  int low = 0, high = 0;
+  for (size_t j = 0; j < n; ++j) {
+    const int m = lines[j].documentMonth;
+    dates[j] = (m == 0 ? stockMonth : m) * 100 + lines[j].documentDay;
+    low = j == 0 ? dates[j] : std::min(low, dates[j]);
+    high = j == 0 ? dates[j] : std::max(high, dates[j]);
+  }
+  std::vector<int> dateOrder(n);
+  if (n > 0 && static_cast<int64_t>(high) - low < (int64_t{1} << 20)) {
+    std::vector<int> starts(static_cast<size_t>(high - low) + 2, 0);
+    for (int d : dates) ++starts[static_cast<size_t>(d - low) + 1];
+    for (size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    for (int j : codeOrder) dateOrder[static_cast<size_t>(starts[static_cast<size_t>(dates[static_cast<size_t>(j)] - low)]++)] = j;
+  } else {
+    std::vector<std::pair<int, int>> keyed(n);  // date, place in code order
+    for (size_t p = 0; p < n; ++p) keyed[static_cast<size_t>(codeOrder[p])] = {dates[static_cast<size_t>(codeOrder[p])], static_cast<int>(p)};
+    dateOrder = OrderBy(keyed);
+  }
+  byCode->resize(n);
+  byDate->resize(n);
+  for (size_t j = 0; j < n; ++j) {
+    (*byCode)[j] = codeOrder[j] + 1;
+    (*byDate)[j] = dateOrder[j] + 1;
+  }
+}
+
+ProcessingResult ProcessMonth(MonthData month) {
   ProcessingResult out;
-  out.items = month.items;
-  out.totals = month.totals;
-  std::vector<InventoryDocumentLine> lines = month.lines;
+  out.items = std::move(month.items);
+  out.totals = std::move(month.totals);
+  std::vector<InventoryDocumentLine> lines = std::move(month.lines);
   auto& items = out.items;
   const int m = static_cast<int>(items.size());
 
   // Items in code order, from their codes; the links follow.
   std::vector<CodeKey> itemKeys(static_cast<size_t>(m));
   for (int r = 0; r < m; ++r) itemKeys[static_cast<size_t>(r)] = MakeKey(items[static_cast<size_t>(r)].itemCode);
-  std::vector<int> itemOrder(static_cast<size_t>(m));
-  std::iota(itemOrder.begin(), itemOrder.end(), 0);
-  std::stable_sort(itemOrder.begin(), itemOrder.end(), [&](int a, int b) {
-    return itemKeys[static_cast<size_t>(a)] < itemKeys[static_cast<size_t>(b)];
-  });
+  const std::vector<int> itemOrder = OrderBy(itemKeys);
   for (int p = 0; p < m; ++p) items[static_cast<size_t>(p)].sortPosition = static_cast<int16_t>(itemOrder[static_cast<size_t>(p)] + 1);
   std::vector<char> deleted(static_cast<size_t>(m));
   for (int r = 0; r < m; ++r) deleted[static_cast<size_t>(r)] = Blank(items[static_cast<size_t>(r)].itemCode);
@@ -139,20 +165,44 @@ ProcessingResult ProcessMonth(const MonthData& month) {
     if (!deleted[static_cast<size_t>(idx)]) live.push_back(idx);
 
   // Each live item's lines, in record order; a code's lines go to the first
-  // item of that code in code order.
+  // item of that code in code order. The lines with a code, in code order
+  // (record order within a code), are walked beside the items in code
+  // order: an item owns the run of lines with its key, [first, last).
   for (auto& l : lines) l.unitCost = 0;
-  std::vector<std::vector<int>> owned(static_cast<size_t>(m));
+  std::vector<CodeKey> lineKeys(lines.size());
+  std::vector<int> coded;
+  std::vector<CodeKey> codedKeys;
+  coded.reserve(lines.size());
+  codedKeys.reserve(lines.size());
+  for (int j = 0; j < static_cast<int>(lines.size()); ++j)
+    if (!Blank(lines[static_cast<size_t>(j)].itemCode)) {
+      lineKeys[static_cast<size_t>(j)] = MakeKey(lines[static_cast<size_t>(j)].itemCode);
+      coded.push_back(j);
+      codedKeys.push_back(lineKeys[static_cast<size_t>(j)]);
+    }
+  std::vector<int> linesByCode = OrderBy(codedKeys);  // places in `coded`
+  for (int& p : linesByCode) p = coded[static_cast<size_t>(p)];
+  struct Run {
+    int first = 0, last = 0;
+  };
+  std::vector<Run> runs(static_cast<size_t>(m));
   {
-    std::unordered_map<CodeKey, std::vector<int>, CodeKeyHash> all;
-    for (int j = 0; j < static_cast<int>(lines.size()); ++j)
-      if (!Blank(lines[static_cast<size_t>(j)].itemCode)) all[MakeKey(lines[static_cast<size_t>(j)].itemCode)].push_back(j);
+    auto keyAt = [&](size_t q) { return lineKeys[static_cast<size_t>(linesByCode[q])]; };
+    size_t p = 0;
     for (int idx : live) {
-      auto it = all.find(itemKeys[static_cast<size_t>(idx)]);
-      if (it == all.end()) continue;
-      owned[static_cast<size_t>(idx)] = std::move(it->second);
-      all.erase(it);
+      const CodeKey& key = itemKeys[static_cast<size_t>(idx)];
+      while (p < linesByCode.size() && keyAt(p) < key) ++p;
+      size_t q = p;
+      while (q < linesByCode.size() && keyAt(q) == key) ++q;
+      runs[static_cast<size_t>(idx)] = {static_cast<int>(p), static_cast<int>(q)};
+      p = q;
     }
   }
+  // The records of an item's lines.
+  auto owned = [&](int idx) {
+    const Run r = runs[static_cast<size_t>(idx)];
+    return std::span<const int>(linesByCode.data() + r.first, static_cast<size_t>(r.last - r.first));
+  };
 
   // Step 6.
   for (int idx : live) ClearMonth(items[static_cast<size_t>(idx)]);
@@ -161,7 +211,7 @@ ProcessingResult ProcessMonth(const MonthData& month) {
   for (int idx : live) {
     InventoryItemRecord& r = items[static_cast<size_t>(idx)];
     bool marked = false;
-    for (int j : owned[static_cast<size_t>(idx)]) {
+    for (int j : owned(idx)) {
       InventoryDocumentLine& l = lines[static_cast<size_t>(j)];
       const double q = l.quantity, x = l.extraAmount, a = Round4(l.unitPrice * q);
       switch (l.documentKind) {
@@ -211,7 +261,7 @@ ProcessingResult ProcessMonth(const MonthData& month) {
     const double cost = std::fabs((r.purchaseAmount + r.openingAmount - r.purchaseReturnAmount +
                                    r.estimatedAmount + r.openingEstimatedAmount + r.productAmount) /
                                   inflow);
-    for (int j : owned[static_cast<size_t>(idx)]) {
+    for (int j : owned(idx)) {
       InventoryDocumentLine& l = lines[static_cast<size_t>(j)];
       switch (l.documentKind) {
         case 4:
@@ -249,7 +299,7 @@ ProcessingResult ProcessMonth(const MonthData& month) {
   };
   for (int idx : live) {
     InventoryItemRecord& r = items[static_cast<size_t>(idx)];
-    for (int j : owned[static_cast<size_t>(idx)]) {
+    for (int j : owned(idx)) {
       const InventoryDocumentLine& l = lines[static_cast<size_t>(j)];
       const double q = l.quantity, p = l.unitPrice, x = l.extraAmount;
       const double a = Round4(p * q), c = Round4(q * l.unitCost);
@@ -326,12 +376,14 @@ ProcessingResult ProcessMonth(const MonthData& month) {
     bool inAny = false;
     // The bounds are filled on the right and the item code is stored
     // right-aligned: the item is compared in the bounds' form.
-    const QString code = Key(r.itemCode.trimmed());
-    for (int k = 0; k < nCat; ++k)
-      if (Compare(firsts[static_cast<size_t>(k)], code) <= 0 && Compare(code, lasts[static_cast<size_t>(k)]) <= 0) {
-        add(out.categories[static_cast<size_t>(k)]);
-        inAny = true;
-      }
+    if (nCat > 0) {
+      const QString code = Key(r.itemCode.trimmed());
+      for (int k = 0; k < nCat; ++k)
+        if (Compare(firsts[static_cast<size_t>(k)], code) <= 0 && Compare(code, lasts[static_cast<size_t>(k)]) <= 0) {
+          add(out.categories[static_cast<size_t>(k)]);
+          inAny = true;
+        }
+    }
     if (!inAny && nCat < nSlots) add(out.categories[static_cast<size_t>(nCat)]);
   }
   {

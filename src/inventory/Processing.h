@@ -37,6 +37,9 @@ struct CategorySums {
          estimated = 0;
 };
 
+// Processing needs of the records' texts only the codes and the initial-
+// stock flag; ReadMonth (StockProcessing.h) decodes no other text, leaving
+// them null, and the run writes them back from the file's bytes.
 struct MonthData {
   std::vector<store::InventoryItemRecord> items;  // records 1 .. M - 1
   store::InventoryItemRecord totals;              // record M as read
@@ -63,7 +66,9 @@ struct ProcessingResult {
 
 inline constexpr double kNoCount = -0.111;
 
-ProcessingResult ProcessMonth(const MonthData& month);
+// The month is taken by value: pass a temporary (or std::move) to spare the
+// copy of its records.
+ProcessingResult ProcessMonth(MonthData month);
 
 // The orders of a month's lines: record numbers (1-based) in code order
 // (equal codes in record order) and in date order (month * 100 + day, a

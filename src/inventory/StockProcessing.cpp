@@ -5,6 +5,8 @@
 #include "store/Paths.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace vz::inventory {
 
@@ -27,15 +29,73 @@ GroupSlots LoadGroupSlots(const RecordFiles& files, const SharedState& st) {
   return g;
 }
 
+namespace {
+
+// Record `recNo` (from 1) of a file's bytes as a read gives it: beyond the
+// end (or a short last record) zero bytes, made in `scratch`.
+const char* StoredRecord(const std::vector<char>& image, int recNo, int length, std::vector<char>& scratch) {
+  const size_t off = static_cast<size_t>(recNo - 1) * static_cast<size_t>(length);
+  if (off + static_cast<size_t>(length) <= image.size()) return image.data() + off;
+  scratch.assign(static_cast<size_t>(length), 0);
+  if (off < image.size()) std::memcpy(scratch.data(), image.data() + off, image.size() - off);
+  return scratch.data();
+}
+
+// The texts processing reads; the others are written back as read.
+uint64_t ItemTexts() {
+  static const uint64_t mask = TextFieldMask<InventoryItemRecord>({"itemCode", "initialStockFlag"});
+  return mask;
+}
+uint64_t LineTexts() {
+  static const uint64_t mask = TextFieldMask<InventoryDocumentLine>({"itemCode"});
+  return mask;
+}
+
+// Records 1 .. records.size() of `from`, as processing reads them.
+template <class R>
+void ReadForProcessing(const RecordFiles& files, FileNo from, uint64_t texts, std::vector<R>& records) {
+  const std::vector<char>& image = files.image(from);
+  std::vector<char> scratch;
+  for (size_t i = 0; i < records.size(); ++i)
+    DecodeRecordTexts(StoredRecord(image, static_cast<int>(i) + 1, R::kLength, scratch), records[i], texts);
+}
+
+// Writes `records` as records 1, 2 ... of `to` (and `last` after them) in
+// one call, each over record i + 1 of the file open under `over` (the record
+// it was read from, or for a new file the record it was made from): texts
+// left null are written back as that record's bytes read. The records are
+// put in the file's records in memory one by one, the last first (so that
+// they grow once), and go out together: no copy of the whole file is made.
+template <class R>
+void WriteOver(RecordFiles& files, FileNo to, const std::vector<R>& records, FileNo over, const R* last = nullptr) {
+  if (records.empty() && !last) return;
+  const std::vector<char>& image = files.image(over);
+  std::array<char, R::kLength> bytes;
+  std::vector<char> scratch;
+  WriteBatch batch(files, to);
+  const int n = static_cast<int>(records.size());
+  if (last) {
+    EncodeRecord(*last, bytes.data());
+    files.writeRaw(to, n + 1, bytes.data(), R::kLength);
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    EncodeRecordOver(records[static_cast<size_t>(i)], StoredRecord(image, i + 1, R::kLength, scratch), bytes.data());
+    files.writeRaw(to, i + 1, bytes.data(), R::kLength);
+  }
+  batch.commit();
+}
+
+}  // namespace
+
 MonthData ReadMonth(const RecordFiles& files, const SharedState& st) {
   MonthData m;
   const int items = std::max(0, st.invItemNextRec - 1);
   const int lines = std::max(0, st.invDocLineNextRec - 1);
   m.items.resize(static_cast<size_t>(items));
-  for (int r = 1; r <= items; ++r) files.read(FileInventoryItems, r, m.items[static_cast<size_t>(r) - 1]);
+  ReadForProcessing(files, FileInventoryItems, ItemTexts(), m.items);
   files.read(FileInventoryItems, items + 1, m.totals);
   m.lines.resize(static_cast<size_t>(lines));
-  for (int j = 1; j <= lines; ++j) files.read(FileInventoryDocuments, j, m.lines[static_cast<size_t>(j) - 1]);
+  ReadForProcessing(files, FileInventoryDocuments, LineTexts(), m.lines);
   m.groups = LoadGroupSlots(files, st);
   m.stockMonth = st.invMonth;
   return m;
@@ -68,39 +128,41 @@ void WriteGroupSums(RecordFiles& files, const ProcessingResult& r) {
   batch.commit();
 }
 
-void WriteItems(RecordFiles& files, const ProcessingResult& r) {
-  std::vector<InventoryItemRecord> all = r.items;
-  all.push_back(r.totals);
-  files.writeRange(FileInventoryItems, 1, all);
+// The items and the totals record after them, over the items' bytes.
+void WriteItems(RecordFiles& files, FileNo to, const ProcessingResult& r) {
+  WriteOver(files, to, r.items, FileInventoryItems, &r.totals);
 }
 
 }  // namespace
 
 namespace {
 
-// Processing up to the flag: the month's files written and synced, then the
-// processing-due flag cleared in lpfs (not yet synced).
-ProcessingResult ProcessAndClearFlag(RecordFiles& files, SharedState& st) {
+// Processing up to its commit: the month's files written, not yet synced;
+// the processing-due flag untouched.
+ProcessingResult ProcessAndWrite(RecordFiles& files, SharedState& st) {
   ProcessingResult r = ProcessMonth(ReadMonth(files, st));
   StockBook book(files, st);
-  WriteItems(files, r);
+  WriteItems(files, FileInventoryItems, r);
+  // Each line over its own record: the records in the file stand in the
+  // lines' order before and after the compaction.
   if (r.linesBlanked) {
     // The lines with their costs in their records (the blanked ones blank),
     // then the compaction, then the orders of the compacted file.
-    if (!r.uncompacted.empty()) files.writeRange(FileInventoryDocuments, 1, r.uncompacted);
+    WriteOver(files, FileInventoryDocuments, r.uncompacted, FileInventoryDocuments);
     book.compactDocuments();
   }
-  if (!r.lines.empty()) files.writeRange(FileInventoryDocuments, 1, r.lines);
+  WriteOver(files, FileInventoryDocuments, r.lines, FileInventoryDocuments);
   WriteGroupSums(files, r);
-  files.syncAll();
-  book.setProcessingDue(false);
   return r;
 }
 
 }  // namespace
 
 ProcessingResult RunProcessing(RecordFiles& files, SharedState& st) {
-  ProcessingResult r = ProcessAndClearFlag(files, st);
+  ProcessingResult r = ProcessAndWrite(files, st);
+  // The month's files reach the disk before the flag says they are processed.
+  files.syncAll();
+  StockBook(files, st).setProcessingDue(false);
   files.sync(FileInventoryMonths);
   return r;
 }
@@ -146,20 +208,19 @@ InventoryGroupRecord CarriedGroup(const InventoryGroupRecord& g, bool january) {
 }
 
 void RunMonthEnd(RecordFiles& files, SharedState& st) {
-  // 1. The closing month, processed (a commit of its own: its files are
-  //    synced before the flag is cleared, so either state of the flag is
-  //    whole; the flag reaches the disk with the new files below).
-  const ProcessingResult closing = ProcessAndClearFlag(files, st);
+  // 1. The closing month, processed; its files reach the disk with the new
+  //    ones below, before its processing-due flag is cleared.
+  ProcessingResult closing = ProcessAndWrite(files, st);
 
   // 2. The next month in memory.
   const int nextYear = st.invMonth == 12 ? st.invYear + 1 : st.invYear;
   const int nextMonth = st.invMonth == 12 ? 1 : st.invMonth + 1;
   const bool january = nextMonth == 1;
   MonthData next;
-  // The closing month's items as processing wrote them.
+  // The closing month's items as processing wrote them, carried in place.
   const int items = std::max(0, st.invItemNextRec - 1);
-  next.items.reserve(closing.items.size());
-  for (const InventoryItemRecord& rec : closing.items) next.items.push_back(CarriedItem(rec, january));
+  for (InventoryItemRecord& rec : closing.items) rec = CarriedItem(rec, january);
+  next.items = std::move(closing.items);
   const GroupSlots nSlots = LoadGroupSlots(files, st);
   std::vector<InventoryGroupRecord> groups;
   InventoryGroupRecord g;
@@ -169,7 +230,7 @@ void RunMonthEnd(RecordFiles& files, SharedState& st) {
   }
   next.groups = nSlots;
   next.stockMonth = nextMonth;
-  const ProcessingResult processed = ProcessMonth(next);  // no lines: closing = opening
+  const ProcessingResult processed = ProcessMonth(std::move(next));  // no lines: closing = opening
   for (int k = 0; k < static_cast<int>(groups.size()); ++k) {
     InventoryGroupRecord& n = groups[static_cast<size_t>(k)];
     const CategorySums& c = processed.categories[static_cast<size_t>(k)];
@@ -187,9 +248,8 @@ void RunMonthEnd(RecordFiles& files, SharedState& st) {
   const QString groupPath = MonthFilePath(StemInventoryGroups, nextYear, nextMonth);
   const QString docPath = MonthFilePath(StemInventoryDocuments, nextYear, nextMonth);
   files.openEmpty<InventoryItemRecord>(FileTemp, itemPath);
-  std::vector<InventoryItemRecord> newItems = processed.items;
-  newItems.push_back(processed.totals);
-  files.writeRange(FileTemp, 1, newItems);
+  // Each item over the closing month's record it was carried from.
+  WriteItems(files, FileTemp, processed);
   files.close(FileTemp);
   files.openEmpty<InventoryGroupRecord>(FileTempNext, groupPath);
   if (!groups.empty()) files.writeRange(FileTempNext, 1, groups);
@@ -202,14 +262,18 @@ void RunMonthEnd(RecordFiles& files, SharedState& st) {
   monthRec.periodMonth = static_cast<int16_t>(nextMonth);
   monthRec.itemNextRecord = static_cast<int16_t>(items + 1);
   monthRec.documentNextRecord = 0;
-  if (newIndex == 2) monthRec.controlValue = 0;  // record 2's flag: the new month is processed
-  files.write(FileInventoryMonths, newIndex, monthRec);
-  files.syncAll();
+  files.write(FileInventoryMonths, newIndex, monthRec);  // record 2's flag still as it was
+  files.syncAll();  // the closing month's files, the new month's and its record
 
-  // 4. The commit: record 1 names the new month.
-  auto rec1 = files.read<InventoryMonthRecord>(FileInventoryMonths, 1);
-  rec1.controlValue = static_cast<int16_t>(newIndex);
-  files.write(FileInventoryMonths, 1, rec1);
+  // 4. The commit, in one write: record 1 names the new month, record 2's
+  //    flag says the month in use is processed. Either of the two alone on
+  //    disk leaves a whole book: the closing month processed and not due, or
+  //    the new month (its figures final) with processing due again.
+  std::vector<InventoryMonthRecord> control = {files.read<InventoryMonthRecord>(FileInventoryMonths, 1),
+                                               files.read<InventoryMonthRecord>(FileInventoryMonths, 2)};
+  control[0].controlValue = static_cast<int16_t>(newIndex);
+  control[1].controlValue = 0;
+  files.writeRange(FileInventoryMonths, 1, control);
   files.sync(FileInventoryMonths);
 
   // 5. The closing month's empty files go; the book opens on the new month.

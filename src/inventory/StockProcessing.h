@@ -9,12 +9,14 @@
 // anywhere before leaves processing due and the files as before or with
 // figures a new run recomputes.
 //
-// Month-end: the closing month is processed; the next month's CHM and CHB
-// are built in memory (closing figures as opening, year-to-date sums, the
-// new month processed) and written as new files (emptied first), with the
-// next lpfs record, all synced; lpfs record 1's current-month number is
-// written last: the single point at which the book moves on. Only then are
-// the closing month's empty files deleted and the files reopened.
+// Month-end: the closing month is processed and written; the next month's
+// CHM and CHB are built in memory (closing figures as opening, year-to-date
+// sums, the new month processed) and written as new files (emptied first),
+// with the next lpfs record; all of them are synced together. Then lpfs
+// records 1 and 2 go out in one write: record 1's current-month number (the
+// single point at which the book moves on) and record 2's processing-due
+// flag cleared. Only then are the closing month's empty files deleted and
+// the files reopened.
 
 #include "inventory/Processing.h"
 #include "store/RecordFiles.h"

@@ -303,4 +303,51 @@ void DecodeGbkField(const char* in, int width, QString& out) {
   DecodeScanned(in, n, any < 0x80, blank, out);
 }
 
+void NormalizeGbkField(const char* in, int width, char* out) {
+  const unsigned char* u = reinterpret_cast<const unsigned char*>(in);
+  if (width <= 0) return;
+  if (u[0] == 0) {  // no text: written back as zero bytes
+    std::memset(out, 0, static_cast<size_t>(width));
+    return;
+  }
+  // Letters and double-byte characters whose character is written back as
+  // the same two bytes are copied; anything else (a byte that is no
+  // character, a code two codes share) takes the decode and the encode.
+  const Tables& t = T();
+  int i = 0;
+  // Eight letters at a time while there is no zero byte and no byte of a
+  // double-byte character among them.
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  while (i + 8 <= width) {
+    uint64_t w;
+    std::memcpy(&w, u + i, 8);
+    if ((((w - kOnes) & ~w) | w) & kHighs) break;
+    std::memcpy(out + i, &w, 8);
+    i += 8;
+  }
+  while (i < width && u[i] != 0) {
+    const unsigned b = u[i];
+    if (b < 0x80) {
+      out[i] = static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    if (b >= kLeadFirst && b <= kLeadLast && i + 1 < width) {
+      const unsigned tr = u[i + 1];
+      if (tr >= kTrailFirst && tr <= kTrailLast) {
+        const char16_t c = t.decode[(b - kLeadFirst) * kTrailCount + (tr - kTrailFirst)];
+        if (c != 0 && t.encode[c] == (b << 8 | tr)) {
+          out[i] = static_cast<char>(b);
+          out[i + 1] = static_cast<char>(tr);
+          i += 2;
+          continue;
+        }
+      }
+    }
+    EncodeGbkField(DecodeGbkField(in, width), out, width);
+    return;
+  }
+  if (i < width) std::memset(out + i, ' ', static_cast<size_t>(width - i));
+}
+
 }  // namespace vz::store

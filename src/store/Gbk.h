@@ -39,4 +39,11 @@ QString DecodeGbkField(const char* in, int width);
 // The same into `out`, reusing its buffer (no allocation when it has room).
 void DecodeGbkField(const char* in, int width, QString& out);
 
+// Writes to `out` exactly the `width` bytes that EncodeGbkField writes for
+// the text DecodeGbkField reads from `in`, without making the text: a field
+// read and written back unchanged, byte for byte as a decode and an encode
+// would leave it (cut at its first zero byte and blank-filled, a field of
+// zero bytes kept zero, bytes that are no GBK character made '?').
+void NormalizeGbkField(const char* in, int width, char* out);
+
 }  // namespace vz::store

@@ -8,6 +8,10 @@
 #include "StockFixture.h"
 
 #include "inventory/Processing.h"
+#include "store/Gbk.h"
+
+#include <cstring>
+#include <string>
 
 using namespace vz;
 using namespace vz::store;
@@ -147,6 +151,71 @@ TEST_F(ProcessingTest, WholeAtEveryCall) {
     EXPECT_EQ(after.st.invDocLineNextRec, 12);
   });
   for (int n : stops) EXPECT_GE(n, 5);
+}
+
+// Processing reads of the records' texts only the codes and the flag; the
+// others (here bytes no writer of the program makes) come out of processing
+// and of the month-end as a read and a write leave them.
+TEST_F(ProcessingTest, TextsItDoesNotReadComeOutAsAReadAndAWriteLeaveThem) {
+  auto put = [&](FileNo file, int rec, int offset, const std::string& bytes) {
+    std::vector<char> buf(static_cast<size_t>(s.files.recordLength(file)));
+    s.files.readRaw(file, rec, buf.data(), s.files.recordLength(file));
+    std::memcpy(buf.data() + offset, bytes.data(), bytes.size());
+    s.files.writeRaw(file, rec, buf.data(), s.files.recordLength(file));
+  };
+  auto field = [&](FileNo file, int rec, int offset, int width) {
+    std::vector<char> buf(static_cast<size_t>(s.files.recordLength(file)));
+    s.files.readRaw(file, rec, buf.data(), s.files.recordLength(file));
+    return std::string(buf.data() + offset, static_cast<size_t>(width));
+  };
+  auto readAndWritten = [](const std::string& bytes) {
+    std::string out(bytes.size(), '\0');
+    EncodeGbkField(DecodeGbkField(bytes.data(), static_cast<int>(bytes.size())), out.data(),
+                   static_cast<int>(bytes.size()));
+    return out;
+  };
+  const std::string name("\xCB\xAE\xC4\xE0" "AB\0CD\xFF\xFE\x80\xA1\xAA      ", 18);  // item 2's name
+  const std::string handler("\xB0\xA1\xB0", 3);                                     // line 5's handler
+  const std::string unit(4, '\0');                                                     // item 3's unit
+  put(FileInventoryItems, 2, 10, name);
+  put(FileInventoryDocuments, 5, 12, handler);
+  put(FileInventoryItems, 3, 44, unit);
+  const std::string handlerField = field(FileInventoryDocuments, 5, 12, 8);
+  RunProcessing(s.files, s.st);
+  EXPECT_EQ(field(FileInventoryItems, 2, 10, 18), readAndWritten(name));
+  EXPECT_EQ(field(FileInventoryDocuments, 5, 12, 8), readAndWritten(handlerField));
+  EXPECT_EQ(field(FileInventoryItems, 3, 44, 4), unit);
+  RunMonthEnd(s.files, s.st);
+  EXPECT_EQ(s.st.invMonth, 4);
+  EXPECT_EQ(field(FileInventoryItems, 2, 10, 18), readAndWritten(name));
+  EXPECT_EQ(field(FileInventoryItems, 3, 44, 4), unit);
+}
+
+// Lines in code order (equal codes in record order) and in date order (a
+// month of 0 as the stock month, equal dates in code order), with dates
+// close together and dates far apart.
+TEST(LineOrders, ByCodeThenRecordAndByDateThenCode) {
+  struct Line { const char* code; int month, day; };
+  struct Case { std::vector<Line> lines; std::vector<int> byCode, byDate; };
+  const Case cases[] = {
+      {{{"B", 3, 5}, {"A", 0, 5}, {"B", 3, 1}, {"A", 3, 1}}, {2, 4, 1, 3}, {4, 3, 2, 1}},
+      {{{"B", 30000, 5}, {"A", 0, 5}, {"B", -300, 1}, {"A", 3, 1}, {"A", 30000, 5}}, {2, 4, 5, 1, 3}, {3, 4, 2, 5, 1}},
+      {{}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<InventoryDocumentLine> lines;
+    for (const Line& l : c.lines) {
+      InventoryDocumentLine d;
+      d.itemCode = QString::fromLatin1(l.code);
+      d.documentMonth = static_cast<int16_t>(l.month);
+      d.documentDay = static_cast<int16_t>(l.day);
+      lines.push_back(d);
+    }
+    std::vector<int> byCode, byDate;
+    LineOrders(lines, 3, &byCode, &byDate);
+    EXPECT_EQ(byCode, c.byCode);
+    EXPECT_EQ(byDate, c.byDate);
+  }
 }
 
 // Item codes are stored right-aligned, category bounds filled on the right:

@@ -169,3 +169,44 @@ TEST(Gbk, TablesAgreeWithTheConverter) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Normalized(const std::string& bytes) {
+  std::string out(bytes.size(), '\x55');
+  NormalizeGbkField(bytes.data(), static_cast<int>(bytes.size()), out.data());
+  return out;
+}
+
+std::string ReadAndWritten(const std::string& bytes) {
+  const int width = static_cast<int>(bytes.size());
+  return Field(DecodeGbkField(bytes.data(), width), width);
+}
+
+}  // namespace
+
+// A field written back without being read into a text is byte for byte what
+// a read and a write give: every pair of bytes in front of a character and
+// in front of the field's end, and fields that are cut, broken or long.
+TEST(Gbk, NormalizedFieldIsWhatAReadAndAWriteGive) {
+  for (int a = 0; a < 256; ++a) {
+    for (int b = 0; b < 256; ++b) {
+      const std::string pair{static_cast<char>(a), static_cast<char>(b)};
+      for (const std::string& bytes : {pair, pair + "\xB0\xA1", pair + "x"})
+        ASSERT_EQ(Normalized(bytes), ReadAndWritten(bytes)) << a << " " << b << " of " << bytes.size();
+    }
+  }
+  const std::string fields[] = {
+      std::string(8, '\0'),
+      std::string("AB\0CD   ", 8),
+      std::string("\0ABCDEFG", 8),
+      std::string("12345678\xD6\xD0\0\0 x\0\0", 16),
+      "ABCDEFGHIJKLMNOPQ",             // eight letters at a time, then the rest
+      "ABCDEFG\xD6\xD0" "CDEFGHIJK",   // a character across the first eight
+      "ABCDEFGH\xFF\xFE\x80\x81",      // bytes that are no character after eight letters
+      "\xD6\xD0\xCE\xC4\xD6",          // half a character at the end
+      "\xA1\xA4\xA1\xAA\xA8\xBF",      // codes that share a character with another code
+      std::string(18, ' '),
+  };
+  for (const std::string& bytes : fields) EXPECT_EQ(Normalized(bytes), ReadAndWritten(bytes)) << bytes;
+}

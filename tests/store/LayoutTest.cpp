@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -346,6 +347,51 @@ TEST(RecordEncoding, EveryRecordTypeRoundTrips) {
   RoundTrip<InventoryDocumentLine>();
   RoundTrip<InventoryGroupRecord>();
   RoundTrip<PayrollRecord>();
+}
+
+// A record read with only some of its texts and written over the bytes it was
+// read from gives the bytes of a full read and write, with the same changes
+// to numbers and to the texts read: on bytes of every kind (random bytes, so
+// texts with zero bytes and broken characters too).
+template <class R>
+void PartialRoundTrip(std::initializer_list<const char*> read, void (*change)(R&)) {
+  const uint64_t mask = TextFieldMask<R>(read);
+  ASSERT_EQ(std::popcount(mask), static_cast<int>(read.size()));
+  QRandomGenerator rng(7);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<char> bytes(R::kLength);
+    for (char& b : bytes) b = static_cast<char>(rng.bounded(256));
+    if (round % 3 == 0)  // texts in GBK characters and blanks as well
+      for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        bytes[i] = static_cast<char>(0xB0 + rng.bounded(8));
+        bytes[i + 1] = static_cast<char>(i % 6 ? 0xA1 + rng.bounded(60) : ' ');
+      }
+    R full = DecodeRecord<R>(bytes.data());
+    change(full);
+    std::vector<char> expected(R::kLength);
+    EncodeRecord(full, expected.data());
+
+    R part;
+    DecodeRecordTexts(bytes.data(), part, mask);
+    change(part);
+    std::vector<char> got(R::kLength);
+    EncodeRecordOver(part, bytes.data(), got.data());
+    ASSERT_EQ(got, expected) << "round " << round;
+  }
+}
+
+TEST(RecordEncoding, TextsNotReadAreWrittenBackAsAFullReadWritesThem) {
+  PartialRoundTrip<InventoryItemRecord>({"itemCode", "initialStockFlag"}, [](InventoryItemRecord& r) {
+    r.closingAmount = 12.5;
+    if (r.itemCode.startsWith(QLatin1Char('A'))) r.initialStockFlag = QStringLiteral("1");
+  });
+  PartialRoundTrip<InventoryDocumentLine>({"itemCode"}, [](InventoryDocumentLine& l) {
+    l.unitCost = 3;
+    if (l.documentKind % 2) {  // blanked, the texts not read included
+      l.itemCode = l.handler = l.remark = l.documentNumber = QStringLiteral("");
+    }
+  });
+  PartialRoundTrip<VoucherLine>({}, [](VoucherLine& l) { l.debit = 1; });
 }
 
 }  // namespace
