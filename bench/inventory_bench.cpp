@@ -44,7 +44,8 @@ void InventoryBenchFolder() {
   QDir().mkpath(DataFolder());
 }
 
-// A session on a stock month of 20,000 items, written in one call.
+// A session on a stock month of 20,000 items and the totals record after
+// them, written in one call.
 struct FullCatalogue {
   ui::ScriptedDialogs dialogs;
   common::RecordingPrintTarget printer;
@@ -79,6 +80,7 @@ struct FullCatalogue {
       r.plannedPrice = 4250.5 + i;
       r.sortPosition = static_cast<int16_t>(i + 1);
     }
+    items.emplace_back();  // the totals record after the items, as adding items leaves it
     files.writeRange(FileInventoryItems, 1, items);
     files.close(FileInventoryItems);
     s->st.invMonthIndex = 1;
