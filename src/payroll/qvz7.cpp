@@ -52,6 +52,7 @@ qvz7::qvz7(Session& s) : Form("qvz7"), s_(s) {
   move(0, 0, kWidth, 440 + kDown);
   setBackColor(style::Face);
   style::PlaceWindowBanner(shBanner, lnBanner, lbBanner, kWidth, QStringLiteral("工资管理"));
+  style::PlaceBannerLine(lbBannerCompany, 16, 420, style::CompanyFont, style::BannerText);
 
   layoutPassword();
   layoutStructure();
@@ -352,6 +353,9 @@ void qvz7::Form_Activate() {
 
   lbBanner.setCaption(QStringLiteral("工资管理"));
   const Mode* m = kModes.find(st.menuCode);
+  // The structure panel shows the company at its own head (bq8).
+  lbBannerCompany.setCaption(st.companyName);
+  lbBannerCompany.setVisible(!m || m->panel != Panel::Structure);
   if (!m) return;  // 1735: only the common steps
   switch (m->panel) {
     case Panel::Password:

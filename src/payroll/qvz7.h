@@ -49,6 +49,7 @@ class qvz7 : public ui::Form {
   ui::Shape shBanner{this, "shBanner"};  // decoration: the window's banner
   ui::Line lnBanner{this, "lnBanner"};
   ui::Label lbBanner{this, "lbBanner"};
+  ui::Label lbBannerCompany{this, "lbBannerCompany"};  // the company, on the banner's second line
 
   // --- Fm8: administrator password -------------------------------------
   ui::Frame Fm8{this, "Fm8"};

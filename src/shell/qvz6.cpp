@@ -43,6 +43,7 @@ qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
   pz1.setFont(style::BandTitleFont);
   pz1.setBorder(false);
   style::PlaceWindowBanner(pz1Band, pz1Rule, pz1Title, 800);
+  style::PlaceBannerLine(pz1Company, 24, 520, style::CompanyFont, style::BannerText);
   bk3.move(56, 84, 300, 26);
   bk3.setFont(style::HeadingFont);
   bk3.setForeColor(style::Heading);
@@ -144,6 +145,7 @@ void qvz6::openList() {
   bk1.clear();
   bk4.setText(QString());
   pz1Title.setCaption(MenuCaptionOf(st.menuCode));
+  pz1Company.setCaption(st.companyName);
   bk2.setCaption(hint());
   if (categoryMode()) {
     bk3.setCaption(QStringLiteral("    凭证类别"));

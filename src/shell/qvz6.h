@@ -50,6 +50,7 @@ class qvz6 : public ui::Form {
   ui::Shape pz1Band{&pz1, "pz1Band"};        // decoration: the banner
   ui::Line pz1Rule{&pz1, "pz1Rule"};         // decoration: the rule under it
   ui::Label pz1Title{&pz1, "pz1Title"};      // the menu item, in the band
+  ui::Label pz1Company{&pz1, "pz1Company"};  // the company, on the band's second line
   ui::Label bk3{&pz1, "bk3"};                // "    凭证类别" / "    常用摘要"
   ui::Label bk2{&pz1, "bk2"};                // hint, and the status line
   ui::TextBox bk4{&pz1, "bk4"};              // a new entry
