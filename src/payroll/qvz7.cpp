@@ -208,7 +208,7 @@ void qvz7::layoutItems() {
   Li2.move(kPickerX, T(3240) - kSheetUp, T(1095), 40);
   Li2.addItem(QStringLiteral("比率扣除"));
   Li2.addItem(QStringLiteral("额定扣除"));
-  Li3.move(kPickerX, T(3480) - kSheetUp, T(1095), 56);
+  Li3.move(kPickerX, T(3480) - kSheetUp, T(1095), 62);  // three rows whole
   Li3.addItem(QStringLiteral("税前所得"));
   Li3.addItem(QStringLiteral("应税所得"));
   Li3.addItem(QStringLiteral("税后所得"));
