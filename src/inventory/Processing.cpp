@@ -4,7 +4,6 @@
 #include "store/Gbk.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cmath>
 #include <cstring>
