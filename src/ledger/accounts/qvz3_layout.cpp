@@ -122,10 +122,11 @@ void qvz3::buildLayout() {
   style::PlaceWindowBanner(Fm2Band, Fm2Rule, wf13, kFormWidth);
   style::PlaceBannerLine(wf11, 20, 480, kHeadFont, style::BannerText);
   PlaceYearMonth(wf9, Label6, wf10, Label7, style::BannerLineTop);
-  for (ui::Label* l : {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6}) {
-    l->setFont(kSmallFont);
-    l->setWordWrap(true);
-  }
+  // The column heads, placed with their columns (layoutGrid): the opening
+  // balance's stands right over its amounts, the others left.
+  for (ui::Label* l : {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6})
+    style::PlaceGridHead(*l, 0, 116, 1, 28, l == &wf3 ? ui::Alignment::Right : ui::Alignment::Left,
+                         QString(), {kSmallFont.name, kSmallFont.size, true});
   for (int c = 1; c <= 6; ++c)
     gridColumn(c).forEach([](ui::TextBox& b) { b.setFont(kBoxFont); });
   we1.forEach([](ui::TextBox& b) { b.setMaxLength(4); });
@@ -168,9 +169,12 @@ void qvz3::buildLayout() {
   order.push_back(&an5);
   setTabOrder(order);
 
-  // Every label stands on the face or the band without a back of its own.
-  for (ui::Control* c : controls())
-    if (c->kind() == ui::Kind::Label) static_cast<ui::Label*>(c)->setTransparent(true);
+  // Every label but the grid's heads stands on the face or the band without
+  // a back of its own.
+  for (ui::Control* c : controls()) {
+    auto* label = c->kind() == ui::Kind::Label ? static_cast<ui::Label*>(c) : nullptr;
+    if (label && label->gridPart() != ui::GridPart::Head) label->setTransparent(true);
+  }
 }
 
 void qvz3::layoutGrid(bool units) {
