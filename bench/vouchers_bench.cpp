@@ -101,7 +101,7 @@ struct BenchMonth {
 
 void BM_VoucherPostingOwnWork(benchmark::State& state) {
   BenchMonth m;
-  const std::vector<char>& pz = m.files.image(FileVouchers);
+  const auto& pz = m.files.image(FileVouchers);
   for (auto _ : state) {
     std::vector<ledger::PostingLine> lines(kLines);
     for (int g = 0; g < kLines; ++g)
@@ -130,7 +130,7 @@ void BM_VoucherLeaveAfterDeletion(benchmark::State& state) {
 
 void BM_VoucherIndexBuildAndOrder(benchmark::State& state) {
   BenchMonth m;
-  const std::vector<char>& pz = m.files.image(FileVouchers);
+  const auto& pz = m.files.image(FileVouchers);
   for (auto _ : state) {
     std::vector<ledger::IndexLine> lines(kLines);
     for (int g = 0; g < kLines; ++g)

@@ -52,7 +52,8 @@ std::vector<char> CreationBytes(const QString& stem) {
     RecordFiles files(memory);
     files.open(no, QStringLiteral("image"), length);
     writer(files);
-    std::vector<char> bytes = files.image(no);
+    const auto& held = files.image(no);
+    std::vector<char> bytes(held.begin(), held.end());
     files.close(no);
     return bytes;
   };
@@ -69,7 +70,8 @@ std::vector<char> CreationBytes(const QString& stem) {
 std::vector<char> ReadBytes(RecordFiles& files, const QString& path) {
   RecordFiles probe(files.layer());
   probe.open(FileTemp, path, 1);
-  std::vector<char> bytes = probe.image(FileTemp);
+  const auto& held = probe.image(FileTemp);
+  std::vector<char> bytes(held.begin(), held.end());
   probe.close(FileTemp);
   return bytes;
 }

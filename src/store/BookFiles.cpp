@@ -225,7 +225,8 @@ bool DeleteEmptyMonthFile(RecordFiles& files, const QString& path) {
   if (files.fileSize(path) < 0) return true;
   RecordFiles probe(files.layer());
   probe.open(FileTemp, path, 1);
-  std::vector<char> bytes = probe.image(FileTemp);
+  const HeldBytes& held = probe.image(FileTemp);
+  std::vector<char> bytes(held.begin(), held.end());
   probe.close(FileTemp);
   // HG and CHB keep their own counters in record 1: a counter that says its
   // list is empty holds nothing of the user's.

@@ -13,7 +13,7 @@ namespace vz::store {
 namespace {
 
 // A short last record reads zero-filled to its full length.
-void PadLastRecord(std::vector<char>& data, int recordLength) {
+void PadLastRecord(HeldBytes& data, int recordLength) {
   if (recordLength <= 0) return;
   const size_t len = static_cast<size_t>(recordLength);
   if (data.size() % len != 0) data.resize((data.size() / len + 1) * len, 0);
@@ -29,13 +29,13 @@ FileImage FileImage::Read(RecordFiles& files, const QString& path, int recordLen
   for (int n = 1; n <= kFileNumberCount; ++n) {
     const auto file = static_cast<FileNo>(n);
     if (files.isOpen(file) && QDir::cleanPath(files.path(file)) == clean) {
-      const std::vector<char>& held = files.image(file);
+      const HeldBytes& held = files.image(file);
       if (recordLength > 0 && held.size() % static_cast<size_t>(recordLength) != 0) {
-        auto copy = std::make_shared<std::vector<char>>(held);
+        auto copy = std::make_shared<HeldBytes>(held);
         PadLastRecord(*copy, recordLength);
         img.bytes_ = img.owned_ = std::move(copy);
       } else {
-        img.bytes_ = std::shared_ptr<const std::vector<char>>(&held, [](const std::vector<char>*) {});
+        img.bytes_ = std::shared_ptr<const HeldBytes>(&held, [](const HeldBytes*) {});
       }
       return img;
     }
@@ -45,15 +45,15 @@ FileImage FileImage::Read(RecordFiles& files, const QString& path, int recordLen
   const int fd = layer.open(native.constData(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) {
     if (errno == ENOENT) {
-      img.bytes_ = std::make_shared<std::vector<char>>();
+      img.bytes_ = std::make_shared<HeldBytes>();
       return img;
     }
     throw StoreError("open", path, errno);
   }
-  std::shared_ptr<std::vector<char>> data;
+  std::shared_ptr<HeldBytes> data;
   reuse.bytes_.reset();
   if (reuse.owned_ && reuse.owned_.use_count() == 1) data = std::move(reuse.owned_);
-  else data = std::make_shared<std::vector<char>>();
+  else data = std::make_shared<HeldBytes>();
   reuse = FileImage{};
   struct stat st {};
   if (layer.fstat(fd, &st) != 0) {

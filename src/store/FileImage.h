@@ -50,8 +50,8 @@ class FileImage {
   }
 
  private:
-  std::shared_ptr<const std::vector<char>> bytes_;
-  std::shared_ptr<std::vector<char>> owned_;  // bytes_ when read from the file
+  std::shared_ptr<const HeldBytes> bytes_;
+  std::shared_ptr<HeldBytes> owned_;  // bytes_ when read from the file
   int recordLength_ = 0;
 };
 

@@ -209,7 +209,7 @@ uint64_t RecordFiles::version(FileNo file) const {
   return checked(file, "read").version;
 }
 
-const std::vector<char>& RecordFiles::image(FileNo file) const {
+const HeldBytes& RecordFiles::image(FileNo file) const {
   return checked(file, "read").data;
 }
 
@@ -256,14 +256,63 @@ void RecordFiles::writeRaw(FileNo file, int first, const char* data, int recordL
   if (f.data.size() < off + n) f.data.resize(off + n, 0);
   std::memcpy(f.data.data() + off, data, n);
   f.version = NewVersion();
-  if (f.batchDepth > 0) {
-    if (f.dirtyEnd <= f.dirtyBegin) {
-      f.dirtyBegin = off;
-      f.dirtyEnd = off + n;
-    } else {
-      f.dirtyBegin = std::min(f.dirtyBegin, off);
-      f.dirtyEnd = std::max(f.dirtyEnd, off + n);
+  if (f.batchDepth > 0) MarkWaiting(f, off, n);
+}
+
+void RecordFiles::MarkWaiting(OpenFile& f, size_t off, size_t n) {
+  if (f.dirtyEnd <= f.dirtyBegin) {
+    f.dirtyBegin = off;
+    f.dirtyEnd = off + n;
+  } else {
+    f.dirtyBegin = std::min(f.dirtyBegin, off);
+    f.dirtyEnd = std::max(f.dirtyEnd, off + n);
+  }
+}
+
+void RecordFiles::writeField(FileNo file, int first, int count, int offset, int width, const char* values) {
+  OpenFile& f = checked(file, "write");
+  if (count <= 0) return;
+  const size_t len = static_cast<size_t>(f.recordLength);
+  if (first < 1 || offset < 0 || width <= 0 || static_cast<size_t>(offset + width) > len ||
+      (static_cast<size_t>(first - 1) + static_cast<size_t>(count)) * len > f.data.size())
+    throw StoreError("write", f.path, 0,
+                     QStringLiteral("field of records %1 .. %2 outside the file").arg(first).arg(first + count - 1));
+  const size_t off = static_cast<size_t>(first - 1) * len;
+  const size_t w = static_cast<size_t>(width);
+  char* at = f.data.data() + off + static_cast<size_t>(offset);
+  // The field's old bytes are kept aside as the new ones go in (a fixed size
+  // for the usual fields, so that the copies stay inline).
+  const std::unique_ptr<char[]> before(new char[static_cast<size_t>(count) * w]);
+  auto swapIn = [&](const char* from, char* keep) {
+    auto each = [&]<size_t W>() {
+      for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+        if (keep) std::memcpy(keep + i * W, at + i * len, W);
+        std::memcpy(at + i * len, from + i * W, W);
+      }
+    };
+    switch (w) {
+      case 2: each.template operator()<2>(); break;
+      case 8: each.template operator()<8>(); break;
+      case 64: each.template operator()<64>(); break;
+      default:
+        for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+          if (keep) std::memcpy(keep + i * w, at + i * len, w);
+          std::memcpy(at + i * len, from + i * w, w);
+        }
     }
+  };
+  swapIn(values, before.get());
+  f.version = NewVersion();
+  const size_t n = static_cast<size_t>(count) * len;
+  if (f.batchDepth > 0) {
+    MarkWaiting(f, off, n);
+    return;
+  }
+  try {
+    writeAll(f, f.data.data() + off, n, off);
+  } catch (...) {
+    swapIn(before.get(), nullptr);
+    throw;
   }
 }
 

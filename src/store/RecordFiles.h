@@ -35,10 +35,26 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace vz::store {
+
+// An allocator whose resize leaves new bytes as they come, for buffers that
+// are read into at once (a file's bytes): no pass of zeros before the read.
+template <class T> struct UninitialisedAllocator : std::allocator<T> {
+  template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
+  UninitialisedAllocator() = default;
+  template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+  template <class U, class... A> void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+// A file's bytes as the store holds them.
+using HeldBytes = std::vector<char, UninitialisedAllocator<char>>;
 
 enum FileNo {
   FileAccounts = 1,        // ZH   98
@@ -114,6 +130,12 @@ class RecordFiles {
   // the file's record length) starting at record `first`.
   void readRaw(FileNo file, int first, char* out, int recordLength, int count = 1) const;
   void writeRaw(FileNo file, int first, const char* data, int recordLength, int count = 1);
+  // Sets one field of records first .. first + count - 1 (all held by the
+  // file): `width` bytes at `offset` in each, record i's from values +
+  // i * width, and writes the records' span in one call from where the store
+  // holds them, without a copy of the records. A failed write puts the
+  // fields back in memory as they were.
+  void writeField(FileNo file, int first, int count, int offset, int width, const char* values);
 
   // Inside a batch, writes to the file only update the records in memory; the
   // changed span goes out in one call when the batch ends. Batches nest.
@@ -169,7 +191,7 @@ class RecordFiles {
   uint64_t version(FileNo file) const;
 
   // The file's bytes as held in memory (for checks and tests).
-  const std::vector<char>& image(FileNo file) const;
+  const HeldBytes& image(FileNo file) const;
 
  private:
   // One open file; numbers opened on the same path share it, so that they
@@ -178,7 +200,7 @@ class RecordFiles {
     int fd = -1;
     QString path;
     int recordLength = 0;
-    std::vector<char> data;  // the file's bytes
+    HeldBytes data;  // the file's bytes
     int batchDepth = 0;
     size_t dirtyBegin = 0, dirtyEnd = 0;  // changed span while batching
     bool unsynced = false;  // written (or emptied) since its last sync
@@ -190,6 +212,8 @@ class RecordFiles {
   OpenFile& checked(FileNo file, const char* operation);
   const char* rawRecord(FileNo file, int recNo, int recordLength) const;
   void flush(OpenFile& f);
+  // Adds bytes off .. off + n to the span waiting in a batch.
+  static void MarkWaiting(OpenFile& f, size_t off, size_t n);
   void writeAll(OpenFile& f, const char* data, size_t n, size_t offset);
   std::shared_ptr<OpenFile> findOpen(const QString& path) const;
   void throwIfSyncFailed() const;

@@ -79,7 +79,7 @@ protected:
     static QByteArray Bytes(const QString& path) { return vz::test::FileBytes(path); }
     static void Put(const QString& path, const QByteArray& bytes) { vz::test::PutFileBytes(path, bytes); }
     QByteArray Image() const {
-        const std::vector<char>& v = files.image(store::FileAssets);
+        const auto& v = files.image(store::FileAssets);
         return QByteArray(v.data(), static_cast<qsizetype>(v.size()));
     }
     // Every file of the data folder by name, and back.

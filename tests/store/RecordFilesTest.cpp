@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace vz::store;
 
@@ -232,6 +233,24 @@ TEST_F(RecordFilesTest, ReadsMakeNoSystemCallAndRunsGoOutInOneWrite) {
     batch.commit();
   }
   EXPECT_EQ(counting.calls(), 1);
+
+  // One field of a run of records: one write, every other byte kept; a
+  // failed write leaves the field as it was.
+  const std::vector<char> before(files.image(FileVouchers).begin(), files.image(FileVouchers).end());
+  const int16_t links[3] = {7, 8, 9};
+  counting.arm(0, FaultyFileLayer::Mode::Off);
+  files.writeField(FileVouchers, 10, 3, 123, 2, reinterpret_cast<const char*>(links));
+  EXPECT_EQ(counting.calls(), 1);
+  std::vector<char> expected = before;
+  for (int i = 0; i < 3; ++i) std::memcpy(expected.data() + (9 + i) * VoucherLine::kLength + 123, &links[i], 2);
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), files.image(FileVouchers).begin(),
+                         files.image(FileVouchers).end()));
+  const int16_t others[3] = {1, 2, 3};
+  counting.arm(1, FaultyFileLayer::Mode::FailOnce);
+  EXPECT_THROW(files.writeField(FileVouchers, 10, 3, 123, 2, reinterpret_cast<const char*>(others)), StoreError);
+  EXPECT_EQ(files.read<VoucherLine>(FileVouchers, 11).orderLink, 8);
+  // Beyond the records the file holds: refused, nothing written.
+  EXPECT_THROW(files.writeField(FileVouchers, 500, 2, 123, 2, reinterpret_cast<const char*>(links)), StoreError);
   files.close(FileVouchers);
 
   RecordFiles again;

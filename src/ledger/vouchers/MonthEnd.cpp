@@ -103,7 +103,7 @@ void ResetCategoryNumbers(std::vector<char>& image, int categoryNextRec) {
 // lbfs as it stands, whole records, grown with zero records to `count`.
 std::vector<char> SystemImage(const RecordFiles& files, int count) {
   constexpr size_t len = SystemRecord::kLength;
-  const std::vector<char>& cur = files.image(store::FileSystemRecords);
+  const auto& cur = files.image(store::FileSystemRecords);
   const size_t have = (cur.size() + len - 1) / len;
   std::vector<char> img(std::max(have, static_cast<size_t>(count)) * len, 0);
   std::copy(cur.begin(), cur.end(), img.begin());
@@ -146,7 +146,7 @@ std::vector<AccountRecord> PostNextMonth(RecordFiles& files, std::vector<Account
 bool MonthIsPosted(const RecordFiles& files, const SharedState& st, int accountCount, int lineCount, int L) {
   using namespace store;
   constexpr int plen = VoucherLine::kLength, alen = AccountRecord::kLength;
-  const std::vector<char>& pzImage = files.image(FileVouchers);
+  const auto& pzImage = files.image(FileVouchers);
   if (pzImage.size() < static_cast<size_t>(lineCount) * plen) return false;
   std::vector<PostingLine> lines(static_cast<size_t>(lineCount));
   for (int g = 0; g < lineCount; ++g)
@@ -156,7 +156,7 @@ bool MonthIsPosted(const RecordFiles& files, const SharedState& st, int accountC
     if (GetI16(pzImage.data() + static_cast<size_t>(g) * plen, 123) != order[static_cast<size_t>(g)]) return false;
   const std::vector<AccountRecord> current = ReadAccounts(files, FileAccounts, accountCount);
   const std::vector<AccountRecord> posted = PostAccounts(current, lines, L);
-  const std::vector<char>& zhImage = files.image(FileAccounts);
+  const auto& zhImage = files.image(FileAccounts);
   if (zhImage.size() < static_cast<size_t>(accountCount) * alen) return false;
   for (int r = 0; r < accountCount; ++r) {
     const AccountRecord& a = posted[static_cast<size_t>(r)];
@@ -294,7 +294,7 @@ CarryForwardResult CarryForward(RecordFiles& files, SharedState& st) {
     PutF64(r, hg::unitMonthCredit, c);
     PutF64(r, hg::unitClosing, GetF64(r, hg::unitOpening) + d - c);
   }
-  const std::vector<char>& hgImage = files.image(FileManagement);
+  const auto& hgImage = files.image(FileManagement);
   const size_t unitBytes = static_cast<size_t>(unitCount) * hlen;
   if (unitCount > 0 && (hgImage.size() < unitBytes ||
                         !std::equal(hgBytes.begin(), hgBytes.begin() + static_cast<std::ptrdiff_t>(unitBytes),

@@ -1,7 +1,6 @@
 #include "ledger/vouchers/Posting.h"
 
 #include "ledger/vouchers/VoucherCheck.h"
-#include "store/FileImage.h"
 #include "store/Gbk.h"
 #include "store/RecordFiles.h"
 #include "store/SharedState.h"
@@ -10,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace vz::ledger {
@@ -141,51 +141,124 @@ class LeafTable {
   int shift_ = 60;
 };
 
+// The posting of the accounts given by their trimmed codes and amounts, in
+// three steps: the start (month and closing amounts from zero, the leaves
+// found), each line summed into the first leaf of its code, the finish (leaf
+// balances, then level 3 into level 2 and level 2 into level 1).
+class Poster {
+ public:
+  Poster(const std::vector<std::string>& codes, std::vector<Amounts>& acc)
+      : codes_(codes), acc_(acc), isLeaf_(acc.size(), 0), leafOf_(acc.size()) {
+    const size_t n = acc.size();
+    for (Amounts& a : acc) a.monthDebit = a.monthCredit = a.closingDebit = a.closingCredit = 0;
+    for (size_t r = 0; r < n; ++r) {
+      if (codes[r].empty()) continue;
+      if (r + 1 < n && codes[r + 1].compare(0, codes[r].size(), codes[r]) == 0) continue;
+      isLeaf_[r] = 1;
+      uint64_t key = 0;
+      std::memcpy(&key, codes[r].data(), std::min<size_t>(codes[r].size(), 8));
+      leafOf_.add(key, r);
+    }
+  }
+  void add(uint64_t code, double debit, double credit) {
+    if (code == 0) return;
+    const ptrdiff_t r = leafOf_.find(code);
+    if (r < 0) return;
+    acc_[static_cast<size_t>(r)].monthDebit += debit;
+    acc_[static_cast<size_t>(r)].monthCredit += credit;
+  }
+  void finish(size_t L) {
+    const size_t n = acc_.size();
+    for (size_t r = 0; r < n; ++r) {
+      if (!isLeaf_[r]) continue;
+      Amounts& a = acc_[r];
+      const double net = a.openingDebit - a.openingCredit + a.monthDebit - a.monthCredit;
+      if (net > 0) {
+        a.closingDebit = net;
+        a.closingCredit = 0;
+      } else {
+        a.closingDebit = 0;
+        a.closingCredit = net == 0 ? 0.0 : -net;  // never a negative zero
+      }
+    }
+    std::vector<char> summed(n, 0);
+    RollUpLevel(acc_, codes_, L + 2, summed, false);
+    RollUpLevel(acc_, codes_, L, summed, true);
+  }
+
+ private:
+  const std::vector<std::string>& codes_;
+  std::vector<Amounts>& acc_;
+  std::vector<char> isLeaf_;
+  LeafTable leafOf_;
+};
+
+// A line's place in voucher order as one 64-bit value: month, day and
+// number (each 16 bits, offset to sort as unsigned) above the line's place
+// (15 bits), so that lines of equal keys keep file order.
+uint64_t OrderKey(int month, int day, int number, size_t g) {
+  auto u16 = [](int x) { return static_cast<uint64_t>(static_cast<uint16_t>(x + 32768)); };
+  return (u16(month) << 47) | (u16(day) << 31) | (u16(number) << 15) | g;
+}
+
+// Sorts n order keys by their 48 bits above the place: a stable LSD radix
+// sort in digits of 11 bits over the bits that differ between the keys only
+// (in a month, mostly the number's and the day's few bits; `any` and `all`
+// are the keys or-ed and and-ed together). `v` and `scratch` hold n keys
+// each; returns the one that holds them sorted.
+uint64_t* SortOrderKeys(uint64_t* v, uint64_t* scratch, size_t n, uint64_t any, uint64_t all) {
+  const uint64_t differ = (any ^ all) >> 15;  // the place's bits are never sorted on
+  if (n < 2 || differ == 0) return v;
+  constexpr int kDigit = 11, kMaxDigits = (64 - 15 + kDigit - 1) / kDigit;
+  constexpr uint32_t kMask = (1u << kDigit) - 1;
+  const int low = std::countr_zero(differ), high = 64 - std::countl_zero(differ);
+  const int digits = (high - low + kDigit - 1) / kDigit;
+  std::vector<uint32_t> counts(static_cast<size_t>(digits) << kDigit);
+  // Every digit's counts in one pass (unrolled for the number of digits).
+  auto countDigits = [&]<int D>() {
+    for (size_t i = 0; i < n; ++i) {
+      const uint64_t x = v[i] >> (15 + low);
+      for (int d = 0; d < D; ++d) ++counts[(static_cast<size_t>(d) << kDigit) + ((x >> (d * kDigit)) & kMask)];
+    }
+  };
+  static_assert(kMaxDigits == 5);
+  switch (digits) {
+    case 1: countDigits.template operator()<1>(); break;
+    case 2: countDigits.template operator()<2>(); break;
+    case 3: countDigits.template operator()<3>(); break;
+    case 4: countDigits.template operator()<4>(); break;
+    default: countDigits.template operator()<5>(); break;
+  }
+  for (int d = 0; d < digits; ++d) {
+    uint32_t* count = counts.data() + (static_cast<size_t>(d) << kDigit);
+    uint32_t at = 0;
+    for (uint32_t k = 0; k <= kMask; ++k) {
+      const uint32_t here = count[k];
+      count[k] = at;
+      at += here;
+    }
+    const int shift = 15 + low + d * kDigit;
+    for (size_t i = 0; i < n; ++i) scratch[count[(v[i] >> shift) & kMask]++] = v[i];
+    std::swap(v, scratch);
+  }
+  return v;
+}
+
+uint64_t* SortOrderKeys(uint64_t* v, uint64_t* scratch, size_t n) {
+  uint64_t any = 0, all = ~uint64_t{0};
+  for (size_t i = 0; i < n; ++i) {
+    any |= v[i];
+    all &= v[i];
+  }
+  return SortOrderKeys(v, scratch, n, any, all);
+}
+
 // The posting of the accounts given by their trimmed codes and amounts.
 void Post(const std::vector<std::string>& codes, std::vector<Amounts>& acc,
           std::span<const PostingLine> lines, size_t L) {
-  const size_t n = acc.size();
-
-  // 1. Month and closing amounts start from zero.
-  for (Amounts& a : acc) a.monthDebit = a.monthCredit = a.closingDebit = a.closingCredit = 0;
-
-  // 2-3. The leaves, and the lines summed into the first leaf of their code.
-  std::vector<char> isLeaf(n, 0);
-  LeafTable leafOf(n);
-  for (size_t r = 0; r < n; ++r) {
-    if (codes[r].empty()) continue;
-    if (r + 1 < n && codes[r + 1].compare(0, codes[r].size(), codes[r]) == 0) continue;
-    isLeaf[r] = 1;
-    uint64_t key = 0;
-    std::memcpy(&key, codes[r].data(), std::min<size_t>(codes[r].size(), 8));
-    leafOf.add(key, r);
-  }
-  for (const PostingLine& l : lines) {
-    if (l.code == 0) continue;
-    const ptrdiff_t r = leafOf.find(l.code);
-    if (r < 0) continue;
-    acc[static_cast<size_t>(r)].monthDebit += l.debit;
-    acc[static_cast<size_t>(r)].monthCredit += l.credit;
-  }
-
-  // 4. Leaf balances.
-  for (size_t r = 0; r < n; ++r) {
-    if (!isLeaf[r]) continue;
-    Amounts& a = acc[r];
-    const double net = a.openingDebit - a.openingCredit + a.monthDebit - a.monthCredit;
-    if (net > 0) {
-      a.closingDebit = net;
-      a.closingCredit = 0;
-    } else {
-      a.closingDebit = 0;
-      a.closingCredit = net == 0 ? 0.0 : -net;  // never a negative zero
-    }
-  }
-
-  // 5-6. Level 3 into level 2, then level 2 into level 1.
-  std::vector<char> summed(n, 0);
-  RollUpLevel(acc, codes, L + 2, summed, false);
-  RollUpLevel(acc, codes, L, summed, true);
+  Poster poster(codes, acc);
+  for (const PostingLine& l : lines) poster.add(l.code, l.debit, l.credit);
+  poster.finish(L);
 }
 
 // The trimmed code of a ZH record from its bytes: a plain-ASCII field as it
@@ -202,8 +275,47 @@ std::string TrimmedCodeOfBytes(const char* field, int width) {
   return std::string(field + a, static_cast<size_t>(n - a));
 }
 
+// CodeKey of an 8-byte field, the eight bytes at once: the end is the first
+// zero byte, leading and trailing blanks are dropped by shifting them out.
+inline uint64_t CodeKey8(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  const uint64_t zeros = (w - kOnes) & ~w & kHighs;
+  if (zeros == 0 && ((w ^ kBlanks) & 0xFF) != 0) {
+    // The usual code: no zero byte and no leading blank; only trailing
+    // blanks to drop.
+    const int end = 8 - std::countl_zero(w ^ kBlanks) / 8;
+    return end == 8 ? w : w & ((uint64_t{1} << (8 * end)) - 1);
+  }
+  const int n = zeros ? std::countr_zero(zeros) / 8 : 8;
+  if (n < 8) w &= (uint64_t{1} << (8 * n)) - 1;
+  const uint64_t diff = (w ^ kBlanks) & (n == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1);
+  if (diff == 0) return 0;  // blank
+  const int lead = std::countr_zero(diff) / 8;
+  const int end = 8 - std::countl_zero(diff) / 8;  // after the last byte that is no blank
+  w >>= 8 * lead;
+  const int keep = end - lead;
+  return keep == 8 ? w : w & ((uint64_t{1} << (8 * keep)) - 1);
+}
+
 // Where the posting's amounts lie in a ZH record.
 constexpr int kOpeningAt = 30, kClosingDebitAt = 78, kClosingCreditAt = 86;
+// Where the posting's fields lie in a PZ record.
+constexpr int kLineDayAt = 0, kLineNumberAt = 10, kLineCodeAt = 40, kLineDebitAt = 70, kLineCreditAt = 78,
+              kLineLinkAt = 123, kLineMonthAt = 127;
+
+int Integer16At(const char* r, int at) {
+  int16_t v;
+  std::memcpy(&v, r + at, 2);
+  return v;
+}
+double DoubleAt(const char* r, int at) {
+  double v;
+  std::memcpy(&v, r + at, 8);
+  return v;
+}
 
 // A month as last posted on some record files: the versions of ZH and PZ
 // after the posting and what else it read. While they all hold, posting again
@@ -230,24 +342,7 @@ PostedMonth PostingInputs(const store::RecordFiles& files, const store::SharedSt
 }  // namespace
 
 uint64_t CodeKey(const char* p, int width) {
-  if (width == 8) {
-    // The eight bytes at once: the end is the first zero byte, leading and
-    // trailing blanks are dropped by shifting them out.
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-    const uint64_t zeros = (w - kOnes) & ~w & kHighs;
-    const int n = zeros ? std::countr_zero(zeros) / 8 : 8;
-    if (n < 8) w &= (uint64_t{1} << (8 * n)) - 1;
-    const uint64_t blanks = 0x2020202020202020ull;
-    const uint64_t diff = (w ^ blanks) & (n == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1);
-    if (diff == 0) return 0;  // blank
-    const int lead = std::countr_zero(diff) / 8;
-    const int end = 8 - std::countl_zero(diff) / 8;  // after the last byte that is no blank
-    w >>= 8 * lead;
-    const int keep = end - lead;
-    return keep == 8 ? w : w & ((uint64_t{1} << (8 * keep)) - 1);
-  }
+  if (width == 8) return CodeKey8(p);
   int n = 0;
   while (n < width && p[n] != 0) ++n;
   int b = 0;
@@ -270,23 +365,13 @@ PostingLine PostingLineOf(const VoucherLine& line) {
 }
 
 PostingLine PostingLineOfBytes(const char* r) {
-  auto i16 = [r](int off) {
-    int16_t v;
-    std::memcpy(&v, r + off, 2);
-    return static_cast<int>(v);
-  };
-  auto f64 = [r](int off) {
-    double v;
-    std::memcpy(&v, r + off, 8);
-    return v;
-  };
   PostingLine p;
-  p.day = i16(0);
-  p.voucherNumber = i16(10);
-  p.code = CodeKey(r + 40, 8);
-  p.debit = f64(70);
-  p.credit = f64(78);
-  p.voucherMonth = i16(127);
+  p.day = Integer16At(r, kLineDayAt);
+  p.voucherNumber = Integer16At(r, kLineNumberAt);
+  p.code = CodeKey8(r + kLineCodeAt);
+  p.debit = DoubleAt(r, kLineDebitAt);
+  p.credit = DoubleAt(r, kLineCreditAt);
+  p.voucherMonth = Integer16At(r, kLineMonthAt);
   return p;
 }
 
@@ -316,39 +401,15 @@ std::vector<AccountRecord> PostAccounts(std::vector<AccountRecord> acc,
 }
 
 std::vector<int> VoucherOrder(std::span<const PostingLine> lines, int fileMonth) {
-  // One 64-bit value a line: month, day and number (each 16 bits, offset to
-  // sort as unsigned) above the line's place (15 bits). Sorted by the 48 bits
-  // of the key, least significant byte first, each pass stable, so that
-  // lines of equal keys keep file order; a byte that all lines share needs
-  // no pass.
   const size_t n = lines.size();
-  std::vector<uint64_t> v(n), w(n);
-  auto u16 = [](int x) { return static_cast<uint64_t>(static_cast<uint16_t>(x + 32768)); };
+  std::vector<uint64_t> v(n), scratch(n);
   for (size_t g = 0; g < n; ++g) {
     const PostingLine& l = lines[g];
-    const int month = l.voucherMonth == 0 ? fileMonth : l.voucherMonth;
-    v[g] = (u16(month) << 47) | (u16(l.day) << 31) | (u16(l.voucherNumber) << 15) | g;
+    v[g] = OrderKey(l.voucherMonth == 0 ? fileMonth : l.voucherMonth, l.day, l.voucherNumber, g);
   }
-  uint64_t all = ~uint64_t{0}, any = 0;  // the bits every key has, and those some key has
-  for (uint64_t x : v) {
-    all &= x;
-    any |= x;
-  }
-  for (int shift = 15; shift < 63; shift += 8) {
-    if ((((all ^ any) >> shift) & 0xFF) == 0) continue;  // one value for all
-    uint32_t at[256] = {};
-    for (uint64_t x : v) ++at[(x >> shift) & 0xFF];
-    uint32_t sum = 0;
-    for (uint32_t& k : at) {
-      const uint32_t here = k;
-      k = sum;
-      sum += here;
-    }
-    for (uint64_t x : v) w[at[(x >> shift) & 0xFF]++] = x;
-    v.swap(w);
-  }
+  const uint64_t* sorted = SortOrderKeys(v.data(), scratch.data(), n);
   std::vector<int> order(n);
-  for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(v[i] & 0x7FFF) + 1;
+  for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(sorted[i] & 0x7FFF) + 1;
   return order;
 }
 
@@ -361,97 +422,139 @@ bool PostOnFiles(store::RecordFiles& files, const store::SharedState& st, std::v
   const int lineCount = std::clamp(st.voucherLineNextRec - 1, 0, store::kMaxRecordNumber);
   constexpr int len = VoucherLine::kLength;
   constexpr int alen = AccountRecord::kLength;
-
-  auto decodeAccounts = [&](const char* zh) {
+  auto handBack = [&] {
     if (!posted) return;
-    posted->assign(static_cast<size_t>(accountCount), AccountRecord{});
+    posted->resize(static_cast<size_t>(accountCount));
     for (int r = 0; r < accountCount; ++r)
-      store::DecodeRecord(zh + static_cast<size_t>(r) * alen, (*posted)[static_cast<size_t>(r)]);
+      (*posted)[static_cast<size_t>(r)] = files.read<AccountRecord>(store::FileAccounts, r + 1);
   };
-  std::vector<char> zh(static_cast<size_t>(accountCount) * alen);
-  if (accountCount > 0) files.readRaw(store::FileAccounts, 1, zh.data(), alen, accountCount);
+
+  // ZH where the store holds it; records beyond the end read as zero bytes.
+  const size_t zhSize = static_cast<size_t>(accountCount) * alen;
+  std::vector<char> zhPadded;
+  const char* zh = nullptr;
+  if (accountCount > 0) {
+    const auto& held = files.image(store::FileAccounts);
+    if (held.size() >= zhSize) {
+      zh = held.data();
+    } else {
+      zhPadded.assign(zhSize, 0);
+      std::memcpy(zhPadded.data(), held.data(), held.size());
+      zh = zhPadded.data();
+    }
+  }
 
   // Posted already, and neither file nor what the posting reads of the
-  // shared state changed since: the posting would write nothing.
+  // shared state changed since: the posting would write nothing. (The
+  // voucher file was judged when it was posted and has not changed since.)
   const PostedMonth inputs = PostingInputs(files, st, accountCount, lineCount);
   if (inputs.zh != 0 && inputs.pz != 0 && inputs == lastPosted) {
-    decodeAccounts(zh.data());
+    handBack();
     return false;
   }
 
-  // Nothing is posted from a voucher file that is not whole. (A month skipped
-  // above was judged when it was posted: its file has not changed since.)
-  CheckVoucherFile(files, st);
-
-  // PZ: read where the store holds it (no copy); only the fields the posting
-  // needs are taken from the records' bytes. Records beyond the end read as
-  // zero bytes.
-  const store::FileImage pz = store::FileImage::Read(files, files.path(store::FileVouchers), len);
-  const char* pzRecords = pz.record(1);
-  const int held = pz.recordCount();
-  static const char zeros[len] = {};
-  auto lineBytes = [&](int g) { return g < held ? pzRecords + static_cast<size_t>(g) * len : zeros; };
-  std::vector<PostingLine> lines(static_cast<size_t>(lineCount));
-  for (int g = 0; g < lineCount; ++g) lines[static_cast<size_t>(g)] = PostingLineOfBytes(lineBytes(g));
+  // PZ where the store holds it, judged as it is read: nothing is posted
+  // from a voucher file that is not whole, and nothing is written before
+  // every line has been read.
+  const QString pzPath = files.path(store::FileVouchers);
+  const auto& pzHeld = files.image(store::FileVouchers);
+  CheckVoucherFileSize(pzPath, static_cast<long long>(pzHeld.size()), lineCount);
+  const char* pz = pzHeld.data();
 
   // ZH: codes and amounts from the records' bytes.
   const size_t L = static_cast<size_t>(st.level1CodeLength > 0 ? st.level1CodeLength : 4);
   std::vector<std::string> codes(static_cast<size_t>(accountCount));
   std::vector<Amounts> amounts(static_cast<size_t>(accountCount));
   for (int r = 0; r < accountCount; ++r) {
-    const char* p = zh.data() + static_cast<size_t>(r) * alen;
+    const char* p = zh + static_cast<size_t>(r) * alen;
     codes[static_cast<size_t>(r)] = TrimmedCodeOfBytes(p, 8);
     std::memcpy(&amounts[static_cast<size_t>(r)].openingDebit, p + kOpeningAt, sizeof(double));
     std::memcpy(&amounts[static_cast<size_t>(r)].openingCredit, p + kOpeningAt + 8, sizeof(double));
   }
-  Post(codes, amounts, lines, L);
-  const std::vector<int> order = VoucherOrder(lines, st.acctMonth);
 
-  // The links: only the span of records whose link changes is written.
-  constexpr int linkOffset = 123;
-  auto linkOf = [](const char* r) {
-    int16_t v;
-    std::memcpy(&v, r + linkOffset, 2);
-    return v;
-  };
-  int first = -1, last = -1;
-  for (int g = 0; g < lineCount; ++g) {
-    if (linkOf(lineBytes(g)) == static_cast<int16_t>(order[static_cast<size_t>(g)])) continue;
-    if (first < 0) first = g;
-    last = g;
-  }
-  if (first >= 0) {
-    std::vector<char> span;
-    span.reserve(static_cast<size_t>(last - first + 1) * len);
-    const int heldEnd = std::min(last + 1, held);
-    if (first < heldEnd)
-      span.insert(span.end(), lineBytes(first), lineBytes(first) + static_cast<size_t>(heldEnd - first) * len);
-    for (int g = std::max(first, held); g <= last; ++g) span.insert(span.end(), zeros, zeros + len);
-    for (int g = first; g <= last; ++g) {
-      const int16_t link = static_cast<int16_t>(order[static_cast<size_t>(g)]);
-      std::memcpy(span.data() + static_cast<size_t>(g - first) * len + linkOffset, &link, 2);
+  // One pass over the lines: each live line judged and summed, every line's
+  // place in voucher order noted.
+  Poster poster(codes, amounts);
+  const size_t n = static_cast<size_t>(lineCount);
+  const std::unique_ptr<uint64_t[]> keyStore(new uint64_t[2 * n]);  // the keys and the sort's scratch
+  uint64_t anyKey = 0, allKeys = ~uint64_t{0};
+  for (size_t g = 0; g < n; ++g) {
+    const char* r = pz + g * len;
+    const uint64_t code = CodeKey8(r + kLineCodeAt);
+    if (code != 0) {
+      if (!LiveVoucherLineWhole(r)) CheckLiveVoucherLine(pzPath, r, static_cast<int>(g) + 1);
+      poster.add(code, DoubleAt(r, kLineDebitAt), DoubleAt(r, kLineCreditAt));
     }
-    files.writeRaw(store::FileVouchers, first + 1, span.data(), len, last - first + 1);
+    const int month = Integer16At(r, kLineMonthAt);
+    const uint64_t key = OrderKey(month == 0 ? st.acctMonth : month, Integer16At(r, kLineDayAt),
+                                  Integer16At(r, kLineNumberAt), g);
+    keyStore[g] = key;
+    anyKey |= key;
+    allKeys &= key;
   }
+  poster.finish(L);
+  const uint64_t* keys = SortOrderKeys(keyStore.get(), keyStore.get() + n, n, anyKey, allKeys);
+
+  // The links: only the span of records whose link changes is written, and
+  // of those records only the link is set.
+  const std::unique_ptr<int16_t[]> links(new int16_t[n]);
+  int first = -1, last = -1;
+  for (size_t g = 0; g < n; ++g) {
+    links[g] = static_cast<int16_t>((keys[g] & 0x7FFF) + 1);
+    if (Integer16At(pz + g * len, kLineLinkAt) == links[g]) continue;
+    if (first < 0) first = static_cast<int>(g);
+    last = static_cast<int>(g);
+  }
+  if (first >= 0)
+    files.writeField(store::FileVouchers, first + 1, last - first + 1, kLineLinkAt, 2,
+                     reinterpret_cast<const char*>(links.get() + first));
+
   // ZH: the six amounts the posting sets go into the records' bytes; every
-  // other byte stays as it was read.
-  bool zhChanged = false;
-  for (int r = 0; r < accountCount; ++r) {
+  // other byte stays as it was read. The accounts from the first to the last
+  // one that changes are written in one call.
+  auto changed = [&](int r) {
     const Amounts& a = amounts[static_cast<size_t>(r)];
     const double pairs[4] = {a.openingDebit, a.openingCredit, a.monthDebit, a.monthCredit};
-    char* p = zh.data() + static_cast<size_t>(r) * alen;
-    if (std::memcmp(p + kOpeningAt, pairs, sizeof pairs) != 0 ||
-        std::memcmp(p + kClosingDebitAt, &a.closingDebit, sizeof(double)) != 0 ||
-        std::memcmp(p + kClosingCreditAt, &a.closingCredit, sizeof(double)) != 0) {
-      zhChanged = true;
+    const char* p = zh + static_cast<size_t>(r) * alen;
+    return std::memcmp(p + kOpeningAt, pairs, sizeof pairs) != 0 ||
+           std::memcmp(p + kClosingDebitAt, &a.closingDebit, sizeof(double)) != 0 ||
+           std::memcmp(p + kClosingCreditAt, &a.closingCredit, sizeof(double)) != 0;
+  };
+  int firstAccount = 0, lastAccount = accountCount - 1;
+  while (firstAccount < accountCount && !changed(firstAccount)) ++firstAccount;
+  while (lastAccount > firstAccount && !changed(lastAccount)) --lastAccount;
+  const bool zhChanged = firstAccount < accountCount;
+  if (zhChanged && zhPadded.empty()) {
+    // Bytes 30 .. 93 of each record: the opening and month pairs, what lies
+    // between, the closing pair.
+    constexpr int kSpan = kClosingCreditAt + 8 - kOpeningAt;
+    const int count = lastAccount - firstAccount + 1;
+    const std::unique_ptr<char[]> fields(new char[static_cast<size_t>(count) * kSpan]);
+    for (int r = firstAccount; r <= lastAccount; ++r) {
+      const Amounts& a = amounts[static_cast<size_t>(r)];
+      char* f = fields.get() + static_cast<size_t>(r - firstAccount) * kSpan;
+      std::memcpy(f, zh + static_cast<size_t>(r) * alen + kOpeningAt, kSpan);
+      const double pairs[4] = {a.openingDebit, a.openingCredit, a.monthDebit, a.monthCredit};
+      std::memcpy(f, pairs, sizeof pairs);
+      std::memcpy(f + kClosingDebitAt - kOpeningAt, &a.closingDebit, sizeof(double));
+      std::memcpy(f + kClosingCreditAt - kOpeningAt, &a.closingCredit, sizeof(double));
+    }
+    files.writeField(store::FileAccounts, firstAccount + 1, count, kOpeningAt, kSpan, fields.get());
+  } else if (zhChanged) {
+    // ZH shorter than its counter: written whole, the missing records as zeros.
+    std::vector<char> out(zhPadded);
+    for (int r = 0; r < accountCount; ++r) {
+      const Amounts& a = amounts[static_cast<size_t>(r)];
+      char* p = out.data() + static_cast<size_t>(r) * alen;
+      const double pairs[4] = {a.openingDebit, a.openingCredit, a.monthDebit, a.monthCredit};
       std::memcpy(p + kOpeningAt, pairs, sizeof pairs);
       std::memcpy(p + kClosingDebitAt, &a.closingDebit, sizeof(double));
       std::memcpy(p + kClosingCreditAt, &a.closingCredit, sizeof(double));
     }
+    files.writeRaw(store::FileAccounts, 1, out.data(), alen, accountCount);
   }
-  if (zhChanged) files.writeRaw(store::FileAccounts, 1, zh.data(), alen, accountCount);
   lastPosted = PostingInputs(files, st, accountCount, lineCount);
-  decodeAccounts(zh.data());
+  handBack();
   return zhChanged || first >= 0;
 }
 

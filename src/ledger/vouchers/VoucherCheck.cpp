@@ -50,29 +50,36 @@ QString AmountWord(double x) {
 void CheckLines(const QString& path, const char* bytes, long long size, int lineCount) {
   constexpr int len = VoucherLine::kLength;
   if (lineCount <= 0) return;
-  if (size < static_cast<long long>(lineCount) * len)
-    Damaged(path, QStringLiteral("文件只有 %1 字节，而记录数为 %2").arg(size).arg(lineCount));
+  CheckVoucherFileSize(path, size, lineCount);
   for (int g = 0; g < lineCount; ++g) {
     const char* r = bytes + static_cast<size_t>(g) * len;
     if (CodeKey(r + kCodeAt, 8) == 0) continue;  // a blanked line belongs to no voucher
-    const int line = g + 1;
-    for (const auto& [at, side] : {std::pair{kDebitAt, "借方"}, std::pair{kCreditAt, "贷方"}}) {
-      const double x = DoubleAt(r, at);
-      if (!PlainAmount(x))
-        Damaged(path, QStringLiteral("第 %1 条分录的%2金额 %3 不是可记的金额")
-                          .arg(line).arg(QString::fromUtf8(side), AmountWord(x)));
-    }
-    const int day = Integer16At(r, kDayAt), month = Integer16At(r, kMonthAt);
-    if (day < 1 || day > 31 || month < 0 || month > 12)
-      Damaged(path, QStringLiteral("第 %1 条分录的日期 %2 月 %3 日不可能").arg(line).arg(month).arg(day));
+    if (!LiveVoucherLineWhole(r)) CheckLiveVoucherLine(path, r, g + 1);
   }
 }
 
 }  // namespace
 
+void CheckVoucherFileSize(const QString& path, long long size, int lineCount) {
+  if (lineCount > 0 && size < static_cast<long long>(lineCount) * VoucherLine::kLength)
+    Damaged(path, QStringLiteral("文件只有 %1 字节，而记录数为 %2").arg(size).arg(lineCount));
+}
+
+void CheckLiveVoucherLine(const QString& path, const char* r, int line) {
+  for (const auto& [at, side] : {std::pair{kDebitAt, "借方"}, std::pair{kCreditAt, "贷方"}}) {
+    const double x = DoubleAt(r, at);
+    if (!PlainAmount(x))
+      Damaged(path, QStringLiteral("第 %1 条分录的%2金额 %3 不是可记的金额")
+                        .arg(line).arg(QString::fromUtf8(side), AmountWord(x)));
+  }
+  const int day = Integer16At(r, kDayAt), month = Integer16At(r, kMonthAt);
+  if (day < 1 || day > 31 || month < 0 || month > 12)
+    Damaged(path, QStringLiteral("第 %1 条分录的日期 %2 月 %3 日不可能").arg(line).arg(month).arg(day));
+}
+
 void CheckVoucherFile(const store::RecordFiles& files, const store::SharedState& st) {
   const int lineCount = std::clamp(st.voucherLineNextRec - 1, 0, store::kMaxRecordNumber);
-  const std::vector<char>& image = files.image(store::FileVouchers);
+  const auto& image = files.image(store::FileVouchers);
   CheckLines(files.path(store::FileVouchers), image.data(), static_cast<long long>(image.size()), lineCount);
 }
 

@@ -25,7 +25,12 @@
 //
 // Linear in the lines; reads only, creates and writes nothing.
 
+#include "common/Numbers.h"
+
 #include <QString>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace vz::store {
 class RecordFiles;
@@ -38,5 +43,25 @@ namespace vz::ledger {
 void CheckVoucherFile(const store::RecordFiles& files, const store::SharedState& st);
 // A voucher file by its path (open or not), with `lineCount` lines.
 void CheckVoucherFile(store::RecordFiles& files, const QString& path, int lineCount);
+
+// The two halves of the check, for a reader that goes over the lines anyway
+// (the posting): the file's size against its line count, then each live
+// line's record (line from 1) as it comes.
+void CheckVoucherFileSize(const QString& path, long long size, int lineCount);
+void CheckLiveVoucherLine(const QString& path, const char* record, int line);
+
+// Whether a live line's record holds what a voucher can (the rule above);
+// the quick test before CheckLiveVoucherLine names what it does not.
+inline bool LiveVoucherLineWhole(const char* record) {
+  double debit, credit;
+  int16_t day, month;
+  std::memcpy(&day, record, 2);
+  std::memcpy(&debit, record + 70, 8);
+  std::memcpy(&credit, record + 78, 8);
+  std::memcpy(&month, record + 127, 2);
+  // NaN fails both comparisons; an infinity fails the bound.
+  return std::fabs(debit) <= common::kLargestReadNumber && std::fabs(credit) <= common::kLargestReadNumber &&
+         static_cast<uint16_t>(day - 1) <= 30 && static_cast<uint16_t>(month) <= 12;
+}
 
 }  // namespace vz::ledger

@@ -38,7 +38,10 @@ class YearStart : public ::testing::Test {
   store::StatementRow row(int r) {
     return t.s.files.read<store::StatementRow>(store::FileStatementRows, r);
   }
-  const std::vector<char> cb() { return t.s.files.image(store::FileStatementRows); }
+  const std::vector<char> cb() {
+    const auto& held = t.s.files.image(store::FileStatementRows);
+    return std::vector<char>(held.begin(), held.end());
+  }
 };
 
 TEST_F(YearStart, JanuaryRollOverStoresWholeCentsOnceAndSetsTheFlag) {
