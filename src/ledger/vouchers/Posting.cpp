@@ -40,6 +40,37 @@ std::string_view Left(const std::string& s, size_t n) {
   return std::string_view(s).substr(0, std::min(n, s.size()));
 }
 
+// A trimmed code of at most 8 bytes packed as CodeKey packs it (the bytes
+// in order from the lowest), with its length: the posting's codes when they
+// all fit, compared a word at a time.
+struct ShortCode {
+  uint64_t key = 0;
+  size_t size = 0;
+};
+
+uint64_t LowBytes(size_t n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; }
+
+// The same questions of either kind of code: blank; the first `width`
+// characters of a (the whole of a when shorter) equal b; b starts with a; the
+// key of the first 8 bytes.
+bool Blank(const std::string& c) { return c.empty(); }
+bool Blank(const ShortCode& c) { return c.size == 0; }
+bool LeftIs(const std::string& a, size_t width, const std::string& b) { return Left(a, width) == b; }
+bool LeftIs(const ShortCode& a, size_t width, const ShortCode& b) {
+  const size_t n = std::min(width, a.size);
+  return n == b.size && (a.key & LowBytes(n)) == b.key;
+}
+bool StartsWith(const std::string& b, const std::string& a) { return b.compare(0, a.size(), a) == 0; }
+bool StartsWith(const ShortCode& b, const ShortCode& a) {
+  return b.size >= a.size && (b.key & LowBytes(a.size)) == a.key;
+}
+uint64_t Key8(const std::string& c) {
+  uint64_t key = 0;
+  std::memcpy(&key, c.data(), std::min<size_t>(c.size(), 8));
+  return key;
+}
+uint64_t Key8(const ShortCode& c) { return c.key; }
+
 // What the posting reads and sets of one account.
 struct Amounts {
   double openingDebit = 0, openingCredit = 0, monthDebit = 0, monthCredit = 0,
@@ -86,14 +117,15 @@ void SetParent(Amounts& parent, Sums s) {
 // the first `width` characters of the next code equal its code; its run is
 // the accounts that follow while their first `width` characters equal it.
 // Accounts marked in `summed` are left out; the run's members are marked.
-void RollUpLevel(std::vector<Amounts>& acc, const std::vector<std::string>& codes,
+template <class Code>
+void RollUpLevel(std::vector<Amounts>& acc, const std::vector<Code>& codes,
                  size_t width, std::vector<char>& summed, bool skipSummed) {
   const size_t n = acc.size();
   for (size_t i = 0; i + 1 < n; ++i) {
-    if (Left(codes[i + 1], width) != codes[i]) continue;
+    if (!LeftIs(codes[i + 1], width, codes[i])) continue;
     Sums s;
     size_t v = i + 1;
-    for (; v < n && Left(codes[v], width) == codes[i]; ++v) {
+    for (; v < n && LeftIs(codes[v], width, codes[i]); ++v) {
       if (skipSummed && summed[v]) continue;
       s.add(acc[v]);
       if (!skipSummed) summed[v] = 1;
@@ -145,19 +177,18 @@ class LeafTable {
 // three steps: the start (month and closing amounts from zero, the leaves
 // found), each line summed into the first leaf of its code, the finish (leaf
 // balances, then level 3 into level 2 and level 2 into level 1).
+template <class Code>
 class Poster {
  public:
-  Poster(const std::vector<std::string>& codes, std::vector<Amounts>& acc)
+  Poster(const std::vector<Code>& codes, std::vector<Amounts>& acc)
       : codes_(codes), acc_(acc), isLeaf_(acc.size(), 0), leafOf_(acc.size()) {
     const size_t n = acc.size();
     for (Amounts& a : acc) a.monthDebit = a.monthCredit = a.closingDebit = a.closingCredit = 0;
     for (size_t r = 0; r < n; ++r) {
-      if (codes[r].empty()) continue;
-      if (r + 1 < n && codes[r + 1].compare(0, codes[r].size(), codes[r]) == 0) continue;
+      if (Blank(codes[r])) continue;
+      if (r + 1 < n && StartsWith(codes[r + 1], codes[r])) continue;
       isLeaf_[r] = 1;
-      uint64_t key = 0;
-      std::memcpy(&key, codes[r].data(), std::min<size_t>(codes[r].size(), 8));
-      leafOf_.add(key, r);
+      leafOf_.add(Key8(codes[r]), r);
     }
   }
   void add(uint64_t code, double debit, double credit) {
@@ -187,7 +218,7 @@ class Poster {
   }
 
  private:
-  const std::vector<std::string>& codes_;
+  const std::vector<Code>& codes_;
   std::vector<Amounts>& acc_;
   std::vector<char> isLeaf_;
   LeafTable leafOf_;
@@ -256,7 +287,7 @@ uint64_t* SortOrderKeys(uint64_t* v, uint64_t* scratch, size_t n) {
 // The posting of the accounts given by their trimmed codes and amounts.
 void Post(const std::vector<std::string>& codes, std::vector<Amounts>& acc,
           std::span<const PostingLine> lines, size_t L) {
-  Poster poster(codes, acc);
+  Poster<std::string> poster(codes, acc);
   for (const PostingLine& l : lines) poster.add(l.code, l.debit, l.credit);
   poster.finish(L);
 }
@@ -461,38 +492,61 @@ bool PostOnFiles(store::RecordFiles& files, const store::SharedState& st, std::v
   CheckVoucherFileSize(pzPath, static_cast<long long>(pzHeld.size()), lineCount);
   const char* pz = pzHeld.data();
 
-  // ZH: codes and amounts from the records' bytes.
+  // ZH: codes and amounts from the records' bytes. A plain-ASCII code is
+  // its CodeKey; any other is taken through the text it reads as (so that
+  // bytes that are not GBK count as the characters the program sees), and
+  // should one come out longer than 8 bytes the codes are kept as texts.
   const size_t L = static_cast<size_t>(st.level1CodeLength > 0 ? st.level1CodeLength : 4);
-  std::vector<std::string> codes(static_cast<size_t>(accountCount));
+  std::vector<ShortCode> codes(static_cast<size_t>(accountCount));
   std::vector<Amounts> amounts(static_cast<size_t>(accountCount));
+  bool allShort = true;
   for (int r = 0; r < accountCount; ++r) {
     const char* p = zh + static_cast<size_t>(r) * alen;
-    codes[static_cast<size_t>(r)] = TrimmedCodeOfBytes(p, 8);
+    ShortCode& c = codes[static_cast<size_t>(r)];
+    c.key = CodeKey8(p);
+    if ((c.key & 0x8080808080808080ull) == 0) {
+      c.size = c.key == 0 ? 0 : static_cast<size_t>(71 - std::countl_zero(c.key)) / 8;
+    } else {
+      const std::string text = TrimmedCodeOfBytes(p, 8);
+      c = ShortCode{Key8(text), text.size()};
+      allShort &= text.size() <= 8;
+    }
     std::memcpy(&amounts[static_cast<size_t>(r)].openingDebit, p + kOpeningAt, sizeof(double));
     std::memcpy(&amounts[static_cast<size_t>(r)].openingCredit, p + kOpeningAt + 8, sizeof(double));
   }
 
   // One pass over the lines: each live line judged and summed, every line's
   // place in voucher order noted.
-  Poster poster(codes, amounts);
   const size_t n = static_cast<size_t>(lineCount);
   const std::unique_ptr<uint64_t[]> keyStore(new uint64_t[2 * n]);  // the keys and the sort's scratch
   uint64_t anyKey = 0, allKeys = ~uint64_t{0};
-  for (size_t g = 0; g < n; ++g) {
-    const char* r = pz + g * len;
-    const uint64_t code = CodeKey8(r + kLineCodeAt);
-    if (code != 0) {
-      if (!LiveVoucherLineWhole(r)) CheckLiveVoucherLine(pzPath, r, static_cast<int>(g) + 1);
-      poster.add(code, DoubleAt(r, kLineDebitAt), DoubleAt(r, kLineCreditAt));
+  auto postLines = [&](auto& poster) {
+    for (size_t g = 0; g < n; ++g) {
+      const char* r = pz + g * len;
+      const uint64_t code = CodeKey8(r + kLineCodeAt);
+      if (code != 0) {
+        if (!LiveVoucherLineWhole(r)) CheckLiveVoucherLine(pzPath, r, static_cast<int>(g) + 1);
+        poster.add(code, DoubleAt(r, kLineDebitAt), DoubleAt(r, kLineCreditAt));
+      }
+      const int month = Integer16At(r, kLineMonthAt);
+      const uint64_t key = OrderKey(month == 0 ? st.acctMonth : month, Integer16At(r, kLineDayAt),
+                                    Integer16At(r, kLineNumberAt), g);
+      keyStore[g] = key;
+      anyKey |= key;
+      allKeys &= key;
     }
-    const int month = Integer16At(r, kLineMonthAt);
-    const uint64_t key = OrderKey(month == 0 ? st.acctMonth : month, Integer16At(r, kLineDayAt),
-                                  Integer16At(r, kLineNumberAt), g);
-    keyStore[g] = key;
-    anyKey |= key;
-    allKeys &= key;
+    poster.finish(L);
+  };
+  if (allShort) {
+    Poster<ShortCode> poster(codes, amounts);
+    postLines(poster);
+  } else {
+    std::vector<std::string> texts(static_cast<size_t>(accountCount));
+    for (int r = 0; r < accountCount; ++r)
+      texts[static_cast<size_t>(r)] = TrimmedCodeOfBytes(zh + static_cast<size_t>(r) * alen, 8);
+    Poster<std::string> poster(texts, amounts);
+    postLines(poster);
   }
-  poster.finish(L);
   const uint64_t* keys = SortOrderKeys(keyStore.get(), keyStore.get() + n, n, anyKey, allKeys);
 
   // The links: only the span of records whose link changes is written, and
