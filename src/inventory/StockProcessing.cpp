@@ -33,7 +33,7 @@ namespace {
 
 // Record `recNo` (from 1) of a file's bytes as a read gives it: beyond the
 // end (or a short last record) zero bytes, made in `scratch`.
-const char* StoredRecord(const std::vector<char>& image, int recNo, int length, std::vector<char>& scratch) {
+const char* StoredRecord(const HeldBytes& image, int recNo, int length, std::vector<char>& scratch) {
   const size_t off = static_cast<size_t>(recNo - 1) * static_cast<size_t>(length);
   if (off + static_cast<size_t>(length) <= image.size()) return image.data() + off;
   scratch.assign(static_cast<size_t>(length), 0);
@@ -54,7 +54,7 @@ uint64_t LineTexts() {
 // Records 1 .. records.size() of `from`, as processing reads them.
 template <class R>
 void ReadForProcessing(const RecordFiles& files, FileNo from, uint64_t texts, std::vector<R>& records) {
-  const std::vector<char>& image = files.image(from);
+  const auto& image = files.image(from);
   std::vector<char> scratch;
   for (size_t i = 0; i < records.size(); ++i)
     DecodeRecordTexts(StoredRecord(image, static_cast<int>(i) + 1, R::kLength, scratch), records[i], texts);
@@ -69,7 +69,7 @@ void ReadForProcessing(const RecordFiles& files, FileNo from, uint64_t texts, st
 template <class R>
 void WriteOver(RecordFiles& files, FileNo to, const std::vector<R>& records, FileNo over, const R* last = nullptr) {
   if (records.empty() && !last) return;
-  const std::vector<char>& image = files.image(over);
+  const auto& image = files.image(over);
   std::array<char, R::kLength> bytes;
   std::vector<char> scratch;
   WriteBatch batch(files, to);
