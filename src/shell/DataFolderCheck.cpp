@@ -6,6 +6,7 @@
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 #include "store/BookFiles.h"
+#include "store/FileImage.h"
 #include "store/StoreError.h"
 
 #include <QRegularExpression>
@@ -193,13 +194,9 @@ std::optional<Damage> Examine(RecordFiles& files, DataFolderState& state) {
     if (others.empty()) return std::nullopt;
     return Damage{lbfs, QStringLiteral("文件不存在，而文件夹中还有其他数据文件")};
   }
-  SystemRecord rec1;
-  {
-    RecordFiles probe(files.layer());
-    probe.open<SystemRecord>(FileTemp, lbfs);
-    rec1 = probe.read<SystemRecord>(FileTemp, 1);
-    probe.close(FileTemp);
-  }
+  // Read where the book holds it open (the login opens it first), else
+  // read-only through the store's file layer.
+  const SystemRecord rec1 = FileImage::Read(files, lbfs, kSystemLength).read<SystemRecord>(1);
   const bool whole = size % kSystemLength == 0;
   const bool neverStarted = rec1.settingValue == 0 && rec1.periodMonth == 0;
 

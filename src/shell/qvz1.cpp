@@ -84,10 +84,15 @@ void qvz1::Form_Load() {
   RecordFiles& files = s_.files;
 
   if (!files.folderExists(DataFolder())) files.createFolder(DataFolder());
+  // An existing lbfs is opened first and judged where it is held, so that
+  // the login reads it once.
+  const QString lbfs = DataPath(SystemFileName);
+  if (!files.isOpen(FileSystemRecords) && !files.folderExists(lbfs) && files.fileSize(lbfs) >= 0)
+    files.open<SystemRecord>(FileSystemRecords, lbfs);
   // A damaged lbfs stops the program here, before the never-started steps
   // below could blank its passwords or an exit remove the folder.
   CheckDataFolder(files);
-  files.open<SystemRecord>(FileSystemRecords, DataPath(SystemFileName));
+  if (!files.isOpen(FileSystemRecords)) files.open<SystemRecord>(FileSystemRecords, lbfs);
   SystemRecord rec1 = files.read<SystemRecord>(FileSystemRecords, 1);
   st.acctMonth = rec1.periodMonth;
   st.companyName = rec1.companyOrSummary.left(16);
