@@ -15,10 +15,20 @@ VoucherChart VoucherChart::fromRecords(const std::vector<store::AccountRecord>& 
   byCode.reserve(static_cast<int>(n));
   for (size_t r = 0; r < n; ++r) codes[r] = records[r].accountCode.trimmed();
   for (size_t r = n; r-- > 0;) byCode[codes[r]] = static_cast<int>(r);  // the first of equal codes
+  // Each account's short name made once: a parent's serves all its leaves.
+  std::vector<QString> shortNames(n);
+  std::vector<char> named(n, 0);
+  auto shortName = [&](size_t r) -> const QString& {
+    if (!named[r]) {
+      shortNames[r] = ShortAccountName(records[r].accountName);
+      named[r] = 1;
+    }
+    return shortNames[r];
+  };
   auto nameOf = [&](const QString& code, bool& found) {
     auto it = byCode.constFind(code);
     found = it != byCode.constEnd();
-    return found ? ShortAccountName(records[static_cast<size_t>(*it)].accountName) : QString();
+    return found ? shortName(static_cast<size_t>(*it)) : QString();
   };
 
   for (size_t r = 0; r < n; ++r) {
@@ -29,7 +39,7 @@ VoucherChart VoucherChart::fromRecords(const std::vector<store::AccountRecord>& 
     leaf.code = code;
     leaf.flag = records[r].managementFlag.trimmed();
     leaf.record = static_cast<int>(r) + 1;
-    const QString own = ShortAccountName(records[r].accountName);
+    const QString own = shortName(r);
     const int len = static_cast<int>(code.size());
     bool found = false;
     if (len == L) {
