@@ -523,13 +523,6 @@ bool PostOnFiles(store::RecordFiles& files, const store::SharedState& st, std::v
   auto postLines = [&](auto& poster) {
     for (size_t g = 0; g < n; ++g) {
       const char* r = pz + g * len;
-      // The lines are read in file order; asking a few records ahead keeps
-      // the reads from waiting on memory.
-      if (g + 16 < n) {
-        __builtin_prefetch(r + 16 * len);
-        __builtin_prefetch(r + 16 * len + 64);
-        __builtin_prefetch(r + 16 * len + 128);
-      }
       const uint64_t code = CodeKey8(r + kLineCodeAt);
       if (code != 0) {
         if (!LiveVoucherLineWhole(r)) CheckLiveVoucherLine(pzPath, r, static_cast<int>(g) + 1);
