@@ -45,29 +45,29 @@ void qvz9::buildLayout() {
   setBackColor(style::Face);
 
   // ---- the tables --------------------------------------------------------
-  // The table's title on the banner, the company under it.
+  // The table's title on the banner; on the band's line the company at the
+  // left and the second title line (the general account above a level-3
+  // table) in the middle, so the period line follows the banner directly.
   style::PlaceWindowBanner(band, bandRule, bq29, kFormWidth);
-  style::PlaceBannerLine(bq27, 24, 520, style::CompanyFont, style::BannerText);
-  bq30.move(0, 94, kFormWidth, 22);
-  bq30.setFont(style::TextFont);
+  style::PlaceBannerLine(bq27, 24, 276, style::CompanyFont, style::BannerText);
+  style::PlaceBannerLine(bq30, 310, 380, style::TextFont, style::BannerSubtext);
   bq30.setAlignment(ui::Alignment::Center);
-  bq30.setTransparent(true);
-  PlacePeriod(bq26, Label36, bq28, Label38, 404, 118);
-  Plain(Label39, 850, 118, 100, QStringLiteral("单位：元"));
+  PlacePeriod(bq26, Label36, bq28, Label38, 404, 78);
+  Plain(Label39, 850, 78, 100, QStringLiteral("单位：元"));
 
-  headBand.move(8, 144, 936, 2 * kRowHeight + 8);
+  headBand.move(8, 104, 936, 2 * kRowHeight + 8);
   headBand.setBackColor(style::Tint);
   headBand.setBorderColor(style::Outline);
-  PlaceHead(bq9, Span(kCols[0], kCols[1]), 158, {}, ui::Alignment::Left);
-  PlaceHead(bq10, Span(kCols[2], kCols[3]), 146, QStringLiteral("期初余额"));
-  PlaceHead(bq19, Span(kCols[4], kCols[5]), 146, QStringLiteral("本期发生额"));
-  PlaceHead(bq23, Span(kCols[6], kCols[7]), 146, QStringLiteral("期末余额"));
+  PlaceHead(bq9, Span(kCols[0], kCols[1]), 118, {}, ui::Alignment::Left);
+  PlaceHead(bq10, Span(kCols[2], kCols[3]), 106, QStringLiteral("期初余额"));
+  PlaceHead(bq19, Span(kCols[4], kCols[5]), 106, QStringLiteral("本期发生额"));
+  PlaceHead(bq23, Span(kCols[6], kCols[7]), 106, QStringLiteral("期末余额"));
   ui::Label* sides[] = {&bq17, &bq18, &bq21, &bq22, &bq24, &bq25};
   for (int k = 0; k < 6; ++k)
-    PlaceHead(*sides[k], kCols[k + 2], 168,
+    PlaceHead(*sides[k], kCols[k + 2], 128,
               k % 2 ? QStringLiteral("贷方") : QStringLiteral("借方"), ui::Alignment::Right);
 
-  const int firstTop = 200;
+  const int firstTop = 160;
   ui::ControlArray<ui::Label>* cols[] = {&bq1, &bq2, &bq3, &bq4, &bq5, &bq6, &bq7, &bq8};
   for (int r = 1; r <= kTableRows; ++r)
     for (int k = 0; k < 8; ++k)

@@ -203,6 +203,14 @@ TEST_F(TablesWindow, Screenshots) {
   test::gui::Settle();
   test::gui::SaveShot(front.grab(*w), QStringLiteral("tables-level1"));
   front.run([&] { ui::user::click(w->an1); });
+  // A level-3 table carries its general account on the banner's line.
+  b.st().pickedCode = QStringLiteral("100201");
+  b.st().pickedName = QStringLiteral("工商银行");
+  front.run([&] { open(store::MenuLevel3Comparison); });
+  front.flush();
+  test::gui::Settle();
+  test::gui::SaveShot(front.grab(*w), QStringLiteral("tables-level3"));
+  front.run([&] { ui::user::click(w->an1); });
   front.run([&] { open(store::MenuItemSummary); });
   front.run([&] { ui::user::select(w->Li1, 0); });
   front.flush();
