@@ -84,14 +84,16 @@ void qvz15::layoutCategory() {
                          QStringLiteral("单位：元 "));
 
   // The first column stands a few pixels in from the frame's edge.
-  static constexpr std::array<Column, 10> kCols{{{6, 104, false}, {110, 130, false}, {240, 108, true},
-                                                 {348, 90, true},  {438, 96, true},   {534, 96, true},
-                                                 {630, 96, true},  {726, 90, true},   {816, 90, true},
-                                                 {906, 108, true}}};
+  static constexpr std::array<Column, 10> kCols{{{6, 104, false}, {110, 114, false}, {224, 108, true},
+                                                 {332, 90, true},  {422, 96, true},   {518, 96, true},
+                                                 {614, 96, true},  {710, 90, true},   {800, 90, true},
+                                                 {890, 100, true}}};
   static const std::array<const char16_t*, 10> kHeads{u"存货类别", u"起止编码", u"期初金额", u"估价入库额",
                                                       u"验收入库金额", u"发出成本额", u"发出结算金额",
                                                       u"进销差额", u"盘盈盘亏额(亏“-”)", u"期末库存金额"};
-  PlaceGridFrame(fm11, gd1, 4, 88, 1014, 340, 38, 24 * kCategoryRows);
+  // The frame keeps the window's margin at both sides; the last column a
+  // few pixels clear of the scroll bar.
+  PlaceGridFrame(fm11, gd1, 12, 88, 996, 340, 38, 24 * kCategoryRows);
   ui::ControlArray<ui::Label>* cells[10] = {&bq1, &bq2, &bq3, &bq9, &bq4, &bq5, &bq6, &bq7, &bq8, &bq10};
   for (int c = 0; c < 10; ++c) {
     // Two lines of the head font: "盘盈盘亏额(亏“-”)" takes both.
@@ -99,7 +101,7 @@ void qvz15::layoutCategory() {
     for (int r = 1; r <= kCategoryRows; ++r) PlaceCell((*cells[c])(r), kCols[c], 38 + 24 * (r - 1), 22);
   }
   const int totalTop = 38 + 24 * kCategoryRows + 8;
-  PlaceCell(lbTotal1, {0, 240, false}, totalTop, 22);
+  PlaceCell(lbTotal1, {0, 224, false}, totalTop, 22);
   lbTotal1.setFont(kHeadFont);
   lbTotal1.setCaption(QStringLiteral("           合  计"));
   ui::Label* totals[8] = {&aq3, &aq9, &aq4, &aq5, &aq6, &aq7, &aq8, &aq10};
