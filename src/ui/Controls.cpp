@@ -318,6 +318,14 @@ void ListBox::copyFrom(const Control& other) {
   Control::copyFrom(other);
   auto& o = static_cast<const ListBox&>(other);
   clickOnArrowKeys_ = o.clickOnArrowKeys_;
+  textInset_ = o.textInset_;
+}
+
+void ListBox::setTextInset(int px) {
+  px = std::max(0, px);
+  if (px == textInset_) return;
+  textInset_ = px;
+  changed(Prop::Style);
 }
 
 // ---------------------------------------------------------------- Frame

@@ -305,6 +305,10 @@ class ListBox : public Control {
   // own KeyDown procedure) only.
   bool clickOnArrowKeys() const { return clickOnArrowKeys_; }
   void setClickOnArrowKeys(bool v) { clickOnArrowKeys_ = v; }
+  // Pixels the items' text keeps from the box's left edge beyond the front
+  // end's own margin (a selected row stays tinted over its whole width).
+  int textInset() const { return textInset_; }
+  void setTextInset(int px);
   QString displayText() const override { return list(listIndex_); }
   bool hasDisplayText() const override { return true; }
 
@@ -319,6 +323,7 @@ class ListBox : public Control {
   QStringList items_;
   int listIndex_ = -1, topIndex_ = 0;
   bool clickOnArrowKeys_ = true;
+  int textInset_ = 0;
 };
 
 class Frame : public CaptionedControl {

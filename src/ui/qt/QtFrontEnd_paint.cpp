@@ -389,6 +389,10 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
         if (m.topIndex() <= sb->maximum() && sb->value() != m.topIndex()) sb->setValue(m.topIndex());
       }
       if (Has(bits, Prop::Colors)) applyPalette(l, m.backColor(), m.foreColor(), true, true);
+      if (Has(bits, Prop::Style) && v.delegate) {
+        v.delegate->setTextInset(m.textInset());
+        l->viewport()->update();
+      }
       break;
     }
     case Kind::Frame: {

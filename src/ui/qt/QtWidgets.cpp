@@ -1,5 +1,6 @@
 #include "ui/qt/QtWidgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
@@ -137,6 +138,21 @@ QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
   QSize s = QStyledItemDelegate::sizeHint(option, index);
   s.setHeight(rowHeight_);
   return s;
+}
+
+void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+  if (textInset_ == 0) return QStyledItemDelegate::paint(painter, option, index);
+  QStyleOptionViewItem item = option;
+  initStyleOption(&item, index);
+  const QWidget* widget = item.widget;
+  QStyle* style = widget ? widget->style() : QApplication::style();
+  // The row's tint across its whole width, then the text moved in.
+  QStyleOptionViewItem row = item;
+  row.text.clear();
+  style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+  item.rect.adjust(textInset_, 0, 0, 0);
+  style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 }
 
 void ListRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

@@ -66,7 +66,9 @@ class ListRowDelegate : public QStyledItemDelegate {
  public:
   ListRowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
   void setRowHeight(int h) { rowHeight_ = h; }
+  void setTextInset(int px) { textInset_ = px; }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  protected:
   // A row looks picked only when it is selected: the current row of a list
@@ -75,6 +77,7 @@ class ListRowDelegate : public QStyledItemDelegate {
 
  private:
   int rowHeight_;
+  int textInset_ = 0;
 };
 
 // The character a password box shows for each typed character.

@@ -272,6 +272,32 @@ TEST_F(QtFrontEndTest, FixedSizeWindowsListsOfWholeRowsAndAFocusThatShows) {
   EXPECT_TRUE(l->item(0)->isSelected());
 }
 
+// A list's text inset moves its items' text right by that many pixels; a
+// selected row stays tinted from the box's left edge.
+TEST_F(QtFrontEndTest, AListsTextInsetMovesTheTextNotTheRowsTint) {
+  QListWidget* l = list();
+  const QRect first = l->visualItemRect(l->item(0));
+  // The leftmost column of the first row where the text draws a dark pixel.
+  auto textLeft = [&] {
+    const QImage img = l->viewport()->grab().toImage();
+    for (int x = 0; x < first.width(); ++x)
+      for (int y = first.top(); y <= first.bottom(); ++y)
+        if (qGray(img.pixel(x, y)) < 100) return x;
+    return -1;
+  };
+  const int plain = textLeft();
+  ASSERT_GE(plain, 0);
+  front->run([this] { f.Li1.setTextInset(6); });
+  gui::Settle();
+  EXPECT_EQ(textLeft(), plain + 6);
+
+  front->run([this] { f.Li1.setListIndex(0); });
+  gui::Settle();
+  const QImage img = l->viewport()->grab().toImage();
+  const QColor tint = l->palette().color(QPalette::Highlight);
+  EXPECT_EQ(img.pixelColor(first.left() + 1, first.center().y()), tint);
+}
+
 TEST_F(QtFrontEndTest, ButtonClickRunsTheTextBoxLostFocusFirst) {
   gui::Click(front->widget(f.wb1));
   gui::Type("7");
