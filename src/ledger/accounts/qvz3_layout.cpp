@@ -13,6 +13,10 @@ using namespace qvz3parts;
 
 namespace {
 
+// The units and items grid's heads follow the banner directly; the grid's
+// rows start under them.
+constexpr int kGridHeadTop = 84;
+
 // The period at the top right of a frame, on its band: year, "年", month, "月".
 void PlaceYearMonth(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit,
                     int top) {
@@ -125,7 +129,7 @@ void qvz3::buildLayout() {
   // The column heads, placed with their columns (layoutGrid): the opening
   // balance's stands right over its amounts, the others left.
   for (ui::Label* l : {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6})
-    style::PlaceGridHead(*l, 0, 116, 1, 28, l == &wf3 ? ui::Alignment::Right : ui::Alignment::Left,
+    style::PlaceGridHead(*l, 0, kGridHeadTop, 1, 28, l == &wf3 ? ui::Alignment::Right : ui::Alignment::Left,
                          QString(), {kSmallFont.name, kSmallFont.size, true});
   for (int c = 1; c <= 6; ++c)
     gridColumn(c).forEach([](ui::TextBox& b) { b.setFont(kBoxFont); });
@@ -141,17 +145,17 @@ void qvz3::buildLayout() {
   wf7.setFont(kTextFont);
   wf8.setFont(kBoxFont);
   wf8.setAlignment(ui::Alignment::Right);
-  wf12.move(20, 490, 600, 24);
+  wf12.move(20, 458, 600, 24);
   wf12.setFont(kTextFont);
   wf12.setForeColor(kStatusColor);
-  wf14.move(20, 520, 600, 24);
+  wf14.move(20, 488, 600, 24);
   wf14.setFont(kTextFont);
   wf14.setForeColor(kHelpColor);
   wf14.setCaption(QStringLiteral("注：在相应栏输入、删除或修改。"));
-  wf15.move(712, 112, 266, 24);
+  wf15.move(712, 80, 266, 24);
   wf15.setFont(kTextFont);
   wf15.setCaption(QStringLiteral(" 管理账户编码列表："));
-  Li4.move(712, 140, 266, 302);
+  Li4.move(712, 108, 266, 302);
   Li4.setFont(kListFont);
   an5.move(840, 600, 120, 34);
   an5.setCaption(QStringLiteral(" 退 出"));
@@ -183,11 +187,11 @@ void qvz3::layoutGrid(bool units) {
   const std::array<int, 6> itemWidths = {100, 170, 0, 130, 250, 0};
   const auto& widths = units ? unitWidths : itemWidths;
   ui::Label* heads[] = {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6};
-  const int top = 146, pitch = 30, height = 28;
+  const int top = kGridHeadTop + 30, pitch = 30, height = 28;
   int x = 20;
   for (int c = 1; c <= 6; ++c) {
     const int w = widths[c - 1];
-    heads[c - 1]->move(x, 116, std::max(w, 1), 28);
+    heads[c - 1]->move(x, kGridHeadTop, std::max(w, 1), 28);
     heads[c - 1]->setVisible(w > 0);
     gridColumn(c).forEach([&](ui::TextBox& b) {
       b.move(x, top + (b.index() - 1) * pitch, std::max(w, 1), height);
