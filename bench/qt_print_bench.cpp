@@ -116,34 +116,30 @@ void QtPdfCostOfASheet(benchmark::State& state) {
 }
 BENCHMARK(QtPdfCostOfASheet)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void QtPdfCostOfAText(benchmark::State& state) {
+// 20,000 copies of one text on one sheet, to measure what Qt's PDF engine
+// costs a text (an amount's mixed faces) against a glyph (one face, one run).
+void PdfOfOneText(benchmark::State& state, const QString& title, const QString& text) {
   NeedApplication();
   for (auto _ : state) {
     QTemporaryDir dir;
-    ui::qt::QtPageCanvas canvas(PdfInto(dir, QStringLiteral("金额")));
+    ui::qt::QtPageCanvas canvas(PdfInto(dir, title));
     for (int i = 0; i < 20000; ++i) {
       canvas.moveTo(900 * (i % 12), 20 * (i / 12));
-      canvas.printText(QStringLiteral("2,345.67"));
+      canvas.printText(text);
     }
     canvas.endDocument();
     benchmark::DoNotOptimize(canvas.totalSheets());
   }
+}
+
+void QtPdfCostOfAText(benchmark::State& state) {
+  PdfOfOneText(state, QStringLiteral("金额"), QStringLiteral("2,345.67"));
   state.counters["texts"] = 20000;
 }
 BENCHMARK(QtPdfCostOfAText)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void QtPdfCostOfAGlyph(benchmark::State& state) {
-  NeedApplication();
-  for (auto _ : state) {
-    QTemporaryDir dir;
-    ui::qt::QtPageCanvas canvas(PdfInto(dir, QStringLiteral("摘要")));
-    for (int i = 0; i < 20000; ++i) {
-      canvas.moveTo(900 * (i % 12), 20 * (i / 12));
-      canvas.printText(QStringLiteral("收到工程款"));
-    }
-    canvas.endDocument();
-    benchmark::DoNotOptimize(canvas.totalSheets());
-  }
+  PdfOfOneText(state, QStringLiteral("摘要"), QStringLiteral("收到工程款"));
   state.counters["glyphs"] = 100000;
 }
 BENCHMARK(QtPdfCostOfAGlyph)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,4 +1,5 @@
 #include "inventory/StockFiles.h"
+#include "store/RecordCodec.h"
 
 #include "common/Amounts.h"
 #include "store/Gbk.h"
@@ -38,20 +39,10 @@ constexpr int kCodeAt = 0, kNameAt = 10, kSpecAt = 28, kUnitAt = 44, kPriceAt = 
 constexpr int kItemLength = InventoryItemRecord::kLength;
 static_assert(kItemLength == 354);
 
-int16_t IntAt(const char* rec, int at) {
-  const auto lo = static_cast<unsigned char>(rec[at]);
-  const auto hi = static_cast<unsigned char>(rec[at + 1]);
-  return static_cast<int16_t>(lo | (hi << 8));
-}
 void PutIntAt(char* rec, int at, int16_t v) {
   const auto u = static_cast<uint16_t>(v);
   rec[at] = static_cast<char>(u & 0xff);
   rec[at + 1] = static_cast<char>(u >> 8);
-}
-double DoubleAt(const char* rec, int at) {
-  double d;
-  std::memcpy(&d, rec + at, sizeof d);  // little-endian, as the files are
-  return d;
 }
 
 }  // namespace
@@ -203,9 +194,9 @@ std::vector<CatalogueRow> StockBook::catalogueRows(const std::vector<int>& order
     DecodeGbkField(rec + kNameAt, 18, row.name);
     DecodeGbkField(rec + kSpecAt, 15, row.spec);
     DecodeGbkField(rec + kUnitAt, 4, row.unit);
-    row.price = DoubleAt(rec, kPriceAt);
+    row.price = store::FieldAt<double>(rec, kPriceAt);
     row.record = r;
-    links[static_cast<size_t>(r)] = IntAt(rec, kLinkAt);
+    links[static_cast<size_t>(r)] = store::FieldAt<int16_t>(rec, kLinkAt);
   }
   std::vector<int> sequence = order;
   if (sequence.empty() && n > 0) {

@@ -23,6 +23,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <initializer_list>
 #include <vector>
 
@@ -171,6 +172,16 @@ R DecodeRecord(const char* in) {
   R rec;
   DecodeRecord(in, rec);
   return rec;
+}
+
+// One number field of a stored record read straight from its bytes, for the
+// runs that look at a few fields of many records without decoding them.
+template <class T>
+T FieldAt(const char* rec, int at) {
+  static_assert(std::is_arithmetic_v<T>);
+  T v;
+  std::memcpy(&v, rec + at, sizeof v);
+  return v;
 }
 
 // The fields of R in file order with their offsets and widths.

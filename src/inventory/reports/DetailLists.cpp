@@ -1,4 +1,5 @@
 #include "inventory/reports/DetailLists.h"
+#include "store/RecordCodec.h"
 
 #include "common/Numbers.h"
 #include "store/Gbk.h"
@@ -23,28 +24,22 @@ constexpr int kStocktakeAmountAt = 240;  // InventoryItemRecord.stocktakeAmount
 constexpr int kItemLength = InventoryItemRecord::kLength;
 constexpr int kLineLength = InventoryDocumentLine::kLength;
 
-template <class T>
-T At(const char* rec, int offset) {
-  T v;
-  std::memcpy(&v, rec + offset, sizeof v);
-  return v;
-}
 
 // The fields the lists use, handler and remark left out.
 void DecodeListFields(const char* rec, InventoryDocumentLine& l) {
-  l.documentKind = At<int16_t>(rec, 0);
-  l.documentMonth = At<int16_t>(rec, 2);
-  l.documentDay = At<int16_t>(rec, 4);
+  l.documentKind = store::FieldAt<int16_t>(rec, 0);
+  l.documentMonth = store::FieldAt<int16_t>(rec, 2);
+  l.documentDay = store::FieldAt<int16_t>(rec, 4);
   DecodeGbkField(rec + 6, 6, l.documentNumber);
-  l.departmentNumber = At<int16_t>(rec, 20);
+  l.departmentNumber = store::FieldAt<int16_t>(rec, 20);
   DecodeGbkField(rec + 22, 8, l.itemCode);
-  l.unitPrice = At<double>(rec, 30);
-  l.quantity = At<double>(rec, 38);
-  l.extraAmount = At<double>(rec, 46);
-  l.unitCost = At<double>(rec, 54);
-  l.lineRecordNumber = At<int16_t>(rec, 62);
-  l.dateOrderRecord = At<int16_t>(rec, 64);
-  l.vatOrDifference = At<double>(rec, 66);
+  l.unitPrice = store::FieldAt<double>(rec, 30);
+  l.quantity = store::FieldAt<double>(rec, 38);
+  l.extraAmount = store::FieldAt<double>(rec, 46);
+  l.unitCost = store::FieldAt<double>(rec, 54);
+  l.lineRecordNumber = store::FieldAt<int16_t>(rec, 62);
+  l.dateOrderRecord = store::FieldAt<int16_t>(rec, 64);
+  l.vatOrDifference = store::FieldAt<double>(rec, 66);
 }
 }  // namespace
 
@@ -58,8 +53,8 @@ const DetailItem* DetailMonth::item(const QString& code) const {
     DecodeGbkField(rec + kItemNameAt, 18, d.name);
     DecodeGbkField(rec + kItemSpecAt, 15, d.specification);
     DecodeGbkField(rec + kItemUnitAt, 4, d.unit);
-    d.stocktakeQty = At<double>(rec, kStocktakeQtyAt);
-    d.stocktakeAmount = At<double>(rec, kStocktakeAmountAt);
+    d.stocktakeQty = store::FieldAt<double>(rec, kStocktakeQtyAt);
+    d.stocktakeAmount = store::FieldAt<double>(rec, kStocktakeAmountAt);
   }
   return &cached->second;
 }

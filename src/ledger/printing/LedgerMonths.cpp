@@ -1,4 +1,5 @@
 #include "ledger/printing/LedgerMonths.h"
+#include "store/RecordCodec.h"
 
 #include "store/BookFiles.h"
 #include "store/Gbk.h"
@@ -18,16 +19,6 @@ constexpr int kDay = 0, kCategory = 2, kNumber = 10, kSummary = 12, kAccount = 4
               kVoucherMonth = 127;
 static_assert(store::VoucherLine::kLength == 129);
 
-int16_t Int16At(const char* rec, int at) {
-  int16_t v;
-  std::memcpy(&v, rec + at, 2);
-  return v;
-}
-double DoubleAt(const char* rec, int at) {
-  double v;
-  std::memcpy(&v, rec + at, 8);
-  return v;
-}
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The bytes of a text field up to its first zero byte, trimmed of blanks.
@@ -57,12 +48,12 @@ int LastDayOf(int year, int month) {
 }
 
 namespace line {
-int16_t Day(const char* rec) { return Int16At(rec, kDay); }
-int16_t VoucherNumber(const char* rec) { return Int16At(rec, kNumber); }
-int16_t OrderLink(const char* rec) { return Int16At(rec, kOrderLink); }
-int16_t VoucherMonth(const char* rec) { return Int16At(rec, kVoucherMonth); }
-double Debit(const char* rec) { return DoubleAt(rec, kDebit); }
-double Credit(const char* rec) { return DoubleAt(rec, kCredit); }
+int16_t Day(const char* rec) { return store::FieldAt<int16_t>(rec, kDay); }
+int16_t VoucherNumber(const char* rec) { return store::FieldAt<int16_t>(rec, kNumber); }
+int16_t OrderLink(const char* rec) { return store::FieldAt<int16_t>(rec, kOrderLink); }
+int16_t VoucherMonth(const char* rec) { return store::FieldAt<int16_t>(rec, kVoucherMonth); }
+double Debit(const char* rec) { return store::FieldAt<double>(rec, kDebit); }
+double Credit(const char* rec) { return store::FieldAt<double>(rec, kCredit); }
 char ManagementKind(const char* rec) { return rec[kMgmtKind]; }
 QByteArray AccountCodeBytes(const char* rec) {
   auto [p, n] = TrimmedField(rec + kAccount, 8);

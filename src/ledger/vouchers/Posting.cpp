@@ -1,4 +1,5 @@
 #include "ledger/vouchers/Posting.h"
+#include "store/RecordCodec.h"
 
 #include "ledger/vouchers/VoucherCheck.h"
 #include "store/Gbk.h"
@@ -337,16 +338,6 @@ constexpr int kOpeningAt = 30, kClosingDebitAt = 78, kClosingCreditAt = 86;
 constexpr int kLineDayAt = 0, kLineNumberAt = 10, kLineCodeAt = 40, kLineDebitAt = 70, kLineCreditAt = 78,
               kLineLinkAt = 123, kLineMonthAt = 127;
 
-int Integer16At(const char* r, int at) {
-  int16_t v;
-  std::memcpy(&v, r + at, 2);
-  return v;
-}
-double DoubleAt(const char* r, int at) {
-  double v;
-  std::memcpy(&v, r + at, 8);
-  return v;
-}
 
 // A month as last posted on some record files: the versions of ZH and PZ
 // after the posting and what else it read. While they all hold, posting again
@@ -397,12 +388,12 @@ PostingLine PostingLineOf(const VoucherLine& line) {
 
 PostingLine PostingLineOfBytes(const char* r) {
   PostingLine p;
-  p.day = Integer16At(r, kLineDayAt);
-  p.voucherNumber = Integer16At(r, kLineNumberAt);
+  p.day = store::FieldAt<int16_t>(r, kLineDayAt);
+  p.voucherNumber = store::FieldAt<int16_t>(r, kLineNumberAt);
   p.code = CodeKey8(r + kLineCodeAt);
-  p.debit = DoubleAt(r, kLineDebitAt);
-  p.credit = DoubleAt(r, kLineCreditAt);
-  p.voucherMonth = Integer16At(r, kLineMonthAt);
+  p.debit = store::FieldAt<double>(r, kLineDebitAt);
+  p.credit = store::FieldAt<double>(r, kLineCreditAt);
+  p.voucherMonth = store::FieldAt<int16_t>(r, kLineMonthAt);
   return p;
 }
 
@@ -526,11 +517,11 @@ bool PostOnFiles(store::RecordFiles& files, const store::SharedState& st, std::v
       const uint64_t code = CodeKey8(r + kLineCodeAt);
       if (code != 0) {
         if (!LiveVoucherLineWhole(r)) CheckLiveVoucherLine(pzPath, r, static_cast<int>(g) + 1);
-        poster.add(code, DoubleAt(r, kLineDebitAt), DoubleAt(r, kLineCreditAt));
+        poster.add(code, store::FieldAt<double>(r, kLineDebitAt), store::FieldAt<double>(r, kLineCreditAt));
       }
-      const int month = Integer16At(r, kLineMonthAt);
-      const uint64_t key = OrderKey(month == 0 ? st.acctMonth : month, Integer16At(r, kLineDayAt),
-                                    Integer16At(r, kLineNumberAt), g);
+      const int month = store::FieldAt<int16_t>(r, kLineMonthAt);
+      const uint64_t key = OrderKey(month == 0 ? st.acctMonth : month, store::FieldAt<int16_t>(r, kLineDayAt),
+                                    store::FieldAt<int16_t>(r, kLineNumberAt), g);
       keyStore[g] = key;
       anyKey |= key;
       allKeys &= key;
@@ -555,7 +546,7 @@ bool PostOnFiles(store::RecordFiles& files, const store::SharedState& st, std::v
   int first = -1, last = -1;
   for (size_t g = 0; g < n; ++g) {
     links[g] = static_cast<int16_t>((keys[g] & 0x7FFF) + 1);
-    if (Integer16At(pz + g * len, kLineLinkAt) == links[g]) continue;
+    if (store::FieldAt<int16_t>(pz + g * len, kLineLinkAt) == links[g]) continue;
     if (first < 0) first = static_cast<int>(g);
     last = static_cast<int>(g);
   }

@@ -1,4 +1,5 @@
 #include "ledger/vouchers/VoucherCheck.h"
+#include "store/RecordCodec.h"
 
 #include "common/Numbers.h"
 #include "ledger/vouchers/Posting.h"
@@ -23,16 +24,6 @@ namespace {
 // Offsets of the judged fields in a PZ record.
 constexpr int kDayAt = 0, kCodeAt = 40, kDebitAt = 70, kCreditAt = 78, kMonthAt = 127;
 
-int Integer16At(const char* r, int at) {
-  int16_t v;
-  std::memcpy(&v, r + at, 2);
-  return v;
-}
-double DoubleAt(const char* r, int at) {
-  double v;
-  std::memcpy(&v, r + at, 8);
-  return v;
-}
 
 bool PlainAmount(double x) { return std::isfinite(x) && std::fabs(x) <= common::kLargestReadNumber; }
 
@@ -67,12 +58,12 @@ void CheckVoucherFileSize(const QString& path, long long size, int lineCount) {
 
 void CheckLiveVoucherLine(const QString& path, const char* r, int line) {
   for (const auto& [at, side] : {std::pair{kDebitAt, "借方"}, std::pair{kCreditAt, "贷方"}}) {
-    const double x = DoubleAt(r, at);
+    const double x = store::FieldAt<double>(r, at);
     if (!PlainAmount(x))
       Damaged(path, QStringLiteral("第 %1 条分录的%2金额 %3 不是可记的金额")
                         .arg(line).arg(QString::fromUtf8(side), AmountWord(x)));
   }
-  const int day = Integer16At(r, kDayAt), month = Integer16At(r, kMonthAt);
+  const int day = store::FieldAt<int16_t>(r, kDayAt), month = store::FieldAt<int16_t>(r, kMonthAt);
   if (day < 1 || day > 31 || month < 0 || month > 12)
     Damaged(path, QStringLiteral("第 %1 条分录的日期 %2 月 %3 日不可能").arg(line).arg(month).arg(day));
 }
