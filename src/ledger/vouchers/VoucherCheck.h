@@ -26,11 +26,11 @@
 // Linear in the lines; reads only, creates and writes nothing.
 
 #include "common/Numbers.h"
+#include "store/RecordCodec.h"
 
 #include <QString>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace vz::store {
 class RecordFiles;
@@ -53,12 +53,10 @@ void CheckLiveVoucherLine(const QString& path, const char* record, int line);
 // Whether a live line's record holds what a voucher can (the rule above);
 // the quick test before CheckLiveVoucherLine names what it does not.
 inline bool LiveVoucherLineWhole(const char* record) {
-  double debit, credit;
-  int16_t day, month;
-  std::memcpy(&day, record, 2);
-  std::memcpy(&debit, record + 70, 8);
-  std::memcpy(&credit, record + 78, 8);
-  std::memcpy(&month, record + 127, 2);
+  const auto day = store::FieldAt<int16_t>(record, 0);
+  const auto debit = store::FieldAt<double>(record, 70);
+  const auto credit = store::FieldAt<double>(record, 78);
+  const auto month = store::FieldAt<int16_t>(record, 127);
   // NaN fails both comparisons; an infinity fails the bound.
   return std::fabs(debit) <= common::kLargestReadNumber && std::fabs(credit) <= common::kLargestReadNumber &&
          static_cast<uint16_t>(day - 1) <= 30 && static_cast<uint16_t>(month) <= 12;
