@@ -42,12 +42,29 @@
 
 namespace vz::store {
 
+// Memory for a large file image (a quarter megabyte and more): taken straight
+// from the system in large pages where it has them, so that reading a 4 MB
+// file into it faults a couple of times instead of once every 4 KB. Where the
+// system has no large pages it is ordinary memory. Throws std::bad_alloc.
+inline constexpr size_t LargeImageBytes = size_t{256} << 10;
+void* AllocateLarge(size_t bytes);
+void FreeLarge(void* p, size_t bytes) noexcept;
+
 // An allocator whose resize leaves new bytes as they come, for buffers that
 // are read into at once (a file's bytes): no pass of zeros before the read.
+// Large buffers come from AllocateLarge.
 template <class T> struct UninitialisedAllocator : std::allocator<T> {
   template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
   UninitialisedAllocator() = default;
   template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  T* allocate(size_t n) {
+    if (n >= LargeImageBytes / sizeof(T)) return static_cast<T*>(AllocateLarge(n * sizeof(T)));
+    return std::allocator<T>::allocate(n);
+  }
+  void deallocate(T* p, size_t n) noexcept {
+    if (n >= LargeImageBytes / sizeof(T)) FreeLarge(p, n * sizeof(T));
+    else std::allocator<T>::deallocate(p, n);
+  }
   template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
   template <class U, class... A> void construct(U* p, A&&... a) {
     ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);

@@ -104,6 +104,29 @@ TEST_F(RecordFilesTest, WritingBeyondTheEndGrowsTheFileWithZeroRecords) {
             QStringLiteral("一、主营业务收入"));
 }
 
+// A file's image moves into large-page memory once it passes a quarter
+// megabyte; growing across that line, and far past it, keeps every record.
+TEST_F(RecordFilesTest, ImagesKeepEveryRecordAsTheyGrowIntoLargeMemory) {
+  RecordFiles files;
+  QString cb = MonthFilePath(StemStatementRows, 2010, 3);
+  files.open<StatementRow>(FileStatementRows, cb);
+  const int rows[] = {1, 900, 1000, 20000, 7};  // 239 KB, 266 KB, 5.3 MB
+  for (int n : rows) {
+    StatementRow row;
+    row.leftCaption = QStringLiteral("第%1行").arg(n);
+    files.write(FileStatementRows, n, row);
+  }
+  const HeldBytes copy = files.image(FileStatementRows);
+  ASSERT_EQ(copy.size(), size_t{20000} * 266);
+  EXPECT_EQ(QByteArray(copy.data(), static_cast<qsizetype>(copy.size())), Bytes(cb));
+  files.close(FileStatementRows);
+  RecordFiles again;
+  again.open<StatementRow>(FileStatementRows, cb);
+  for (int n : rows)
+    EXPECT_EQ(again.read<StatementRow>(FileStatementRows, n).leftCaption.trimmed(), QStringLiteral("第%1行").arg(n));
+  EXPECT_TRUE(again.read<StatementRow>(FileStatementRows, 999).leftCaption.isEmpty());
+}
+
 TEST_F(RecordFilesTest, NeverWrittenFieldsStayZeroThroughReadModifyWrite) {
   // HG with 5 units and 2 items: the unit writer reads, sets its own fields
   // and writes back; the item part of records 3 to 5 stays zero bytes.
