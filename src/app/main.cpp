@@ -7,6 +7,7 @@
 
 #include "app/forms/Forms.h"
 #include "session/Session.h"
+#include "store/LargeMemory.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtFonts.h"
 #include "ui/qt/QtFrontEnd.h"
@@ -73,6 +74,7 @@ void SetUpApplication(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vz::store::UseLargePagesForTheHeap();
   QApplication app(argc, argv);
   SetUpApplication(app);
 

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -64,35 +63,7 @@ int WriteFully(FileLayer& layer, int fd, const char* data, size_t n, size_t offs
   return 0;
 }
 
-constexpr size_t LargePage = size_t{2} << 20;
-
-size_t LargeSpan(size_t bytes) {
-  return (bytes + LargePage - 1) & ~(LargePage - 1);
-}
-
 }  // namespace
-
-void* AllocateLarge(size_t bytes) {
-  // One large page more is mapped than the buffer needs, and the ends are cut
-  // off so that the buffer starts on a large-page boundary: only then can the
-  // system back it with large pages.
-  const size_t span = LargeSpan(bytes);
-  void* raw = mmap(nullptr, span + LargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) throw std::bad_alloc();
-  const auto base = reinterpret_cast<uintptr_t>(raw);
-  const uintptr_t start = (base + LargePage - 1) & ~(uintptr_t{LargePage} - 1);
-  if (start > base) munmap(raw, start - base);
-  const uintptr_t end = base + span + LargePage;
-  if (end > start + span) munmap(reinterpret_cast<void*>(start + span), end - start - span);
-#ifdef MADV_HUGEPAGE
-  madvise(reinterpret_cast<void*>(start), span, MADV_HUGEPAGE);  // a hint; refused where there are none
-#endif
-  return reinterpret_cast<void*>(start);
-}
-
-void FreeLarge(void* p, size_t bytes) noexcept {
-  munmap(p, LargeSpan(bytes));
-}
 
 int RecordLengthOf(FileNo file) {
   switch (file) {

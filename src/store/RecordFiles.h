@@ -28,6 +28,7 @@
 //   of another length also throws StoreError.
 
 #include "store/FileLayer.h"
+#include "store/LargeMemory.h"
 #include "store/RecordCodec.h"
 #include "store/StoreError.h"
 
@@ -42,13 +43,8 @@
 
 namespace vz::store {
 
-// Memory for a large file image (a quarter megabyte and more): taken straight
-// from the system in large pages where it has them, so that reading a 4 MB
-// file into it faults a couple of times instead of once every 4 KB. Where the
-// system has no large pages it is ordinary memory. Throws std::bad_alloc.
+// File images from a quarter megabyte up live in large pages (LargeMemory.h).
 inline constexpr size_t LargeImageBytes = size_t{256} << 10;
-void* AllocateLarge(size_t bytes);
-void FreeLarge(void* p, size_t bytes) noexcept;
 
 // An allocator whose resize leaves new bytes as they come, for buffers that
 // are read into at once (a file's bytes): no pass of zeros before the read.

@@ -8,6 +8,7 @@
 
 #include "app/forms/Forms.h"
 #include "session/Session.h"
+#include "store/LargeMemory.h"
 #include "ui/ScriptPlayer.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vz::store::UseLargePagesForTheHeap();
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   QString dir, scriptPath;
