@@ -22,14 +22,16 @@ uintptr_t RoundDown(uintptr_t n) {
   return n & ~(LargePage - 1);
 }
 
-void MarkForLargePages(uintptr_t begin, uintptr_t end) {
+// Returns the bytes marked: 0 where the system refuses.
+size_t MarkForLargePages(uintptr_t begin, uintptr_t end) {
 #ifdef MADV_HUGEPAGE
   // A hint: refused where the system has no large pages, and then nothing changes.
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  if (end > begin && madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE) == 0) return end - begin;
 #else
   (void)begin;
   (void)end;
 #endif
+  return 0;
 }
 
 }  // namespace
@@ -54,17 +56,19 @@ void FreeLarge(void* p, size_t bytes) noexcept {
   munmap(p, RoundUp(bytes));
 }
 
-void UseLargePagesForTheHeap() {
+size_t UseLargePagesForTheHeap() {
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   mallopt(M_TOP_PAD, 64 << 20);
   // One block larger than anything free makes the heap grow by it and the pad;
   // the whole grown stretch is then marked.
+  // (The pointer is volatile so that the compiler keeps the pair of calls.)
   const auto before = reinterpret_cast<uintptr_t>(sbrk(0));
-  free(malloc(size_t{1} << 20));
+  void* volatile grow = malloc(size_t{1} << 20);
+  free(grow);
   const auto after = reinterpret_cast<uintptr_t>(sbrk(0));
-  if (before != static_cast<uintptr_t>(-1) && after != static_cast<uintptr_t>(-1))
-    MarkForLargePages(RoundUp(before), RoundDown(after));
+  if (before == static_cast<uintptr_t>(-1) || after == static_cast<uintptr_t>(-1)) return 0;
+  return MarkForLargePages(RoundUp(before), RoundDown(after));
 }
 
 }  // namespace vz::store

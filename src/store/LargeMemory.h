@@ -21,6 +21,7 @@ void FreeLarge(void* p, size_t bytes) noexcept;
 // of 64 MB and marked for large pages, larger blocks are taken from it rather
 // than mapped one by one, and memory freed is kept for the next use instead
 // of going back to the system (where the next use would fault it in again).
-void UseLargePagesForTheHeap();
+// Returns the bytes of heap marked (0 where the system has no large pages).
+size_t UseLargePagesForTheHeap();
 
 }  // namespace vz::store
