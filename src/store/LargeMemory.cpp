@@ -57,7 +57,7 @@ void FreeLarge(void* p, size_t bytes) noexcept {
 }
 
 size_t UseLargePagesForTheHeap() {
-  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most the C library takes
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   mallopt(M_TOP_PAD, 64 << 20);
   // One block larger than anything free makes the heap grow by it and the pad;

@@ -18,7 +18,7 @@ void* AllocateLarge(size_t bytes);
 void FreeLarge(void* p, size_t bytes) noexcept;
 
 // Called first thing in main: the C library's heap is grown now in one step
-// of 64 MB and marked for large pages, larger blocks are taken from it rather
+// of 64 MB and marked for large pages, blocks up to 32 MB are taken from it rather
 // than mapped one by one, and memory freed is kept for the next use instead
 // of going back to the system (where the next use would fault it in again).
 // Returns the bytes of heap marked (0 where the system has no large pages).
