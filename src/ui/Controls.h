@@ -27,6 +27,7 @@
 // Change when the value moves. Disabling or hiding the focused control moves
 // the focus on in the window's tab order.
 
+#include "ui/Style.h"
 #include "ui/Types.h"
 
 #include <QStringList>
@@ -307,6 +308,7 @@ class ListBox : public Control {
   void setClickOnArrowKeys(bool v) { clickOnArrowKeys_ = v; }
   // Pixels the items' text keeps from the box's left edge beyond the front
   // end's own margin (a selected row stays tinted over its whole width).
+  // Every list keeps the house inset of a grid's cell unless told otherwise.
   int textInset() const { return textInset_; }
   void setTextInset(int px);
   QString displayText() const override { return list(listIndex_); }
@@ -323,7 +325,7 @@ class ListBox : public Control {
   QStringList items_;
   int listIndex_ = -1, topIndex_ = 0;
   bool clickOnArrowKeys_ = true;
-  int textInset_ = 0;
+  int textInset_ = style::CellInset;
 };
 
 class Frame : public CaptionedControl {

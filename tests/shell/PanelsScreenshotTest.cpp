@@ -36,27 +36,27 @@ TEST(PanelsScreenshots, PanelsAndManual) {
   gui::Settle();
   EXPECT_EQ(main.ww1.text(), QStringLiteral("ab7"));
   EXPECT_EQ(box->echoMode(), QLineEdit::Password);
-  gui::SaveShot(front.grab(main), QStringLiteral("panel-password"));
+  gui::SaveShot(front, main, QStringLiteral("panel-password"));
   front.run([&] { ui::user::click(main.an1); });
 
   front.run([&] { run.pick("cd46"); });
-  gui::SaveShot(front.grab(main), QStringLiteral("panel-month-list"));
+  gui::SaveShot(front, main, QStringLiteral("panel-month-list"));
   front.run([&] { ui::user::click(main.an2); });
 
   front.run([&] { run.pick("cd156"); });
-  gui::SaveShot(front.grab(main), QStringLiteral("panel-history-years"));
+  gui::SaveShot(front, main, QStringLiteral("panel-history-years"));
   front.run([&] { ui::user::click(main.an5); });
 
   front.run([&] { run.pick("cd151"); });
   front.run([&] { ui::user::type(main.bq3, QStringLiteral("华建集团第三工程公司")); });
-  gui::SaveShot(front.grab(main), QStringLiteral("panel-company-name"));
+  gui::SaveShot(front, main, QStringLiteral("panel-company-name"));
   front.run([&] { ui::user::pressKey(main.bq3, ui::Key::Return); });
 
   front.run([&] { run.pick("cd155"); });
   gui::Settle();
   auto& manual = run.s.forms.get<shell::qvz6>(QStringLiteral("qvz6"));
   EXPECT_TRUE(manual.visible());
-  gui::SaveShot(front.grab(manual), QStringLiteral("manual"));
+  gui::SaveShot(front, manual, QStringLiteral("manual"));
   front.run([&] { ui::user::click(manual.an1); });
   EXPECT_TRUE(main.visible());
 }
@@ -84,7 +84,7 @@ TEST(PanelsScreenshots, MonthsOfACarriedForwardLedgerAndTheRefusal) {
   front.run([&] { run.pick("cd46"); });
   ASSERT_EQ(main.Li2.listCount(), 3);
   EXPECT_EQ(main.Li2.listIndex(), 2) << "the month in use stands selected";
-  gui::SaveShot(front.grab(main), QStringLiteral("panel-month-list-three-months"));
+  gui::SaveShot(front, main, QStringLiteral("panel-month-list-three-months"));
   front.run([&] { ui::user::click(main.an2); });
 
   run.dialogs.yes();
@@ -92,7 +92,7 @@ TEST(PanelsScreenshots, MonthsOfACarriedForwardLedgerAndTheRefusal) {
   front.run([&] { ui::user::pressKey(main.ww1, ui::Key::Return); });
   gui::Settle();
   EXPECT_TRUE(main.bq4.visible());
-  gui::SaveShot(front.grab(main), QStringLiteral("notice-reverse-carry-refused"));
+  gui::SaveShot(front, main, QStringLiteral("notice-reverse-carry-refused"));
 
   // January opened for reading: the ledger's card says so.
   front.run([&] { run.pick("cd46"); });
@@ -100,7 +100,7 @@ TEST(PanelsScreenshots, MonthsOfACarriedForwardLedgerAndTheRefusal) {
   front.run([&] { ui::user::select(main.Li2, 0); });
   gui::Settle();
   EXPECT_EQ(main.lbCardMonth(1).caption(), QStringLiteral("会计账务 2010年1月\n(查阅以前月份)"));
-  gui::SaveShot(front.grab(main), QStringLiteral("main-past-month"));
+  gui::SaveShot(front, main, QStringLiteral("main-past-month"));
 }
 
 }  // namespace

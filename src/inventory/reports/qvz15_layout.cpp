@@ -195,7 +195,6 @@ void qvz15::layoutDetail() {
   lbPick3.setCaption(QStringLiteral("点击选择："));
   bk3.move(8, 34, 116, 400);
   bk3.setFont(style::PanelFont);
-  bk3.setTextInset(style::CellInset);
 }
 
 void qvz15::layoutLedger() {
@@ -262,7 +261,6 @@ void qvz15::layoutLedger() {
   Label62.setCaption(QStringLiteral("点击选择："));
   bk4.move(12, 34, 216, 380);
   bk4.setFont(ui::Font{ui::FixedFontName, 10.5});
-  bk4.setTextInset(style::CellInset);
   style::PlaceButton(dy4, 68, 430, QStringLiteral("打印明细账"));
 }
 

@@ -74,9 +74,11 @@ void qvz4::buildLayout() {
   PlaceLabel(bq4, 640, yHead + 3, 70, 22, QStringLiteral("凭证类别"));
   PlaceBox(wb2, 712, yHead, 50, 26);
   wb2.setLocked(true);
-  bk5.move(712, 80, 50, 32);
+  // The category list is wider than its box: beside its scroll bar it shows
+  // a category of three characters ("转账Ａ") whole.
+  bk5.move(712, 80, 68, 32);
   bk5.setFont(kCell);
-  PlaceLabel(lbBk5, 766, 86, 70, 20, QStringLiteral("双击确认"), ui::style::HintFont);
+  PlaceLabel(lbBk5, 784, 86, 70, 20, QStringLiteral("双击确认"), ui::style::HintFont);
   lbBk5.setForeColor(ui::style::Muted);
   PlaceLabel(bq5, kGridRight - 170, yHead + 3, 70, 22, QStringLiteral("凭证编号"));
   PlaceBox(wb3, kGridRight - 96, yHead, 96, 26);
@@ -181,8 +183,9 @@ void qvz4::buildLayout() {
   lbLi1a.setForeColor(ui::style::Heading);
   PlaceLabel(lbLi1b, xList, 104, 150, 22, QStringLiteral(" 点击凭证号:"), ui::style::HintFont);
   lbLi1b.setForeColor(ui::style::Text);
-  PlaceLabel(bq23, xList, 130, 50, 22, QStringLiteral(" 类别"), ui::style::HintFont);
-  PlaceLabel(Label4, xList + 50, 130, 60, 22, QStringLiteral(" 编号 "), ui::style::HintFont);
+  // The heads stand over the list's text, which keeps the list's inset.
+  PlaceLabel(bq23, xList + ui::style::CellInset, 130, 50, 22, QStringLiteral(" 类别"), ui::style::HintFont);
+  PlaceLabel(Label4, xList + 50 + ui::style::CellInset, 130, 60, 22, QStringLiteral(" 编号 "), ui::style::HintFont);
   Li1.move(xList, 154, 130, 410);
   Li1.setFont(kCell);
 

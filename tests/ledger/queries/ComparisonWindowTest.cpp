@@ -201,7 +201,7 @@ TEST_F(TablesWindow, Screenshots) {
   front.run([&] { open(store::MenuLevel1Comparison); });
   front.flush();
   test::gui::Settle();
-  test::gui::SaveShot(front.grab(*w), QStringLiteral("tables-level1"));
+  test::gui::SaveShot(front, *w, QStringLiteral("tables-level1"));
   front.run([&] { ui::user::click(w->an1); });
   // A level-3 table carries its general account on the banner's line.
   b.st().pickedCode = QStringLiteral("100201");
@@ -209,13 +209,13 @@ TEST_F(TablesWindow, Screenshots) {
   front.run([&] { open(store::MenuLevel3Comparison); });
   front.flush();
   test::gui::Settle();
-  test::gui::SaveShot(front.grab(*w), QStringLiteral("tables-level3"));
+  test::gui::SaveShot(front, *w, QStringLiteral("tables-level3"));
   front.run([&] { ui::user::click(w->an1); });
   front.run([&] { open(store::MenuItemSummary); });
   front.run([&] { ui::user::select(w->Li1, 0); });
   front.flush();
   test::gui::Settle();
-  test::gui::SaveShot(front.grab(*w), QStringLiteral("tables-items"));
+  test::gui::SaveShot(front, *w, QStringLiteral("tables-items"));
 }
 
 // The printouts as PDF and PNG in build/screenshots/, for a person to look at.

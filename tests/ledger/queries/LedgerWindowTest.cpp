@@ -218,11 +218,11 @@ TEST_F(LedgerWindow, Screenshots) {
   });
   test::gui::Settle();
   front.flush();
-  test::gui::SaveShot(front.grab(v), QStringLiteral("ledger-list"));
+  test::gui::SaveShot(front, v, QStringLiteral("ledger-list"));
   front.run([&] { ui::user::select(v.bk, 0); });
   front.flush();
   test::gui::Settle();
-  test::gui::SaveShot(front.grab(v), QStringLiteral("ledger-subsidiary"));
+  test::gui::SaveShot(front, v, QStringLiteral("ledger-subsidiary"));
   EXPECT_FALSE(v.bq5(19).caption().isEmpty());
   front.run([&] { ui::user::click(v.an2); });
   front.run([&] { ui::user::click(v.an3); });
@@ -233,7 +233,7 @@ TEST_F(LedgerWindow, Screenshots) {
   front.run([&] { ui::user::select(v.bk, 0); });
   front.flush();
   test::gui::Settle();
-  test::gui::SaveShot(front.grab(v), QStringLiteral("ledger-unit"));
+  test::gui::SaveShot(front, v, QStringLiteral("ledger-unit"));
   EXPECT_EQ(v.wb9(1).caption(), QStringLiteral("工商银行"));
   EXPECT_EQ(v.bu1.caption(), QStringLiteral("地  址:"));
 }

@@ -73,7 +73,7 @@ class AccountsScreens : public ::testing::Test {
   void shot(const char* name) {
     front->flush();
     gui::Settle();
-    gui::SaveShot(front->grab(w), QString::fromLatin1(name));
+    gui::SaveShot(*front, w, QString::fromLatin1(name));
   }
   void selectLine(int row) {
     QListWidget* l = list();

@@ -49,13 +49,13 @@ TEST(MonthEndScreens, TheCarryForwardPanel) {
   auto& w = s.forms.get<ledger::qvz4>(QStringLiteral("qvz4"));
   gui::Settle();
   ASSERT_TRUE(w.fm2.visible());
-  gui::SaveShot(front->grab(w), "monthend-panel");
+  gui::SaveShot(*front, w, "monthend-panel");
 
   dialogs.yes();
   ui::user::mouseMove(w.fm2);
   gui::Settle();
   EXPECT_EQ(w.yz2.caption(), ledger::kUnbalancedNotice);
-  gui::SaveShot(front->grab(w), "monthend-refused");
+  gui::SaveShot(*front, w, "monthend-refused");
   front.reset();
   if (!s.ended()) s.quit();
 }

@@ -137,7 +137,7 @@ TEST_F(ProgramWindowsQtTest, FreshFolderLoginMainWindowAndStartingADataSet) {
   ui::Form* login = p.form("qvz1");
   if (!login) GTEST_SKIP() << "the login window is not built yet";
   ASSERT_TRUE(p.front->window(*login)->isVisible());
-  gui::SaveShot(p.front->grab(*login), "login-fresh");
+  gui::SaveShot(*p.front, *login, "login-fresh");
 
   // No password stored: the first key in the box lets the user in.
   QWidget* mm3 = p.widget("qvz1", "mm3");
@@ -149,7 +149,7 @@ TEST_F(ProgramWindowsQtTest, FreshFolderLoginMainWindowAndStartingADataSet) {
   EXPECT_FALSE(p.front->window(*login)->isVisible());
   ASSERT_TRUE(p.front->window(*main)->isVisible());
   gui::Settle();
-  gui::SaveShot(p.front->grab(*main), "main-not-started");
+  gui::SaveShot(*p.front, *main, "main-not-started");
 
   // A menu opened by a click on its title in the menu bar.
   QMenuBar* bar = p.front->window(*main)->menuBar();
@@ -185,7 +185,7 @@ TEST_F(ProgramWindowsQtTest, FreshFolderLoginMainWindowAndStartingADataSet) {
   EXPECT_EQ(p.s->st.acctYear, 2010);
   EXPECT_EQ(p.s->st.acctMonth, 1);
   EXPECT_TRUE(p.front->window(*main)->isVisible());
-  gui::SaveShot(p.front->grab(*main), "main-started");
+  gui::SaveShot(*p.front, *main, "main-started");
 }
 
 TEST_F(ProgramWindowsQtTest, LoginChecksAPasswordTypedWithRealKeys) {
@@ -227,13 +227,13 @@ TEST_F(ProgramWindowsQtTest, LoginChecksAPasswordTypedWithRealKeys) {
   gui::Type("abc");
   EXPECT_EQ(box->text(), "abc");
   EXPECT_EQ(box->displayText(), "***");
-  gui::SaveShot(p.front->grab(*login), "login-password");
+  gui::SaveShot(*p.front, *login, "login-password");
   gui::Key(nullptr, Qt::Key_Enter, "\r", Qt::KeypadModifier);
   EXPECT_FALSE(p.front->window(*login)->isVisible());
   EXPECT_TRUE(p.front->window(*main)->isVisible());
   EXPECT_TRUE(p.errors.isEmpty()) << p.errors.join("\n").toStdString();
   gui::Settle();
-  gui::SaveShot(p.front->grab(*main), "main-after-login");
+  gui::SaveShot(*p.front, *main, "main-after-login");
 }
 
 TEST_F(ProgramWindowsQtTest, TitleBarCloseOfTheLoginWindowRunsItsExit) {
@@ -296,7 +296,7 @@ TEST_F(ProgramWindowsQtTest, EveryMenuItemRunsThroughQtAndShowsItsWindow) {
       EXPECT_TRUE(p.front->window(*shown)->isVisible());
       QString file = name;
       file.replace(QLatin1Char('.'), QLatin1Char('-'));
-      gui::SaveShot(p.front->grab(*shown), QStringLiteral("menu-") + file + QLatin1Char('-') + shown->name());
+      gui::SaveShot(*p.front, *shown, QStringLiteral("menu-") + file + QLatin1Char('-') + shown->name());
     }
     QDir::setCurrent(home);
   }

@@ -285,6 +285,8 @@ TEST_F(QtFrontEndTest, AListsTextInsetMovesTheTextNotTheRowsTint) {
         if (qGray(img.pixel(x, y)) < 100) return x;
     return -1;
   };
+  front->run([this] { f.Li1.setTextInset(0); });
+  gui::Settle();
   const int plain = textLeft();
   ASSERT_GE(plain, 0);
   front->run([this] { f.Li1.setTextInset(6); });

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +28,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -112,6 +117,79 @@ inline void WhenOpen(std::function<void(QWidget*)> act, int triesLeft = 200) {
   });
 }
 
+// The columns of a picture's part `area` that show ink: a pixel that stands
+// clearly apart from its line's back colour, read at the part's left edge.
+struct InkSpan {
+  int left = -1, right = -1;
+};
+inline InkSpan InkIn(const QImage& img, QRect area) {
+  area &= img.rect();
+  InkSpan span;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QColor back = img.pixelColor(area.left(), y);
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      const int apart = std::max({std::abs(c.red() - back.red()), std::abs(c.green() - back.green()),
+                                  std::abs(c.blue() - back.blue())});
+      if (apart < 96) continue;
+      if (span.left < 0 || x < span.left) span.left = x;
+      span.right = std::max(span.right, x);
+    }
+  }
+  return span;
+}
+
+// The text of a list, as a person sees it: no row's text comes closer than
+// ListTextGap pixels to the list's left edge, and no item's text (those
+// scrolled out of sight too) runs to the right edge of the list's rows, where
+// it would be cut. Checked on every list the window shows.
+constexpr int ListTextGap = 6;
+inline void ExpectListTextClearOfEdges(const ui::qt::QtFrontEnd& front, const ui::Form& form) {
+  for (const ui::Control* c : form.controls()) {
+    if (c->kind() != ui::Kind::ListBox) continue;
+    auto* list = qobject_cast<QListWidget*>(front.widget(*c));
+    if (!list || !list->isVisible() || list->count() == 0) continue;
+    SCOPED_TRACE((form.name() + u'.' + c->path()).toStdString());
+    QWidget* port = list->viewport();
+    const QImage shown = list->grab().toImage();
+    // The nearest any row on show comes to the left edge, measured from the
+    // list's outer edge (its frame included).
+    int nearest = INT_MAX;
+    QString nearestText;
+    for (int i = 0; i < list->count(); ++i) {
+      const QRect row = list->visualItemRect(list->item(i));
+      if (row.top() < 0 || row.bottom() >= port->height()) continue;
+      const InkSpan ink = InkIn(shown, row.translated(port->geometry().topLeft()));
+      if (ink.left >= 0 && ink.left < nearest) nearest = ink.left, nearestText = list->item(i)->text();
+    }
+    if (nearest != INT_MAX) {
+      EXPECT_GE(nearest, ListTextGap) << '"' << nearestText.toStdString() << '"';
+    }
+    // Every item drawn in a row with room to spare: its ink must end inside
+    // the list's own row width.
+    const int rowWidth = port->width();
+    const int rowHeight = list->sizeHintForRow(0);
+    QStringList cut;
+    for (int i = 0; i < list->count(); ++i) {
+      QImage wide(rowWidth + 400, rowHeight, QImage::Format_ARGB32);
+      wide.fill(list->palette().color(QPalette::Base));
+      QPainter p(&wide);
+      QStyleOptionViewItem opt;
+      opt.initFrom(port);
+      opt.widget = list;
+      opt.font = list->font();
+      opt.fontMetrics = QFontMetrics(list->font());
+      opt.rect = wide.rect();
+      opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+      opt.textElideMode = Qt::ElideNone;
+      list->itemDelegate()->paint(&p, opt, list->model()->index(i, 0));
+      p.end();
+      if (InkIn(wide, wide.rect()).right >= rowWidth - 1) cut << u'"' + list->item(i)->text() + u'"';
+    }
+    EXPECT_TRUE(cut.isEmpty()) << "cut at the right edge: " << cut.join(u' ').toStdString();
+  }
+}
+
 // Where the screenshots and printouts go for a person to look at.
 inline QString ShotFolder() { return QStringLiteral(VZ_BUILD_DIR "/screenshots"); }
 
@@ -122,6 +200,13 @@ inline QString SaveShot(const QImage& image, const QString& name) {
   const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
   image.save(path);
   return path;
+}
+
+// Saves the picture of a window as Qt has drawn it, once its lists are
+// checked for the house look (ExpectListTextClearOfEdges).
+inline QString SaveShot(const ui::qt::QtFrontEnd& front, const ui::Form& window, const QString& name) {
+  ExpectListTextClearOfEdges(front, window);
+  return SaveShot(front.grab(window), name);
 }
 
 // Keeps the last document of a PDF print target as screenshots/<name>.pdf
@@ -188,7 +273,7 @@ class ScreenSteps {
   void shot(ui::Form& window, const QString& name) {
     front_->flush();
     Settle();
-    SaveShot(front_->grab(window), name);
+    SaveShot(*front_, window, name);
   }
   ui::qt::QtFrontEnd& front() { return *front_; }
 

@@ -86,38 +86,38 @@ class ShellScreens : public ::testing::Test {
 TEST_F(ShellScreens, PanelsNoticesAndAPlaceholderWindow) {
   startDataSet();
   ASSERT_TRUE(mainWindow()->isVisible());
-  gui::SaveShot(front->grab(main()), "shell-main-started");
+  gui::SaveShot(*front, main(), "shell-main-started");
 
   pick("cd16");  // 结转至下月: the password panel
   ASSERT_TRUE(main().fm1.visible());
-  gui::SaveShot(front->grab(main()), "shell-password-panel");
+  gui::SaveShot(*front, main(), "shell-password-panel");
 
   pick("cd46");  // the month list replaces the password panel
   EXPECT_FALSE(main().fm1.visible());
   ASSERT_TRUE(main().Fm2.visible());
-  gui::SaveShot(front->grab(main()), "shell-month-list");
+  gui::SaveShot(*front, main(), "shell-month-list");
   main().ClearMonthList();
 
   pick("cd156");
   ASSERT_TRUE(main().Fm3.visible());
-  gui::SaveShot(front->grab(main()), "shell-history-years");
+  gui::SaveShot(*front, main(), "shell-history-years");
   main().Fm3.setVisible(false);
 
   pick("cd151");
   ASSERT_TRUE(main().bq1.visible());
-  gui::SaveShot(front->grab(main()), "shell-company-name");
+  gui::SaveShot(*front, main(), "shell-company-name");
   main().bq1.setVisible(false);
 
   s.st.payAdminUnlocked = -1;
   s.st.payCalcPending = -1;
   pick("cd741");
   ASSERT_TRUE(main().wz1.visible());
-  gui::SaveShot(front->grab(main()), "shell-notice");
+  gui::SaveShot(*front, main(), "shell-notice");
 
   pick("cd21");
   ui::Form& voucher = s.forms.get(QStringLiteral("qvz4"));
   ASSERT_TRUE(front->window(voucher)->isVisible());
-  gui::SaveShot(front->grab(voucher), "shell-placeholder");
+  gui::SaveShot(*front, voucher, "shell-placeholder");
   ui::user::click(*voucher.controlAt(QStringLiteral("an3")));
   gui::Settle();
   EXPECT_TRUE(mainWindow()->isVisible());

@@ -1,6 +1,6 @@
 // The voucher windows through the Qt front end on one month of a
 // construction firm (March 2010: fourteen vouchers in the categories 收 付 转,
-// common summaries, customers kept by unit): voucher entry with each of its
+// a fourth category of the longest kind "转账Ａ" still unused, common summaries, customers kept by unit): voucher entry with each of its
 // pick lists open and a loaded voucher, the voucher situation table, the
 // voucher view and the audit; and the printed voucher as PDF (and PNG when
 // pdftoppm is installed). Everything goes to <build>/screenshots/vouchers-*.
@@ -73,7 +73,7 @@ class VoucherScreens : public ::testing::Test {
   void SetUp() override {
     ledger::RegisterVoucherForms(t.s);
     OpenVoucherMonth(t.s);
-    PutCategories(t.s, {"收", "付", "转"});
+    PutCategories(t.s, {"收", "付", "转", "转账Ａ"});
     PutLines(t.s, MonthLines());
     PutSummariesAndUnits(t.s);
     steps = std::make_unique<gui::ScreenSteps>(t.s.forms);
