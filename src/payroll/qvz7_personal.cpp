@@ -28,17 +28,21 @@ using namespace store;
 
 void qvz7::layoutPersonal() {
   // The list's caption stands above the list's frame, on the form (shown
-  // and hidden with the frame).
+  // and hidden with the frame). The frame keeps the item sheet's margin from
+  // the window's right side, and the list is wide enough for a person of a
+  // group beside its scroll bar ("010102工程部.钢筋班.欧阳文华").
   constexpr int kListTop = 226 + kDown - kSheetUp;
-  fm3.move(652, kListTop + 20, 196, 190);
+  constexpr int kSheetSide = 8, kListFrameWidth = 208;
+  const int listFrameLeft = width() - kSheetSide - kListFrameWidth;
+  fm3.move(listFrameLeft, kListTop + 20, kListFrameWidth, 190);
   fm3.setBackColor(style::Panel);
-  lb9.move(652, kListTop + 1, 196, 18);
+  lb9.move(listFrameLeft, kListTop + 1, kListFrameWidth, 18);
   lb9.setCaption(QStringLiteral("点击列表人员录入工资数据: "));
   lb9.setForeColor(style::Heading);
   lb9.setTransparent(true);
-  Li5.move(4, 4, 188, 140);
+  Li5.move(4, 4, kListFrameWidth - 8, 140);
   Li5.setFont({style::MonoFont.name, 9});
-  an6.move(50, 154, 97, 25);
+  an6.move((kListFrameWidth - 97) / 2, 154, 97, 25);
   an6.setCaption(QStringLiteral("退   出"));
   an6.setFont(style::ButtonFont);
 

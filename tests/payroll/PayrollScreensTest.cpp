@@ -63,6 +63,11 @@ TEST_F(PayrollScreens, EveryPanel) {
   shot("payroll-items-picker");
   steps->act([&] { ui::user::click(w().an5); });
 
+  // More people than the person list shows, so that it has its scroll bar
+  // beside the names.
+  steps->act([&] {
+    organise({"010103", "司马相如", "010104", "诸葛明亮", "010202", "上官云飞", "0203", "欧阳小明", "0302", "钱多多"});
+  });
   menu("cd731");
   steps->act([&] {
     ui::user::select(w().Li5, 1);

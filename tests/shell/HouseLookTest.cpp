@@ -7,6 +7,7 @@
 
 #include "ui/Style.h"
 
+#include <QRect>
 #include <QStringList>
 
 namespace vz::test {
@@ -136,6 +137,31 @@ TEST_F(HouseLookTest, NumbersStandRightInTheFixedPitchFont) {
       if (right) {
         EXPECT_EQ(c->font().name, ui::FixedFontName) << c->path().toStdString();
       }
+    }
+  }
+}
+
+// A control's place on its window: its own place plus its frames'.
+QRect PlaceOnWindow(const ui::Control& c) {
+  QRect r(c.left(), c.top(), c.width(), c.height());
+  for (const ui::Frame* f = c.container(); f; f = f->container()) r.translate(f->left(), f->top());
+  return r;
+}
+
+// Every panel and list keeps a margin from the window's sides, as the
+// sheets and grids do: only a page (a frame across the whole window) and
+// the banner reach the edge.
+TEST_F(HouseLookTest, PanelsAndListsKeepAMarginFromTheWindowsSides) {
+  ProgramRun run;
+  constexpr int kMargin = 6;
+  for (const ui::Form* f : run.s.forms.all()) {
+    SCOPED_TRACE(f->name().toStdString());
+    for (const ui::Control* c : f->controls()) {
+      if (c->kind() != ui::Kind::ListBox && c->kind() != ui::Kind::Frame) continue;
+      const QRect r = PlaceOnWindow(*c);
+      if (r.left() <= 0 && r.right() >= f->width() - 1) continue;  // a page
+      EXPECT_GE(r.left(), kMargin) << c->path().toStdString();
+      EXPECT_LE(r.right(), f->width() - 1 - kMargin) << c->path().toStdString();
     }
   }
 }
