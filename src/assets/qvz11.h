@@ -124,6 +124,7 @@ class qvz11 : public ui::Form {
   ui::Label ww20{&Fm33, "ww20"};   // ledger: "使用部门:" / "类别:"
   ui::Label ww21{&Fm33, "ww21"};   // ledger: the group's name
   ui::Frame fm3{&Fm33, "fm3"};
+  ui::Shape totalBand{&fm3, "totalBand"};      // decoration: behind the totals row
   ui::ControlArray<ui::Label> ww{&fm3, "ww", 1, 12};  // column heads ww1 .. ww12
   ui::ControlArray<ui::Label> wg{&fm3, "wg", 1, kGridRows};  // code cells
   ui::ControlArray<ui::Label> wb2{&fm3, "wb2", 1, kGridRows};
@@ -142,6 +143,8 @@ class qvz11 : public ui::Form {
   ui::Label bb10{&fm3, "bb10"};
   ui::Label bb11{&fm3, "bb11"};
   ui::Label bb12{&fm3, "bb12"};
+  // decoration: the grid's frame, drawn over the edges of its heads and cells
+  ui::Shape gridOutline{&fm3, "gridOutline"};
   ui::VScrollBar gd{&fm3, "gd"};
   ui::CommandButton dy1{&fm3, "dy1"};  // 打 印
   ui::CommandButton an5{&fm3, "an5"};  // 退 出
@@ -228,6 +231,7 @@ class qvz11 : public ui::Form {
   void buildReport();
   void showTotals();
   void firstPage(ZeroForm form);
+  void showGrid();
   QString cellText(int row, int column) const;
   void clearReport();
   void buildLedger(std::optional<int> group);

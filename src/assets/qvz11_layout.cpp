@@ -173,12 +173,23 @@ void qvz11::layoutReport() {
     for (int i = 1; i <= kGridRows; ++i) PlaceCell((*columns[c])(i), kColumns[c], kRowTop + (i - 1) * kRowHeight, amount);
   }
   for (int i = 1; i <= kGridRows; ++i) {
-    wg(i).setTransparent(false);
+    // The code cells' white backing shows under the rows that hold an asset
+    // (showGrid); an empty grid has none.
+    wg(i).setTransparent(true);
     wg(i).setForeColor(style::Heading);
     // The method's text keeps a little room after the right-aligned life.
     wb9(i).move(kColumns[8].left + 8, wb9(i).top(), kColumns[8].width - 8, kRowHeight);
   }
   const int totalTop = kRowTop + kGridRows * kRowHeight + 4;
+  // The grid stands in a frame, its heads and scroll bar inside, the totals
+  // row on a tinted band at its foot, as the ledgers' lists stand.
+  constexpr int kGridWidth = 1160;
+  gridOutline.move(0, 0, kGridWidth, totalTop + kRowHeight + 2);
+  gridOutline.setBorderColor(style::Outline);
+  totalBand.move(0, totalTop - 2, kGridWidth, kRowHeight + 4);
+  totalBand.setBackColor(style::Tint);
+  totalBand.setTransparent(false);
+  totalBand.setBorderColor(style::Outline);
   style::PlacePanelLabel(bb1, 0, totalTop, 200, kRowHeight, kCellFont);
   bb1.setCaption(QStringLiteral("              合  计"));
   auto total = [&](ui::Label& l, int rightEdge, int chars) {
@@ -196,8 +207,8 @@ void qvz11::layoutReport() {
   gd.setMax(kGridRows);
   gd.setValue(kGridRows);
   gd.setLargeChange(kGridRows);
-  style::PlaceButton(dy1, 920, 450, QStringLiteral("打 印"));
-  style::PlaceButton(an5, 1040, 450, QStringLiteral("退 出"));
+  style::PlaceButton(dy1, 920, 456, QStringLiteral("打 印"));
+  style::PlaceButton(an5, 1040, 456, QStringLiteral("退 出"));
   dy1.setVisible(false);
 }
 

@@ -149,13 +149,21 @@ void qvz11::showTotals() {
 // The first page in the report's own form; scrolled pages blank exact zeros.
 void qvz11::firstPage(ZeroForm form) {
   zeroForm_ = form;
-  grid_.show();
+  showGrid();
   zeroForm_ = ZeroForm::BlankExact;
 }
 
 void qvz11::gd_Change() {
   zeroForm_ = ZeroForm::BlankExact;
+  showGrid();
+}
+
+// The rows on show; a code cell has its white backing only on a screen row
+// that holds a row, so that the column ends with the last row instead of
+// running on to the foot of the grid.
+void qvz11::showGrid() {
   grid_.show();
+  for (int i = 1; i <= kGridRows; ++i) wg(i).setTransparent(!grid_.isRow(grid_.rowOf(i)));
 }
 
 QString qvz11::cellText(int row, int column) const {
@@ -226,6 +234,7 @@ void qvz11::clearReport() {
   table_ = {};
   grid_.setRowCount(0);
   grid_.clearCells();
+  for (int i = 1; i <= kGridRows; ++i) wg(i).setTransparent(true);
   for (ui::Label* l : {&bb6, &bb10, &bb11, &bb12}) l->setCaption(QString());
 }
 

@@ -83,6 +83,22 @@ TEST_F(AssetWindow, ShortListsLeaveEmptyCellsThatOpenNothing) {
     EXPECT_EQ(w.wg(2).backColor(), ui::Colors::White);
 }
 
+// The code column's white backing ends with the last row: a short list
+// shows it under its rows only, a scrolled long list under every row, and
+// the page's exit leaves none.
+TEST_F(AssetWindow, TheCodeColumnsBackingEndsWithTheLastRow) {
+    addAssets(5);
+    qvz11& w = open(MenuAssetEdit);
+    for (int i = 1; i <= 18; ++i) EXPECT_EQ(w.wg(i).transparent(), i > 5) << "row " << i;
+    user::click(w.an5);
+    addAssets(20);
+    open(MenuAssetEdit);
+    user::scroll(w.gd, 25);
+    for (int i = 1; i <= 18; ++i) EXPECT_FALSE(w.wg(i).transparent()) << "row " << i;
+    user::click(w.an5);
+    for (int i = 1; i <= 18; ++i) EXPECT_TRUE(w.wg(i).transparent()) << "row " << i;
+}
+
 TEST_F(AssetWindow, TableListDeletesOnlyOnAClickOrEnter) {
     for (int n : {1, 2, 3}) AddTableEntry(t.s.files, t.s.st, Table::Departments, n, QStringLiteral("部门%1").arg(n));
     qvz11& w = open(MenuAssetDepartments);
