@@ -157,6 +157,7 @@ class CountedSyncs final : public store::FileLayer {
   int fsync(int fd) override { return timed([&] { return in.fsync(fd); }); }
   int fdatasync(int fd) override { return timed([&] { return in.fdatasync(fd); }); }
   int fstat(int fd, struct stat* s) override { return in.fstat(fd, s); }
+  int fchmod(int fd, mode_t m) override { return in.fchmod(fd, m); }
   int stat(const char* p, struct stat* s) override { return in.stat(p, s); }
   int unlink(const char* p) override { return in.unlink(p); }
   int rename(const char* a, const char* b) override { return in.rename(a, b); }

@@ -22,7 +22,7 @@ class FaultyFileLayer final : public FileLayer {
  public:
   enum class Mode { Off, FailOnce, FailFromThenOn, Crash };
   // Kinds of calls; Sync covers fsync and fdatasync.
-  enum class Call { Any, Open, Close, Read, Write, Sync, Stat, Delete, Rename, Folder };
+  enum class Call { Any, Open, Close, Read, Write, Sync, Stat, Permissions, Delete, Rename, Folder };
 
   explicit FaultyFileLayer(FileLayer& inner = SystemFiles()) : inner_(inner) {}
 
@@ -63,6 +63,10 @@ class FaultyFileLayer final : public FileLayer {
   int fstat(int fd, struct stat* st) override {
     if (fault(Call::Stat)) return -1;
     return inner_.fstat(fd, st);
+  }
+  int fchmod(int fd, mode_t mode) override {
+    if (fault(Call::Permissions)) return -1;
+    return inner_.fchmod(fd, mode);
   }
   int stat(const char* path, struct stat* st) override {
     if (fault(Call::Stat)) return -1;

@@ -26,6 +26,7 @@ ssize_t SystemFileLayer::pwrite(int fd, const void* buf, size_t n, off_t offset)
 int SystemFileLayer::fsync(int fd) { return ::fsync(fd); }
 int SystemFileLayer::fdatasync(int fd) { return ::fdatasync(fd); }
 int SystemFileLayer::fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
+int SystemFileLayer::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int SystemFileLayer::stat(const char* path, struct stat* st) { return ::stat(path, st); }
 int SystemFileLayer::unlink(const char* path) { return ::unlink(path); }
 int SystemFileLayer::rename(const char* from, const char* to) { return ::rename(from, to); }

@@ -14,6 +14,12 @@
 
 namespace vz::store {
 
+// The books hold every employee's pay and the passwords in plain text: what
+// the program creates is for its owner alone, whatever the umask (which can
+// only take bits away). A folder or file that exists already keeps its mode.
+inline constexpr mode_t kPrivateFileMode = 0600;
+inline constexpr mode_t kPrivateFolderMode = 0700;
+
 class FileLayer {
  public:
   virtual ~FileLayer() = default;
@@ -26,6 +32,7 @@ class FileLayer {
   // The file's data and the metadata needed to read it back (its size).
   virtual int fdatasync(int fd) = 0;
   virtual int fstat(int fd, struct stat* st) = 0;
+  virtual int fchmod(int fd, mode_t mode) = 0;
   virtual int stat(const char* path, struct stat* st) = 0;
   virtual int unlink(const char* path) = 0;
   virtual int rename(const char* from, const char* to) = 0;
@@ -45,6 +52,7 @@ class SystemFileLayer final : public FileLayer {
   int fsync(int fd) override;
   int fdatasync(int fd) override;
   int fstat(int fd, struct stat* st) override;
+  int fchmod(int fd, mode_t mode) override;
   int stat(const char* path, struct stat* st) override;
   int unlink(const char* path) override;
   int rename(const char* from, const char* to) override;

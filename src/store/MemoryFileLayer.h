@@ -59,15 +59,16 @@ class MemoryFileLayer final : public FileLayer {
     std::vector<char>* f = file(fd);
     if (!f) return fail(EBADF);
     *st = {};
-    st->st_mode = S_IFREG | 0644;
+    st->st_mode = S_IFREG | kPrivateFileMode;
     st->st_size = static_cast<off_t>(f->size());
     return 0;
   }
+  int fchmod(int fd, mode_t) override { return file(fd) ? 0 : fail(EBADF); }
   int stat(const char* path, struct stat* st) override {
     auto it = files_.find(path);
     if (it == files_.end()) return fail(ENOENT);
     *st = {};
-    st->st_mode = S_IFREG | 0644;
+    st->st_mode = S_IFREG | kPrivateFileMode;
     st->st_size = static_cast<off_t>(it->second.size());
     return 0;
   }

@@ -130,7 +130,7 @@ void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, b
     if (truncate) {
       // Emptying a file that another number holds: through the file itself.
       flush(*shared);
-      int fd = layer_.open(Native(path).constData(), O_RDWR | O_TRUNC | O_CLOEXEC, 0644);
+      int fd = layer_.open(Native(path).constData(), O_RDWR | O_TRUNC | O_CLOEXEC, kPrivateFileMode);
       if (fd < 0) throw StoreError("open", path, errno);
       if (layer_.close(fd) != 0) throw StoreError("close", path, errno);
       shared->data.clear();
@@ -143,7 +143,7 @@ void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, b
 
   QByteArray native = Native(path);
   int flags = O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0);
-  int fd = layer_.open(native.constData(), flags, 0644);
+  int fd = layer_.open(native.constData(), flags, kPrivateFileMode);
   if (fd < 0 && errno == EISDIR) throw StoreError("damaged", path, 0, FolderInPlaceOfFile());
   if (fd < 0) throw StoreError("open", path, errno);
 
@@ -154,6 +154,7 @@ void RecordFiles::openWith(FileNo file, const QString& path, int recordLength, b
     layer_.close(fd);
     throw StoreError("read", path, err);
   }
+  f->permissions = st.st_mode & 07777;
   f->data.resize(static_cast<size_t>(st.st_size));
   size_t got = 0;
   while (got < f->data.size()) {
@@ -189,6 +190,10 @@ QString RecordFiles::path(FileNo file) const {
 
 int RecordFiles::recordLength(FileNo file) const {
   return isOpen(file) ? files_[file]->recordLength : 0;
+}
+
+mode_t RecordFiles::permissions(FileNo file) const {
+  return checked(file, "read").permissions;
 }
 
 int RecordFiles::recordCount(FileNo file) const {
@@ -490,7 +495,7 @@ void RecordFiles::renameFile(const QString& from, const QString& to) {
 }
 
 void RecordFiles::createFolder(const QString& path) {
-  if (layer_.mkdir(Native(path).constData(), 0755) == 0) return;
+  if (layer_.mkdir(Native(path).constData(), kPrivateFolderMode) == 0) return;
   int err = errno;
   if (err == EEXIST && folderExists(path)) return;
   throw StoreError("create folder", path, err);
@@ -559,14 +564,30 @@ void WriteBatch::commit() {
 
 namespace {
 
-// Writes `bytes` as the whole file `tempPath` (emptied first: never appended
-// to a leftover), syncs and closes it. On failure the temporary is removed
-// where possible and StoreError thrown.
-void WriteDurably(FileLayer& layer, const QString& tempPath, std::span<const char> bytes) {
+// Writes `bytes` as the whole file `tempPath`, syncs and closes it. The
+// temporary is always a new file (one an earlier run left is removed first,
+// never appended to nor left with its own mode) with the permission bits
+// `permissions`: those of the file it is to replace, so that a replacement
+// changes no mode. On failure the temporary is removed where possible and
+// StoreError thrown.
+void WriteDurably(FileLayer& layer, const QString& tempPath, std::span<const char> bytes,
+                  mode_t permissions) {
   const QByteArray nativeTemp = QFile::encodeName(tempPath);
   auto discardTemp = [&] { layer.unlink(nativeTemp.constData()); };
-  int fd = layer.open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+  int fd = layer.open(nativeTemp.constData(), kFlags, kPrivateFileMode);
+  if (fd < 0 && errno == EEXIST) {
+    if (layer.unlink(nativeTemp.constData()) != 0) throw StoreError("delete", tempPath, errno);
+    fd = layer.open(nativeTemp.constData(), kFlags, kPrivateFileMode);
+  }
   if (fd < 0) throw StoreError("open", tempPath, errno);
+  // A file the program made has its mode already; one the user set keeps his.
+  if (permissions != kPrivateFileMode && layer.fchmod(fd, permissions) != 0) {
+    int err = errno;
+    layer.close(fd);
+    discardTemp();
+    throw StoreError("open", tempPath, err, "cannot give it the file's permissions");
+  }
   if (int err = WriteFully(layer, fd, bytes.data(), bytes.size(), 0)) {
     layer.close(fd);
     discardTemp();
@@ -643,7 +664,7 @@ int RewriteImageThroughTemporary(RecordFiles& files, FileNo file, const QString&
   // Records still waiting in a batch go to the old file first, so nothing is
   // left to go into it once it has been replaced.
   files.flush(file);
-  WriteDurably(files.layer(), tempPath, image);
+  WriteDurably(files.layer(), tempPath, image, files.permissions(file));
   InstallOver(files, file, tempPath, true);
   return static_cast<int>(count) + 1;
 }
@@ -673,7 +694,7 @@ void StageFile(RecordFiles& files, FileNo file, std::span<const char> bytes) {
   FileLayer& layer = files.layer();
   // Written whole under a temporary name first: a staged file that exists
   // is complete and on disk.
-  WriteDurably(layer, temp, bytes);
+  WriteDurably(layer, temp, bytes, files.permissions(file));
   if (layer.rename(QFile::encodeName(temp).constData(), QFile::encodeName(staged).constData()) != 0) {
     int err = errno;
     layer.unlink(QFile::encodeName(temp).constData());

@@ -14,7 +14,9 @@
 //   files.write(FileAccounts, 5, a);
 //
 // Rules:
-// - open: a missing file is created empty; the number must not be open.
+// - open: a missing file is created empty, mode kPrivateFileMode (0600;
+//   FileLayer.h); the number must not be open. An existing file keeps its
+//   mode, also when it is replaced through a temporary.
 //   openEmpty: the same, but an existing file is emptied first (for next
 //   month's files and temporaries, never appended to what an earlier run left).
 // - read n beyond the end: the all-zero record (every number 0, every text
@@ -110,6 +112,9 @@ class RecordFiles {
   bool isOpen(FileNo file) const;
   QString path(FileNo file) const;       // "" when not open
   int recordLength(FileNo file) const;   // 0 when not open
+  // The permission bits the file had when it was opened; a replacement
+  // through a temporary gives the new file the same.
+  mode_t permissions(FileNo file) const;
   // Records the file holds (a short last record counts). The system takes its
   // list lengths from the counters; this is for checks and tests.
   int recordCount(FileNo file) const;
@@ -187,7 +192,7 @@ class RecordFiles {
   void deleteFile(const QString& path);
   void renameFile(const QString& from, const QString& to);
   bool folderExists(const QString& path);
-  void createFolder(const QString& path);
+  void createFolder(const QString& path);  // mode kPrivateFolderMode (0700)
   void deleteFolder(const QString& path);  // with every file in it
   // The names of a folder's entries (files and folders), sorted.
   std::vector<QString> folderEntries(const QString& path);
@@ -218,6 +223,7 @@ class RecordFiles {
     size_t dirtyBegin = 0, dirtyEnd = 0;  // changed span while batching
     bool unsynced = false;  // written (or emptied) since its last sync
     uint64_t version = 0;   // see version()
+    mode_t permissions = kPrivateFileMode;  // as it was opened
   };
 
   void openWith(FileNo file, const QString& path, int recordLength, bool truncate);
@@ -267,7 +273,8 @@ class WriteBatch {
 // gives a zero record), written unchanged as records 1, 2, 3 ...
 //
 // The replacement is atomic: the records are written to `tempPath` (a
-// temporary in the same folder, emptied first if an earlier run left one),
+// temporary in the same folder, made afresh if an earlier run left one, with
+// the permission bits of the file it replaces),
 // the temporary is synced and closed, renamed over the file, the folder is
 // synced and the file is opened again under its number. On any failure the
 // old file stays whole and open under its number, the temporary is removed

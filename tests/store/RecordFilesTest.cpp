@@ -384,6 +384,7 @@ class SyncLog final : public FileLayer {
   int fsync(int fd) override { note(fd); return SystemFiles().fsync(fd); }
   int fdatasync(int fd) override { note(fd); return SystemFiles().fdatasync(fd); }
   int fstat(int fd, struct stat* st) override { return SystemFiles().fstat(fd, st); }
+  int fchmod(int fd, mode_t m) override { return SystemFiles().fchmod(fd, m); }
   int stat(const char* p, struct stat* st) override { return SystemFiles().stat(p, st); }
   int unlink(const char* p) override { return SystemFiles().unlink(p); }
   int rename(const char* a, const char* b) override { return SystemFiles().rename(a, b); }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace vz::store;
 
 namespace {
@@ -78,6 +80,70 @@ TEST_F(RewriteTest, ReorderingKeepsEveryFieldOfEveryRecord) {
     EXPECT_EQ(after.mid(i * 129, 129), before.mid((11 - i) * 129, 129)) << i;
 }
 
+mode_t ModeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+void SetMode(const QString& path, mode_t mode) {
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+// What the store makes is its owner's alone whatever the umask; a file
+// replaced through a temporary keeps its mode, and so does a folder or file
+// the user set up.
+TEST_F(RewriteTest, ModesOfWhatTheStoreMakesAndReplaces) {
+  const mode_t oldMask = ::umask(0);
+  struct Case {
+    const char* what;
+    mode_t before;  // 0: the store makes the file
+    bool leftoverTemp;
+    bool staged;
+  } cases[] = {
+      {"a new file, rewritten", 0, false, false},
+      {"a new file, rewritten over a leftover temporary of mode 0644", 0, true, false},
+      {"a file set to 0640, rewritten", 0640, false, false},
+      {"a file of an older data set (0644), rewritten over a leftover temporary", 0644, true, false},
+      {"a new file, staged and installed", 0, false, true},
+      {"a file set to 0640, staged and installed", 0640, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(pz);
+    if (c.before != 0) {
+      Put(pz, QByteArray());
+      SetMode(pz, c.before);
+    }
+    if (c.leftoverTemp) {
+      Put(pzb, QByteArray(7, 'j'));
+      SetMode(pzb, 0644);
+    }
+    RecordFiles files;
+    WriteVouchers(files);
+    const mode_t made = c.before != 0 ? c.before : kPrivateFileMode;
+    EXPECT_EQ(ModeOf(pz), made);
+    if (c.staged) {
+      StageFile(files, FileVouchers, std::span<const char>(files.image(FileVouchers).data(), 8 * 129));
+      EXPECT_EQ(ModeOf(StagedPath(pz)), made);
+      InstallStagedFile(files, FileVouchers);
+    } else {
+      RewriteThroughTemporary(files, FileVouchers, pzb, LiveLines(files, 12));
+    }
+    EXPECT_EQ(Bytes(pz).size(), 8 * 129);
+    EXPECT_EQ(ModeOf(pz), made);
+    EXPECT_EQ(files.permissions(FileVouchers), made);
+  }
+
+  // Folders: a new one 0700, one that exists keeps its mode.
+  RecordFiles files;
+  files.createFolder(QStringLiteral("new"));
+  EXPECT_EQ(ModeOf(QStringLiteral("new")), kPrivateFolderMode);
+  ASSERT_TRUE(QDir().mkdir(QStringLiteral("set")));
+  SetMode(QStringLiteral("set"), 0755);
+  files.createFolder(QStringLiteral("set"));
+  EXPECT_EQ(ModeOf(QStringLiteral("set")), 0755u);
+  ::umask(oldMask);
+}
+
 enum class Outcome { Success, Failed, Crashed };
 
 class RewriteFaults : public RewriteTest,
@@ -97,74 +163,80 @@ TEST_P(RewriteFaults, EveryFailingCallLeavesAWholeFileAndIsReported) {
   }
   ASSERT_NE(oldBytes, newBytes);
 
-  int n = 1;
-  for (;; ++n) {
-    SCOPED_TRACE(::testing::Message() << "fault at call " << n);
-    {
-      RecordFiles setup;
-      WriteVouchers(setup);
-    }
-    ASSERT_EQ(Bytes(pz), oldBytes);
-
-    FaultyFileLayer faulty;
-    bool fired = false;
-    Outcome outcome = Outcome::Success;
-    {
-      RecordFiles files(faulty);
-      files.open<VoucherLine>(FileVouchers, pz);
-      std::vector<int> live = LiveLines(files, 12);
-      faulty.arm(n, mode, ENOSPC);
-      try {
-        int counter = RewriteThroughTemporary(files, FileVouchers, pzb, live);
-        EXPECT_EQ(counter, 9);
-      } catch (const StoreError& e) {
-        outcome = Outcome::Failed;
-        EXPECT_FALSE(e.path.isEmpty());
-        EXPECT_FALSE(e.operation.isEmpty());
-      } catch (const SimulatedCrash&) {
-        outcome = Outcome::Crashed;
+  // A file of the program's own mode, and one the user set (whose mode the
+  // temporary is given first: one more call that may fail).
+  for (const mode_t perms : {kPrivateFileMode, mode_t{0640}}) {
+    int n = 1;
+    for (;; ++n) {
+      SCOPED_TRACE(::testing::Message() << "mode " << std::oct << perms << std::dec << ", fault at call " << n);
+      {
+        RecordFiles setup;
+        WriteVouchers(setup);
       }
-      fired = faulty.fired();
-      faulty.disarm();
+      SetMode(pz, perms);
+      ASSERT_EQ(Bytes(pz), oldBytes);
 
-      QByteArray disk = Bytes(pz);
-      // Never half a file: the old one or the new one, whole.
-      EXPECT_TRUE(disk == oldBytes || disk == newBytes) << "file of " << disk.size() << " bytes";
-      if (outcome == Outcome::Success) {
-        // Success only when no call failed.
-        EXPECT_FALSE(fired);
-        EXPECT_EQ(disk, newBytes);
+      FaultyFileLayer faulty;
+      bool fired = false;
+      Outcome outcome = Outcome::Success;
+      {
+        RecordFiles files(faulty);
+        files.open<VoucherLine>(FileVouchers, pz);
+        std::vector<int> live = LiveLines(files, 12);
+        faulty.arm(n, mode, ENOSPC);
+        try {
+          int counter = RewriteThroughTemporary(files, FileVouchers, pzb, live);
+          EXPECT_EQ(counter, 9);
+        } catch (const StoreError& e) {
+          outcome = Outcome::Failed;
+          EXPECT_FALSE(e.path.isEmpty());
+          EXPECT_FALSE(e.operation.isEmpty());
+        } catch (const SimulatedCrash&) {
+          outcome = Outcome::Crashed;
+        }
+        fired = faulty.fired();
+        faulty.disarm();
+
+        QByteArray disk = Bytes(pz);
+        // Never half a file: the old one or the new one, whole.
+        EXPECT_TRUE(disk == oldBytes || disk == newBytes) << "file of " << disk.size() << " bytes";
+        if (outcome == Outcome::Success) {
+          // Success only when no call failed.
+          EXPECT_FALSE(fired);
+          EXPECT_EQ(disk, newBytes);
+          EXPECT_FALSE(files.fileExists(pzb));
+        } else {
+          EXPECT_TRUE(fired);
+        }
+        // While the number is open, its records are those of the file on disk.
+        if (files.isOpen(FileVouchers)) {
+          QByteArray mem(files.image(FileVouchers).data(),
+                         static_cast<qsizetype>(files.image(FileVouchers).size()));
+          EXPECT_EQ(mem, disk);
+        }
+        // A failure that happened before the rename left the old file open.
+        if (outcome == Outcome::Failed && disk == oldBytes) {
+          EXPECT_TRUE(files.isOpen(FileVouchers));
+        }
+      }
+      // The next run (after a restart) succeeds whatever was left behind.
+      {
+        RecordFiles files;
+        files.open<VoucherLine>(FileVouchers, pz);
+        int count = files.recordCount(FileVouchers);
+        RewriteThroughTemporary(files, FileVouchers, pzb, LiveLines(files, count));
+        EXPECT_EQ(Bytes(pz), newBytes);
+        EXPECT_EQ(ModeOf(pz), perms);
         EXPECT_FALSE(files.fileExists(pzb));
-      } else {
-        EXPECT_TRUE(fired);
+        files.close(FileVouchers);
+        files.deleteFile(pz);
       }
-      // While the number is open, its records are those of the file on disk.
-      if (files.isOpen(FileVouchers)) {
-        QByteArray mem(files.image(FileVouchers).data(),
-                       static_cast<qsizetype>(files.image(FileVouchers).size()));
-        EXPECT_EQ(mem, disk);
-      }
-      // A failure that happened before the rename left the old file open.
-      if (outcome == Outcome::Failed && disk == oldBytes) {
-        EXPECT_TRUE(files.isOpen(FileVouchers));
-      }
+      if (!fired) break;
     }
-    // The next run (after a restart) succeeds whatever was left behind.
-    {
-      RecordFiles files;
-      files.open<VoucherLine>(FileVouchers, pz);
-      int count = files.recordCount(FileVouchers);
-      RewriteThroughTemporary(files, FileVouchers, pzb, LiveLines(files, count));
-      EXPECT_EQ(Bytes(pz), newBytes);
-      EXPECT_FALSE(files.fileExists(pzb));
-      files.close(FileVouchers);
-      files.deleteFile(pz);
-    }
-    if (!fired) break;
+    // Open, write, sync, close, rename, close the old file, open, sync and
+    // close the folder, reopen: every one of them was made to fail.
+    EXPECT_GE(n, perms == kPrivateFileMode ? 10 : 11);
   }
-  // Open, write, sync, close, rename, close the old file, open, sync and
-  // close the folder, reopen: every one of them was made to fail.
-  EXPECT_GE(n, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, RewriteFaults,

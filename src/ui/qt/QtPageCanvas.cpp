@@ -663,8 +663,14 @@ QString QtPageCanvas::Impl::writePdf()
         return {};
     }
 
+    // The saved pay slips and books are the owner's alone: a folder made here
+    // is 0700 and each file 0600 (the umask can only take bits away); a
+    // folder that exists keeps its mode.
     const QString folder = QDir(out.pdfFolder).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    const QString above = QFileInfo(folder).absolutePath();
+    if (!QFileInfo(folder).isDir() &&
+        !(QDir().mkpath(above) && QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) &&
+        !QFileInfo(folder).isDir()) {
         fail(QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(folder)));
         return {};
     }
@@ -676,7 +682,7 @@ QString QtPageCanvas::Impl::writePdf()
 
     const QString part = path + QStringLiteral(".part");
     QFile file(part);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner);
     ok = ok && file.write(bytes) == bytes.size();
     ok = ok && file.flush();
     file.close();

@@ -15,6 +15,8 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 #include <stdexcept>
 
 using namespace vz::common;
@@ -258,6 +260,38 @@ TEST_F(QtPageCanvasTest, TwoPageReportAsPdfMatchesTheRecording)
          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
          outcome.pdfPath, png});
     EXPECT_TRUE(QFileInfo::exists(png + QStringLiteral(".png")));
+}
+
+// Saved pay slips are their owner's alone: the print folder the program
+// makes is 0700 and each PDF 0600 under the common umask 022; a folder the
+// user made keeps its mode.
+TEST_F(QtPageCanvasTest, SavedPrintoutsAreTheOwnersAlone)
+{
+    const mode_t oldMask = ::umask(022);
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t{0};
+    };
+    const QString base = OutFolder(QStringLiteral("private"));
+    for (const bool made : {true, false}) {
+        SCOPED_TRACE(made ? "folder made by the program" : "folder set up by the user");
+        const QString folder = base + (made ? U(u"/打印输出") : U(u"/set"));
+        if (!made) {
+            ASSERT_TRUE(QDir().mkdir(folder));
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        }
+        QtPrintTarget target({}, {.usePrinter = false, .pdfFolder = folder});
+        {
+            auto canvas = target.startJob(U(u"工资条"));
+            canvas->printLine(U(u"张三 基本工资 1200.00"));
+            canvas->endDocument();
+        }
+        ASSERT_EQ(target.outcomes().size(), 1u);
+        ASSERT_FALSE(target.outcomes()[0].failed);
+        EXPECT_EQ(modeOf(folder), made ? 0700u : 0755u);
+        EXPECT_EQ(modeOf(target.outcomes()[0].pdfPath), 0600u);
+    }
+    ::umask(oldMask);
 }
 
 TEST_F(QtPageCanvasTest, NothingPrintedNoFileNoNotice)
