@@ -1,5 +1,6 @@
 #include "store/Gbk.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -177,6 +178,30 @@ static void DecodeInto(const unsigned char* in, int n, bool ascii, bool ownBuffe
     ++i;
   }
   out.resize(w);
+}
+
+bool IsGbkText(const char* bytes, int width) {
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes);
+  const int n = static_cast<int>(std::find(in, in + width, 0) - in);
+  const Tables& t = T();
+  for (int i = 0; i < n;) {
+    const unsigned b = in[i];
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    // The same choice as DecodeInto: a pair first, else the single byte.
+    if (b >= kLeadFirst && b <= kLeadLast && i + 1 < n) {
+      const unsigned tr = in[i + 1];
+      if (tr >= kTrailFirst && tr <= kTrailLast && t.decode[(b - kLeadFirst) * kTrailCount + (tr - kTrailFirst)] != 0) {
+        i += 2;
+        continue;
+      }
+    }
+    if (t.single[b] == 0) return false;
+    ++i;
+  }
+  return true;
 }
 
 QString DecodeGbk(const char* bytes, int n) {

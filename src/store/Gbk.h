@@ -39,6 +39,11 @@ QString DecodeGbkField(const char* in, int width);
 // The same into `out`, reusing its buffer (no allocation when it has room).
 void DecodeGbkField(const char* in, int width, QString& out);
 
+// Whether the field reads as text: every byte up to its first zero byte is
+// part of a GBK character, as DecodeGbkField judges them (nothing of it
+// would read as U+FFFD).
+bool IsGbkText(const char* in, int width);
+
 // Writes to `out` exactly the `width` bytes that EncodeGbkField writes for
 // the text DecodeGbkField reads from `in`, without making the text: a field
 // read and written back unchanged, byte for byte as a decode and an encode

@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "ledger/vouchers/Posting.h"
 #include "store/FileImage.h"
+#include "store/Gbk.h"
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 #include "store/SharedState.h"
@@ -57,6 +58,10 @@ void CheckVoucherFileSize(const QString& path, long long size, int lineCount) {
 }
 
 void CheckLiveVoucherLine(const QString& path, const char* r, int line) {
+  if (!store::IsGbkText(r + kCodeAt, 8))
+    Damaged(path, QStringLiteral("第 %1 条分录的科目代码（字节 %2）不是可读的文字")
+                      .arg(line)
+                      .arg(QString::fromLatin1(QByteArray(r + kCodeAt, 8).toHex(' ').toUpper())));
   for (const auto& [at, side] : {std::pair{kDebitAt, "借方"}, std::pair{kCreditAt, "贷方"}}) {
     const double x = store::FieldAt<double>(r, at);
     if (!PlainAmount(x))

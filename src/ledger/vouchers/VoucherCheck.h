@@ -12,7 +12,10 @@
 //   counted, is damage, never an empty month);
 // - every live line among records 1 .. lineCount (one whose account code is
 //   not blank: blanked lines and zero records belong to no voucher) holds
-//   what the voucher screen can have saved: a debit and a credit that are
+//   what the voucher screen can have saved: an account code that reads as
+//   text (bytes that are no GBK character would match no account and the
+//   line's amounts would drop out of the books unseen; a code that is text
+//   but names no leaf still adds nothing), a debit and a credit that are
 //   finite and within the amount boxes' range (|x| <= kLargestReadNumber),
 //   a day 1 .. 31 (the day box takes 31 in every month) and a voucher month
 //   0 .. 12 (0 stands for the file's own month).
@@ -26,6 +29,7 @@
 // Linear in the lines; reads only, creates and writes nothing.
 
 #include "common/Numbers.h"
+#include "store/Gbk.h"
 #include "store/RecordCodec.h"
 
 #include <QString>
@@ -57,6 +61,9 @@ inline bool LiveVoucherLineWhole(const char* record) {
   const auto debit = store::FieldAt<double>(record, 70);
   const auto credit = store::FieldAt<double>(record, 78);
   const auto month = store::FieldAt<int16_t>(record, 127);
+  // A code of plain ASCII bytes is text; any other is judged byte by byte.
+  const auto code = store::FieldAt<uint64_t>(record, 40);
+  if ((code & 0x8080808080808080ull) != 0 && !store::IsGbkText(record + 40, 8)) return false;
   // NaN fails both comparisons; an infinity fails the bound.
   return std::fabs(debit) <= common::kLargestReadNumber && std::fabs(credit) <= common::kLargestReadNumber &&
          static_cast<uint16_t>(day - 1) <= 30 && static_cast<uint16_t>(month) <= 12;

@@ -7,6 +7,7 @@
 #include "shell/ShellFixture.h"
 #include "store/StoreError.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -61,6 +62,12 @@ const Damage kDamages[] = {
     {"day 0", "第 4 条", [](const QString& p) { Poke(p, 4, 0, int16_t{0}); }},
     {"day 32", "第 2 条", [](const QString& p) { Poke(p, 2, 0, int16_t{32}); }},
     {"month 13", "第 3 条", [](const QString& p) { Poke(p, 3, 127, int16_t{13}); }},
+    // Account codes that are no text: no account could match them, and the
+    // line's amounts would drop out of the books unseen.
+    {"FF FF FF FF over an account code", "第 1 条", [](const QString& p) { Poke(p, 1, 40, ~uint32_t{0}); }},
+    {"a lead byte followed by a blank in an account code", "第 2 条",
+     [](const QString& p) { Poke(p, 2, 40, std::array<char, 2>{'\xB0', ' '}); }},
+    {"a lead byte alone at an account code's end", "第 4 条", [](const QString& p) { Poke(p, 4, 47, '\x81'); }},
 };
 
 std::vector<VoucherLine> MarchLines() {
@@ -167,11 +174,15 @@ TEST_F(DamagedVoucherFileTest, APastMonthPickedInTheListStopsTheProgram) {
   }
 }
 
-// The same March whole: picked, posted and shown, with nothing to stop.
+// The same March whole: picked, posted and shown, with nothing to stop. A
+// code that is text but names no account (here "现金") adds nothing.
 TEST_F(DamagedVoucherFileTest, AWholePastMonthOpens) {
   std::vector<VoucherLine> lines = MarchLines();
   lines[1].day = 31;  // the day box takes 31 in every month
   lines[2].voucherMonth = 2;
+  lines.push_back(Line(3, "", 70, 0));
+  lines.back().accountCode = QStringLiteral("现金");
+  LinkLines(lines, 3);
   WritePastMarch(lines);
   start();
   run->pick("cd46");
