@@ -19,6 +19,10 @@
 // A file system that cannot lock (some network mounts: ENOLCK, EOPNOTSUPP,
 // ...) gives NotLockable. A folder that can be neither made nor opened
 // throws StoreError, as any data file would.
+//
+// Its calls go to the system directly, not through a FileLayer: the lock
+// belongs to the process and is taken once, by main, before any session
+// and its file layer exist.
 
 #include <QString>
 
