@@ -2,8 +2,9 @@
 // field the program writes holds its text blank-filled, never zero bytes,
 // in every live record of every book; a reserved text field that nothing
 // writes keeps its zero bytes. Each scenario script of tests/scenarios is
-// played in a fresh folder, as a user works through the windows, and the
-// folder it leaves is read file by file.
+// played in a fresh folder, as a user works through the windows, and so is
+// one data set with every book built from their steps; the folder each
+// leaves is read file by file.
 
 #include "ShellFixture.h"
 
@@ -197,20 +198,78 @@ void CheckDataFolder() {
   }
 }
 
+QStringList ScenarioLines(const char* name) {
+  QFile f(QStringLiteral(VZ_SOURCE_DIR "/tests/scenarios/") + QString::fromUtf8(name));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+  return QString::fromUtf8(f.readAll()).split(u'\n');
+}
+
+// Plays a script in the current folder; false (with a failure) unless every
+// line ran and every expect held.
+bool Play(const QString& script) {
+  QString transcript;
+  Host host;
+  QTextStream out(&transcript);
+  ui::ScriptPlayer player(host, out);
+  const int status = player.play(script);
+  EXPECT_EQ(status, 0) << transcript.toStdString();
+  return status == 0;
+}
+
 class WrittenTextFieldsTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WrittenTextFieldsTest, EveryWrittenTextFieldIsBlankFilledAndReservedOnesStayZero) {
   WorkFolder folder;
-  QFile f(QStringLiteral(VZ_SOURCE_DIR "/tests/scenarios/") + QString::fromStdString(GetParam()));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  QString transcript;
-  {
-    Host host;
-    QTextStream out(&transcript);
-    ui::ScriptPlayer player(host, out);
-    ASSERT_EQ(player.play(QString::fromUtf8(f.readAll())), 0) << transcript.toStdString();
-  }
+  ASSERT_TRUE(Play(ScenarioLines(GetParam().c_str()).join(u'\n')));
   if (!QDir(DataFolder()).exists()) return;  // a data set never started is removed
+  CheckDataFolder();
+}
+
+// One data set that holds every book: the scenarios' steps one after the
+// other in one folder (each after the first from the point where its data
+// set has been started; their expectations, which count on a folder of their
+// own, left out): vouchers, the fixed assets carried into April, stock items
+// and documents, a payroll month carried forward, both statements saved,
+// voucher categories and summaries, a unit, and the ledger closed twice.
+TEST(WrittenTextFields, OneDataSetWithEveryBook) {
+  struct Part {
+    const char* script;
+    const char* from;  // the first line kept begins with this; none: from the top
+    const char* to;    // the first line left out begins with this; none: to the end
+  };
+  const Part parts[] = {
+      {"vouchers.vzs", nullptr, nullptr},
+      {"fixed_assets.vzs", "menu 初始设置/起用年月", nullptr},
+      {"inventory-documents.vzs", "menu 初始设置/起用年月", nullptr},
+      {"payroll.vzs", "menu 初始设置/起用年月", nullptr},
+      {"balance_sheet.vzs", "menu 初始设置/起用年月", nullptr},
+      {"income_statement.vzs", "menu 初始设置/起用年月", nullptr},
+      {"voucher_lists.vzs", "menu 初始设置/起用年月", nullptr},
+      {"chart.vzs", "# ---- a receivable/payable unit", "restart"},
+      {"month_end.vzs", "# The audit/closing password", nullptr},
+  };
+  QStringList script;
+  for (const Part& p : parts) {
+    const QStringList lines = ScenarioLines(p.script);
+    qsizetype k = 0;
+    if (p.from) {
+      while (k < lines.size() && !lines[k].startsWith(QString::fromUtf8(p.from))) ++k;
+      ASSERT_LT(k, lines.size()) << p.script;
+      if (lines[k].startsWith(QLatin1String("menu"))) ++k;  // the start itself stays out
+    }
+    for (; k < lines.size(); ++k) {
+      if (p.to && lines[k].startsWith(QString::fromUtf8(p.to))) break;
+      if (!lines[k].startsWith(QLatin1String("expect")) && !lines[k].startsWith(QLatin1String("show")) &&
+          !lines[k].startsWith(QLatin1String("print-log")))
+        script << lines[k];
+    }
+  }
+  WorkFolder folder;
+  ASSERT_TRUE(Play(script.join(u'\n')));
+  for (const char* stem : {StemAccounts, StemVouchers, StemStatementRows, StemManagement, StemAssets,
+                           StemInventoryItems, StemInventoryDocuments, StemInventoryGroups, StemPayroll})
+    EXPECT_TRUE(Exists(MonthFilePath(stem, 2010, 3))) << stem;
+  EXPECT_TRUE(Exists(MonthFilePath(StemManagement, 2010, 5)));
   CheckDataFolder();
 }
 
