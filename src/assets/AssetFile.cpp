@@ -180,10 +180,10 @@ void WriteTableAt(RecordFiles& files, Table table, int first, const std::vector<
         AssetRecord rec = store::DecodeRecord<AssetRecord>(raw);
         if (table == Table::Categories) {
             rec.categoryEntryNumber = static_cast<int16_t>(entries[static_cast<size_t>(i)].number);
-            rec.categoryEntryName = entries[static_cast<size_t>(i)].name;
+            rec.categoryEntryName = store::TextToWrite(entries[static_cast<size_t>(i)].name);
         } else {
             rec.departmentEntryNumber = static_cast<int16_t>(entries[static_cast<size_t>(i)].number);
-            rec.departmentEntryName = entries[static_cast<size_t>(i)].name;
+            rec.departmentEntryName = store::TextToWrite(entries[static_cast<size_t>(i)].name);
         }
         Raw encoded;
         store::EncodeRecord(rec, encoded.data());

@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "store/Gbk.h"
 #include "store/Records.h"
+#include "store/TextToWrite.h"
 
 #include <algorithm>
 
@@ -152,10 +153,10 @@ void GroupFile::save(GroupKind kind, const std::vector<GroupEntry>& list) {
     if (i <= n) {
       const GroupEntry& e = list[static_cast<size_t>(i) - 1];
       r.*c.number = static_cast<int16_t>(e.number);
-      r.*c.name = e.name;
+      r.*c.name = store::TextToWrite(e.name);
       if (categories) {
-        r.categoryFirstCode = e.firstCode;
-        r.categoryLastCode = e.lastCode;
+        r.categoryFirstCode = store::TextToWrite(e.firstCode);
+        r.categoryLastCode = store::TextToWrite(e.lastCode);
       } else {
         for (int k = 0; k < 4; ++k) r.*c.amounts[k] = e.*kEntryAmounts[k];
       }

@@ -25,6 +25,13 @@ QString ItemCodeField(const QString& typed) {
   return bytes < kItemCodeBytes ? QString(kItemCodeBytes - bytes, u' ') + code : code;
 }
 
+void SetItemTexts(InventoryItemRecord& rec, const QString& name, const QString& spec,
+                  const QString& unit) {
+  rec.itemName = TextToWrite(name);
+  rec.specification = TextToWrite(spec);
+  rec.unit = TextToWrite(unit);
+}
+
 namespace {
 
 // A stored code as the comparison sees it: exactly 8 blank-filled bytes.
@@ -99,9 +106,7 @@ int StockBook::addItem(const ItemFields& f) {
   // flag never written (zero bytes) is stored as a blank.
   rec.initialStockFlag = TextToWrite(rec.initialStockFlag);
   rec.itemCode = ItemCodeField(f.code);
-  rec.itemName = f.name;
-  rec.specification = f.spec;
-  rec.unit = f.unit;
+  SetItemTexts(rec, f.name, f.spec, f.unit);
   rec.plannedPrice = f.plannedPrice;
   ZeroFigures(rec);
   rec.sortPosition = static_cast<int16_t>(recNo);

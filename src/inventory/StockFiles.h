@@ -57,6 +57,10 @@ QString FitItemCode(const QString& typed);
 QString ItemCodeField(const QString& typed);
 // Ordinal comparison of two codes in their stored form.
 bool CodeLess(const QString& a, const QString& b);
+// Sets an item's name, specification and unit as the catalogue writes them:
+// blank-filled also when empty.
+void SetItemTexts(store::InventoryItemRecord& rec, const QString& name, const QString& spec,
+                  const QString& unit);
 
 // The descriptive fields of a catalogue item.
 struct ItemFields {

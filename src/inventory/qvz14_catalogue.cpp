@@ -220,9 +220,7 @@ void qvz14::an1_Click() {
     }
     rec.itemCode = ItemCodeField(typed);
   }
-  rec.itemName = itemEntryName_;
-  rec.specification = itemEntrySpec_;
-  rec.unit = itemEntryUnit_;
+  SetItemTexts(rec, itemEntryName_, itemEntrySpec_, itemEntryUnit_);
   rec.plannedPrice = itemEntryPrice_;
   book_.putItem(row.record, rec);
   const auto stored = book_.item(row.record);

@@ -488,11 +488,11 @@ std::vector<InventoryDocumentLine> qvz14::linesToStore() const {
     rec.documentKind = static_cast<int16_t>(docKind_);
     rec.documentMonth = static_cast<int16_t>(docMonth_);
     rec.documentDay = static_cast<int16_t>(docDay_);
-    rec.documentNumber = docNumber_;
+    rec.documentNumber = store::TextToWrite(docNumber_);
     rec.handler = store::TextToWrite(docHandler_);
     rec.departmentNumber = static_cast<int16_t>(docDepartment_);
     rec.remark = store::TextToWrite(docRemark_);
-    rec.itemCode = l.code;
+    rec.itemCode = store::TextToWrite(l.code);
     rec.quantity = l.quantity;
     rec.vatOrDifference = l.vat;
     rec.unitPrice = l.price;

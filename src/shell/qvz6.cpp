@@ -6,6 +6,7 @@
 #include "shell/PlaceholderWindow.h"
 #include "store/MenuCodes.h"
 #include "store/Records.h"
+#include "store/TextToWrite.h"
 #include "ui/StyledParts.h"
 #include "ui/WindowKit.h"
 
@@ -245,10 +246,10 @@ void qvz6::writeBack() {
   for (int k = 0; k < count; ++k) {
     auto& rec = recs[static_cast<size_t>(k)];
     if (categories) {
-      rec.categoryName = entries_[static_cast<size_t>(k)];
+      rec.categoryName = store::TextToWrite(entries_[static_cast<size_t>(k)]);
       rec.categoryLastNumber = static_cast<int16_t>(lastNumbers_[static_cast<size_t>(k)]);
     } else {
-      rec.companyOrSummary = entries_[static_cast<size_t>(k)];
+      rec.companyOrSummary = store::TextToWrite(entries_[static_cast<size_t>(k)]);
     }
   }
   recs[0].listNextEntry = static_cast<int16_t>(first + count);

@@ -305,4 +305,40 @@ TEST(CataloguePrint, OnThePaper) {
   EXPECT_TRUE(vz::test::OnThePaper(canvas.lines()));
 }
 
+// An item added and one changed with empty boxes: the name, specification,
+// unit and initial-stock flag are stored as blanks; the month's totals
+// record after the items, whose texts nothing writes, keeps its zero bytes.
+TEST_F(CataloguePanel, EmptyTextsOfAnItemAreStoredBlankFilled) {
+  open(MenuInventoryCatalogue);
+  addItem(QStringLiteral("A1"), QString(), QString(), QString());
+  addItem(QStringLiteral("B2"), QStringLiteral("砂"), QStringLiteral("粗"), QStringLiteral("方"));
+  user::click(w.mb(2));
+  user::click(w.Tx3);
+  typeInto(w.Tx3, QString());
+  user::click(w.Tx4);
+  typeInto(w.Tx4, QString());
+  t.dialogs.yes();
+  user::click(w.an1);
+  ASSERT_EQ(st.invItemNextRec, 3);
+
+  const auto record = [&](int n) {
+    QByteArray rec(InventoryItemRecord::kLength, '\0');
+    s.files.readRaw(FileInventoryItems, n, rec.data(), InventoryItemRecord::kLength);
+    return rec;
+  };
+  const auto blanks = [](int n) { return QByteArray(n, ' '); };
+  for (int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    const QByteArray rec = record(n);
+    EXPECT_EQ(rec.mid(28, 15), blanks(15));  // specification
+    EXPECT_EQ(rec.mid(43, 1), blanks(1));    // initial-stock flag
+    EXPECT_EQ(rec.mid(44, 4), blanks(4));    // unit
+  }
+  EXPECT_EQ(record(1).mid(0, 28), QByteArray("      A1") + QByteArray(2, '\0') + blanks(18));
+  EXPECT_EQ(record(2).mid(10, 18), QByteArray("\xc9\xb0") + blanks(16));
+  const QByteArray totals = record(3);
+  for (const auto& [at, width] : {std::pair{0, 8}, {10, 18}, {28, 15}, {43, 1}, {44, 4}})
+    EXPECT_EQ(totals.mid(at, width), QByteArray(width, '\0')) << at;
+}
+
 }  // namespace

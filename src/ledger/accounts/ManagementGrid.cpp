@@ -4,6 +4,7 @@
 
 #include "store/Gbk.h"
 #include "store/RecordFiles.h"
+#include "store/TextToWrite.h"
 
 namespace vz::ledger {
 
@@ -102,7 +103,11 @@ void ManagementGrid::finish() {
 }
 
 void ManagementGrid::write(store::RecordFiles& files) const {
-  using store::CutToByteWidth;
+  // Every text of the list is written back from the grid, blank-filled also
+  // when the cell is empty; the other list's fields of the records stay.
+  const auto cut = [](const QString& text, int width) {
+    return store::TextToWrite(store::CutToByteWidth(text, width));
+  };
   // The whole file is replaced in one step (its counters live in its own
   // record 1): a stop leaves the list as it was or as it is now.
   const int count = std::max({files.recordCount(store::FileManagement), size(), 1});
@@ -112,21 +117,21 @@ void ManagementGrid::write(store::RecordFiles& files) const {
     const ManagementRow& row = rows_[i];
     ManagementRecord& rec = recs[static_cast<size_t>(i)];
     if (kind_ == GridKind::Units) {
-      rec.unitCode = CutToByteWidth(row.code, 4);
-      rec.unitName = CutToByteWidth(row.name, 32);
+      rec.unitCode = cut(row.code, 4);
+      rec.unitName = cut(row.name, 32);
       rec.unitOpening = row.balance;
-      rec.unitAddress = CutToByteWidth(row.address, 30);
-      rec.unitBank = CutToByteWidth(row.bank, 28);
-      rec.unitBankAccount = CutToByteWidth(row.bankAccount, 18);
+      rec.unitAddress = cut(row.address, 30);
+      rec.unitBank = cut(row.bank, 28);
+      rec.unitBankAccount = cut(row.bankAccount, 18);
       rec.unitMonthDebit = row.monthDebit;
       rec.unitMonthCredit = row.monthCredit;
       rec.unitClosing = row.closing;
     } else {
-      rec.itemCode = CutToByteWidth(row.code, 4);
-      rec.itemName = CutToByteWidth(row.name, 16);
+      rec.itemCode = cut(row.code, 4);
+      rec.itemName = cut(row.name, 16);
       rec.itemPriorDebit = row.priorDebit;
       rec.itemPriorCredit = row.priorCredit;
-      rec.itemAccountCode = CutToByteWidth(row.accountCode, 18);
+      rec.itemAccountCode = cut(row.accountCode, 18);
     }
   }
   const auto next = static_cast<int16_t>(size() + 1);

@@ -5,6 +5,7 @@
 #include "store/RecordFiles.h"
 #include "store/Records.h"
 #include "store/SharedState.h"
+#include "store/TextToWrite.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,21 +52,24 @@ void WriteSpan(RecordFiles& files, const std::vector<int>& records, Change chang
 }  // namespace
 
 void FillVoucherLine(VoucherLine& rec, const VoucherHead& head, const VoucherLineData& line) {
+  using store::TextToWrite;
+  // Every text the save writes is blank-filled, also when it is empty (a
+  // line without a unit, a voucher without a cashier).
   rec.day = common::ToInteger16(head.day);
   rec.voucherMonth = common::ToInteger16(head.month);
-  rec.category = head.category;
+  rec.category = TextToWrite(head.category);
   rec.voucherNumber = common::ToInteger16(head.number);
-  rec.summary = line.summary;
-  rec.accountCode = line.accountCode;
-  rec.managementCode = line.mgmtCode;
-  rec.managementName = line.mgmtName;
-  rec.managementKind = line.mgmtKind;
+  rec.summary = TextToWrite(line.summary);
+  rec.accountCode = TextToWrite(line.accountCode);
+  rec.managementCode = TextToWrite(line.mgmtCode);
+  rec.managementName = TextToWrite(line.mgmtName);
+  rec.managementKind = TextToWrite(line.mgmtKind);
   rec.debit = line.debit;
   rec.credit = line.credit;
-  rec.cashier = head.cashier;
-  rec.supervisor = head.supervisor;
+  rec.cashier = TextToWrite(head.cashier);
+  rec.supervisor = TextToWrite(head.supervisor);
   rec.auditor = QStringLiteral(" ");
-  rec.preparer = head.preparer;
+  rec.preparer = TextToWrite(head.preparer);
   rec.attachmentCount = common::ToInteger16(head.attachments);
 }
 

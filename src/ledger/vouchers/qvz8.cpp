@@ -356,8 +356,9 @@ void qvz8::showViewRows() {
     ww5(r).setText(line.accountCode);
     ww8(r).setCaption(line.accountName);
     ww9(r).setCaption(line.managementName);
-    // The account's name centred on the row's boxes, or above its unit or item.
-    ww8(r).setHeight(line.managementName.isEmpty() ? ww4(r).height() - 4 : 18);
+    // The account's name centred on the row's boxes, or above its unit or item
+    // (a line without one holds blanks there, or zero bytes in older files).
+    ww8(r).setHeight(line.managementName.trimmed().isEmpty() ? ww4(r).height() - 4 : 18);
     ww6(r).setText(common::IsZeroCents(line.debit) ? QString() : common::AmountInWidth(line.debit, 13));
     ww7(r).setText(common::IsZeroCents(line.credit) ? QString()
                                                     : common::AmountInWidth(line.credit, 13));

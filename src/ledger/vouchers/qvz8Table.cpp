@@ -5,6 +5,7 @@
 #include "store/RecordFiles.h"
 #include "store/Gbk.h"
 #include "store/Records.h"
+#include "store/TextToWrite.h"
 
 #include <algorithm>
 #include <cstring>
@@ -185,7 +186,7 @@ void WriteAuditor(store::RecordFiles& files, const ShownVoucher& voucher, const 
   std::vector<store::VoucherLine> lines;
   for (int r = voucher.firstTaken; r <= voucher.lastTaken; ++r) {
     lines.push_back(files.read<store::VoucherLine>(store::FileVouchers, r));
-    lines.back().auditor = auditor;
+    lines.back().auditor = store::TextToWrite(auditor);
   }
   files.writeRange(store::FileVouchers, voucher.firstTaken, lines);
 }

@@ -7,6 +7,7 @@
 #include "store/MenuCodes.h"
 #include "store/RecordFiles.h"
 #include "store/SharedState.h"
+#include "store/TextToWrite.h"
 #include "ui/StyledParts.h"
 #include "ui/WindowKit.h"
 
@@ -379,7 +380,7 @@ void qvz10::saveName(ui::TextBox& box, int record) {
   auto m = s_.files.read<PayrollMonthRecord>(FilePayrollMonths, record);
   const QString name = box.text().trimmed();
   if (m.textValue.trimmed() == name) return;
-  m.textValue = name;
+  m.textValue = store::TextToWrite(name);
   s_.files.write(FilePayrollMonths, record, m);
 }
 

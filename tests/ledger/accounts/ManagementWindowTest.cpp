@@ -172,5 +172,32 @@ TEST_F(ManagementWindow, ItemsGridChecksTheManagementAccount) {
   EXPECT_FALSE(w.Li4.visible());
 }
 
+// A unit typed with its code and name only: the grid writes its address,
+// bank and bank account back as blanks; the unit part's spare text and the
+// item part of the record, which nothing wrote, keep their zero bytes.
+TEST_F(ManagementWindow, AUnitWithEmptyCellsIsStoredBlankFilled) {
+  open(store::MenuManagementUnits);
+  typeCell(w.we1(1), "7");
+  user::click(w.we2(1));
+  typeCell(w.we2(1), "个人");
+  user::click(w.we3(1));
+  user::click(w.an5);
+  ASSERT_EQ(hg(1).unitNextRecord, 2);
+
+  QByteArray rec(store::ManagementRecord::kLength, '\0');
+  files.readRaw(store::FileManagement, 1, rec.data(), store::ManagementRecord::kLength);
+  const auto blanks = [](int n) { return QByteArray(n, ' '); };
+  const auto zeros = [](int n) { return QByteArray(n, '\0'); };
+  EXPECT_EQ(rec.mid(0, 4), "7   ");
+  EXPECT_EQ(rec.mid(4, 32), QByteArray("\xb8\xf6\xc8\xcb") + blanks(28));
+  EXPECT_EQ(rec.mid(68, 30), blanks(30));   // address
+  EXPECT_EQ(rec.mid(98, 28), blanks(28));   // bank
+  EXPECT_EQ(rec.mid(126, 18), blanks(18));  // bank account
+  EXPECT_EQ(rec.mid(144, 8), zeros(8));     // the units' spare text
+  EXPECT_EQ(rec.mid(154, 4), zeros(4));     // no item in this record
+  EXPECT_EQ(rec.mid(158, 16), zeros(16));
+  EXPECT_EQ(rec.mid(190, 46), zeros(46));   // the items' spare text, account code
+}
+
 }  // namespace
 }  // namespace vz::ledger::testing

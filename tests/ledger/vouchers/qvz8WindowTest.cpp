@@ -199,4 +199,22 @@ TEST(VoucherWindowFaults, AuditIsWholeAtEveryStopPoint) {
   RecordProperty("stop_points", points);
 }
 
+// A line without a unit or item holds blanks in its management name as a
+// save writes it (zero bytes in older files): either way the account's name
+// stands centred on the row; above a unit's name it moves up.
+TEST_F(VoucherWindow, AnAccountNameStandsCentredUnlessTheLineNamesAUnit) {
+  auto first = line(4), second = line(5);
+  first.managementName = QStringLiteral("");
+  second.managementName = QStringLiteral("宏达公司");
+  t.s.files.write(store::FileVouchers, 4, first);
+  t.s.files.write(store::FileVouchers, 5, second);
+  open(store::MenuVoucherBrowse);
+  user::click(w->wb(1));
+  ASSERT_TRUE(w->fm2.visible());
+  EXPECT_EQ(w->ww9(1).caption().trimmed(), QString());
+  EXPECT_EQ(w->ww8(1).height(), w->ww4(1).height() - 4);
+  EXPECT_EQ(w->ww9(2).caption().trimmed(), QStringLiteral("宏达公司"));
+  EXPECT_EQ(w->ww8(2).height(), 18);
+}
+
 }  // namespace
