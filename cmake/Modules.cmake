@@ -15,16 +15,18 @@ function(vz_module target folder)
   endif()
 endfunction()
 
-# vz_test(<name> <folder> <links...>)
-# One GoogleTest program from every .cpp in tests/<folder>.
+# vz_test(<name> <folder> <links...> [PROPERTIES <test properties...>])
+# One GoogleTest program from every .cpp in tests/<folder>; the properties
+# are given to each of its tests.
 function(vz_test name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 _t "" "" "PROPERTIES")
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT _srcs)
     return()
   endif()
   add_executable(${name} ${_srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} vz_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${_t_UNPARSED_ARGUMENTS} vz_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VZ_BUILD_DIR="${CMAKE_BINARY_DIR}" VZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${_t_PROPERTIES})
 endfunction()

@@ -1,7 +1,7 @@
 # Debian packages the build, the tests and the program need.
 VZ_PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk poppler-utils)
+  fonts-noto-cjk poppler-utils python3-fonttools)
 
 vz_install_deps() {
   local missing=()

@@ -1,7 +1,13 @@
 #include "ui/qt/QtFonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QStringList>
+#include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -27,6 +33,38 @@ void InstallFontSubstitutions() {
       QFont::insertSubstitutions(QString::fromUtf8(n), {sans, serif});
     QFont::insertSubstitutions(FixedFontName, {mono, sans});
   });
+}
+
+bool InstallPrintFonts() {
+  static const bool installed = [] {
+    const QStringList folders{QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"),
+                              QStringLiteral(VZ_PRINT_FONT_DIR)};
+    for (const QString& folder : folders) {
+      const QDir dir(folder);
+      const QString regular = dir.filePath(QStringLiteral("VozuziruPrintSerif-Regular.otf"));
+      const QString bold = dir.filePath(QStringLiteral("VozuziruPrintSerif-Bold.otf"));
+      if (!QFileInfo::exists(regular) || !QFileInfo::exists(bold)) continue;
+      if (QFontDatabase::addApplicationFont(regular) >= 0 && QFontDatabase::addApplicationFont(bold) >= 0)
+        return true;
+    }
+    qWarning("The print fonts (VozuziruPrintSerif-*.otf) were not found in %s: printouts use the installed "
+             "fonts, and a saved PDF may read back radicals in place of ideographs.",
+             qPrintable(folders.join(QStringLiteral(" or "))));
+    return false;
+  }();
+  return installed;
+}
+
+QStringList PrintFamilies(const QString& name) {
+  QStringList families = QStringList{name} + QFont::substitutes(name);
+  if (InstallPrintFonts()) {
+    // (Qt keeps substitutes in lower case.)
+    const auto serif = std::find_if(families.begin(), families.end(), [](const QString& f) {
+      return f.compare(QLatin1String(SerifFamily), Qt::CaseInsensitive) == 0;
+    });
+    if (serif != families.end()) families.insert(serif, QString::fromLatin1(PrintSerifFamily));
+  }
+  return families;
 }
 
 int PixelSizeOf(double points) {

@@ -177,6 +177,7 @@ QtPageCanvas::QtPageCanvas(QtPrintOutput output) : d_(std::make_unique<Impl>())
 {
     d_->out = std::move(output);
     InstallFontSubstitutions();
+    InstallPrintFonts();
 }
 
 QtPageCanvas::~QtPageCanvas()
@@ -257,7 +258,7 @@ QtPageCanvas::Impl::FontCache& QtPageCanvas::Impl::fontFor(const common::CanvasF
     if (!slot) {
         slot = std::make_shared<FontCache>();
         QFont& f = slot->font;
-        f.setFamilies(QStringList{font.name} + QFont::substitutes(font.name));
+        f.setFamilies(PrintFamilies(font.name));
         f.setPixelSize(pixels);
         f.setBold(font.bold);
         f.setKerning(false);

@@ -6,8 +6,9 @@
 // installed font's: every character is drawn in its own cell (one cell for a
 // half-width character, two for a Chinese one), centred, and narrowed when
 // its glyph is wider than the cell, so columns line up with any CJK font.
-// "宋体" is mapped to "Noto Serif CJK SC" (Debian fonts-noto-cjk) by the
-// front end's font substitutions (QtFonts.h). The baseline of a text stands 0.88 of the
+// "宋体" is drawn in the program's print copy of "Noto Serif CJK SC" (Debian
+// fonts-noto-cjk), whose text map gives a saved PDF the characters drawn,
+// not the radicals that share their glyphs (QtFonts.h). The baseline of a text stands 0.88 of the
 // font's line below the y of the text (the top of the line, kBaselineShare).
 //
 // Output of one document (each endDocument closes one):

@@ -138,9 +138,7 @@ std::vector<Placed> PlacedTexts(const QStringList& lines)
     return out;
 }
 
-// Words of pdftotext -bbox, in points, with their page. The PDF's text map
-// gives a few ideographs as the Kangxi radicals that share their glyph (月 as
-// U+2F49); NFKC turns them back.
+// Words of pdftotext -bbox, in points, with their page.
 struct Word {
     int page;
     double xMin, yMin, xMax, yMax;
@@ -160,20 +158,9 @@ std::vector<Word> PdfWords(const QString& pdf)
         const auto m = wordRe.match(line);
         if (m.hasMatch())
             words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(),
-                             m.captured(3).toDouble(), m.captured(4).toDouble(),
-                             m.captured(5).normalized(QString::NormalizationForm_KC)});
+                             m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5)});
     }
     return words;
-}
-
-// Whether a character of the PDF's text stands for the wanted one. The text
-// map of the PDF gives some ideographs as the radicals that share their glyph:
-// the Kangxi radicals are folded back by NFKC above; the supplement radicals
-// (页 as U+2EDA) have no fold and count as any ideograph.
-bool SameChar(QChar wanted, QChar pdf)
-{
-    if (wanted == pdf) return true;
-    return pdf.unicode() >= 0x2E80 && pdf.unicode() <= 0x2EFF && wanted.unicode() >= 0x4E00;
 }
 
 class QtPageCanvasTest : public ::testing::Test {
@@ -215,7 +202,10 @@ TEST_F(QtPageCanvasTest, TwoPageReportAsPdfMatchesTheRecording)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))"))))
         << info.toStdString();
     const QString fonts = RunTool(QStringLiteral("pdffonts"), {outcome.pdfPath});
-    EXPECT_TRUE(fonts.contains(QStringLiteral("NotoSerifCJK"))) << fonts.toStdString();
+    // The program's print face, whose text map gives each glyph the
+    // ideograph drawn, not a radical that shares it.
+    EXPECT_TRUE(fonts.contains(QStringLiteral("VozuziruPrintSerif"))) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(QStringLiteral("NotoSerifCJK"))) << fonts.toStdString();
 
     // Every text of the recording stands where the recording puts it, from
     // the corner of the printable area (a quarter inch in on a PDF): the
@@ -233,7 +223,7 @@ TEST_F(QtPageCanvasTest, TwoPageReportAsPdfMatchesTheRecording)
         const QString first = trimmed.split(u' ').first();
         const Word* found = nullptr;
         for (const Word& w : words)
-            if (w.page == t.page && !w.text.isEmpty() && SameChar(first[0], w.text[0]) && std::abs(w.xMin - x) <= cell / 20 &&
+            if (w.page == t.page && !w.text.isEmpty() && first[0] == w.text[0] && std::abs(w.xMin - x) <= cell / 20 &&
                 w.yMin <= top + t.size && w.yMax >= top + t.size * 0.5)
                 found = &w;
         EXPECT_NE(found, nullptr) << "page " << t.page << " " << t.text.toStdString() << " at " << t.x
@@ -430,18 +420,21 @@ TEST_F(QtPageCanvasTest, TextsOfASheetStayWholeWordsInTheirPlaces)
     // Rows of texts whose characters come from different faces of the font
     // (narrowed digits beside plain punctuation and Chinese), in two sizes
     // and bold: the sheet's glyphs go out grouped by face, and still every
-    // text reads back as one word where the recording puts it.
+    // text reads back as one word where the recording puts it, with the
+    // characters drawn: 目 and 月, not the radicals whose glyphs they share,
+    // ～ and ／, not the wave dash and division slash.
     const QString folder = OutFolder(QStringLiteral("words"));
     QtPrintTarget target({}, {.usePrinter = false, .pdfFolder = folder});
     auto sheet = [](PageCanvas& c) {
         const QString texts[] = {QStringLiteral("10000123"), U(u"螺纹钢筋12"), QStringLiteral("2,345.67"),
-                                 U(u"吨"), U(u"2010年3月"), QStringLiteral("-98,765.40"), QStringLiteral("HRB400")};
+                                 U(u"吨"), U(u"2010年3月"), QStringLiteral("-98,765.40"), QStringLiteral("HRB400"),
+                                 U(u"1～12月"), U(u"科目／金额")};
         for (int row = 0; row < 12; ++row) {
             c.setFontSize(row % 4 == 3 ? 12 : 9);
             c.setBold(row % 5 == 4);
             for (int col = 0; col < 7; ++col) {
                 c.moveTo(300 + col * 1500, 400 + row * 500);
-                c.printText(texts[(row + col) % 7]);
+                c.printText(texts[size_t(row + col) % std::size(texts)]);
             }
         }
         c.endDocument();
@@ -466,9 +459,7 @@ TEST_F(QtPageCanvasTest, TextsOfASheetStayWholeWordsInTheirPlaces)
             if (w.text.size() != t.text.size() || std::abs(w.xMin - x) > t.size / 2 || w.yMin > top + t.size ||
                 w.yMax < top + t.size * 0.5)
                 continue;
-            bool same = true;
-            for (qsizetype i = 0; same && i < t.text.size(); ++i) same = SameChar(t.text[i], w.text[i]);
-            found = found || same;
+            found = found || w.text == t.text;
         }
         EXPECT_TRUE(found) << t.text.toStdString() << " at " << t.x << "," << t.y;
     }

@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""Writes the printing copy of one face of a Noto CJK collection.
+
+    MakePrintFont.py <collection.ttc> <family in it> <style> <new family> <out.otf>
+
+Qt's PDF writer tells a reader which character each glyph stands for by the
+lowest code point that the font's character map gives that glyph. Noto CJK
+maps the Kangxi radicals and the CJK radicals supplement (U+2E80-U+2FDF) to
+the glyphs of the ideographs they look like, so a PDF printed with it reads
+back "⽬" for 目 and "⾦" for 金; a few other code points that no GBK text can
+hold take the glyphs of characters that it can (U+301C WAVE DASH for ～,
+U+2215 for ／ ...). The copy written here leaves those code points out of its
+character map, so that every glyph reads back as the character the program
+drew. Nothing else changes: the outlines, the metrics and the glyph order are
+the face's own, so a printout looks the same to the last pixel. The copy gets
+a family name of its own so that it cannot be taken for the installed face.
+
+Tables other than the character map and the names are copied as they are,
+without being read, which keeps the run short.
+"""
+
+import os
+import sys
+
+from fontTools.ttLib import TTCollection, TTFont
+
+RADICALS = range(0x2E80, 0x2FE0)
+
+
+def rank(cp):
+    """How likely a text is to hold the character: 0 in GB 2312, 1 in the
+    rest of GBK, 2 outside GBK."""
+    for r, codec in enumerate(("gb2312", "gbk")):
+        try:
+            chr(cp).encode(codec)
+            return r
+        except UnicodeEncodeError:
+            pass
+    return 2
+
+
+def dropped_code_points(cmap):
+    """The code points to leave out of the character map `cmap` (code point ->
+    glyph name): the radicals, and every code point whose glyph a higher and
+    more likely code point also names, since the lower one would be read back
+    in its place (U+2215 DIVISION SLASH for ／, U+301C WAVE DASH for ～)."""
+    by_glyph = {}
+    for cp, glyph in cmap.items():
+        by_glyph.setdefault(glyph, []).append(cp)
+    drop = set()
+    for cp, glyph in cmap.items():
+        if cp in RADICALS or any(other > cp and rank(other) < rank(cp) for other in by_glyph[glyph]):
+            drop.add(cp)
+    return drop
+
+
+def face_index(path, family, style):
+    names = []
+    for i, face in enumerate(TTCollection(path, lazy=True).fonts):
+        n = face["name"]
+        names.append("%s %s" % (n.getDebugName(1), n.getDebugName(2)))
+        if n.getDebugName(1) == family and n.getDebugName(2) == style:
+            return i
+    sys.exit("%s holds no face %s %s (it holds: %s)" % (path, family, style, ", ".join(names)))
+
+
+def main(argv):
+    if len(argv) != 6:
+        sys.exit(__doc__)
+    source, family, style, new_family, out = argv[1:]
+    font = TTFont(source, fontNumber=face_index(source, family, style), lazy=True,
+                  recalcBBoxes=False, recalcTimestamp=False)
+
+    cmap = font["cmap"]
+    drop = dropped_code_points(font.getBestCmap())
+    for table in cmap.tables:
+        if table.format == 14:
+            for selector, entries in table.uvsDict.items():
+                table.uvsDict[selector] = [e for e in entries if e[0] not in drop]
+        elif table.isUnicode():
+            for cp in drop:
+                table.cmap.pop(cp, None)
+
+    # Every name that holds the family, in every language it is given in.
+    old_ps = font["name"].getDebugName(6)
+    new_ps = new_family.replace(" ", "") + "-" + style.replace(" ", "")
+    full = new_family if style == "Regular" else "%s %s" % (new_family, style)
+    names = {1: new_family, 3: new_ps, 4: full, 6: new_ps, 16: new_family, 17: style}
+    for record in font["name"].names:
+        if record.nameID in names:
+            record.string = names[record.nameID]
+        elif old_ps and old_ps in record.toUnicode():
+            record.string = record.toUnicode().replace(old_ps, new_ps)
+
+    # Tables read on the way (the outlines, for the glyph names) are written
+    # back as they came, not compiled again.
+    for tag in list(font.tables):
+        if tag not in ("cmap", "name"):
+            del font.tables[tag]
+    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
+    font.save(out + ".part")
+    os.replace(out + ".part", out)
+    print("%s: %d code points left out of the character map" % (out, len(drop)))
+
+
+if __name__ == "__main__":
+    main(sys.argv)
