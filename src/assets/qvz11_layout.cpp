@@ -206,7 +206,6 @@ void qvz11::layoutReport() {
   gd.setMin(kGridRows);
   gd.setMax(kGridRows);
   gd.setValue(kGridRows);
-  gd.setLargeChange(kGridRows);
   style::PlaceButton(dy1, 920, 456, QStringLiteral("打 印"));
   style::PlaceButton(an5, 1040, 456, QStringLiteral("退 出"));
   dy1.setVisible(false);

@@ -77,8 +77,6 @@ void qvz14::buildLayout() {
     }
   }
   gd1.move(kColumnX[5], kRowTop, 18, kRows * kRowPitch - 2);
-  gd1.setSmallChange(1);
-  gd1.setLargeChange(kRows);
   style::PlaceHint(Label35, x0 + 24, y0 + 410, 500, QStringLiteral("(点击列表中存货编码，可以修改或删除)"));
 
   const int entryY = y0 + 440;

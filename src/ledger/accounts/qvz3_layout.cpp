@@ -141,8 +141,6 @@ void qvz3::buildLayout() {
   gd.setMin(kGridRows);
   gd.setMax(kGridRows);
   gd.setValue(kGridRows);
-  gd.setSmallChange(1);
-  gd.setLargeChange(kGridRows);
   wf7.setCaption(QStringLiteral("合 计"));
   wf7.setAlignment(ui::Alignment::Right);
   wf7.setFont(kTextFont);

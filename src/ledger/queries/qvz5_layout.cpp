@@ -136,8 +136,6 @@ void qvz5::buildLayout() {
   gd.setMin(kViewRows);
   gd.setMax(kViewRows);
   gd.setValue(kViewRows);
-  gd.setSmallChange(1);
-  gd.setLargeChange(kViewRows);
 
   const int totalTop = rowsBottom + 6;
   totalBand.move(4, totalTop - 2, kBalance.left + kBalance.width, kRowHeight + 6);

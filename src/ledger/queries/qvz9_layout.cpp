@@ -78,7 +78,6 @@ void qvz9::buildLayout() {
   gd.setMin(kTableRows);
   gd.setMax(kTableRows);
   gd.setValue(kTableRows);
-  gd.setLargeChange(kTableRows);
 
   const int totalTop = rowsBottom + 6;
   totalBand.move(8, totalTop - 2, 936, kRowHeight + 6);
@@ -135,7 +134,6 @@ void qvz9::buildLayout() {
   gd1.setMin(kItemRows);
   gd1.setMax(kItemRows);
   gd1.setValue(kItemRows);
-  gd1.setLargeChange(kItemRows);
   itemTotalBand.move(0, itemBottom + 4, 726, 30);
   itemTotalBand.setBackColor(style::Tint);
   itemTotalBand.setBorderColor(style::Outline);

@@ -96,8 +96,6 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
   grid_.setColumnLocked(6, true);
   grid_.setCellText([this](int row, int column) { return cellText(row + 1, column); });
   grid_.setRowCount(kBalanceArrayRows);
-  gd.setSmallChange(1);
-  gd.setLargeChange(kGridRows / 2);
   for (auto* col : {&wb1, &wb5}) col->forEach([](ui::TextBox& b) { b.setMaxLength(14); });
   for (auto* col : {&wb4, &wb8}) col->forEach([](ui::TextBox& b) { b.setMaxLength(60); });
   for (auto* col : {&wb3, &wb7}) col->forEach([](ui::TextBox& b) {
