@@ -16,7 +16,7 @@ namespace {
 constexpr Col kCols[8] = {{12, 64},   {78, 150},  {230, 110}, {342, 120},
                           {464, 120}, {586, 120}, {708, 110}, {820, 120}};
 // Item, debit, credit, net, accumulated net (inside Frame2).
-constexpr Col kItemCols[5] = {{0, 196}, {198, 118}, {318, 118}, {438, 142}, {582, 142}};
+constexpr Col kItemCols[5] = {{4, 192}, {198, 118}, {318, 118}, {438, 142}, {582, 142}};
 
 void Plain(ui::Label& l, int left, int top, int width, const QString& caption = {}) {
   l.move(left, top, width, 24);
@@ -74,7 +74,6 @@ void qvz9::buildLayout() {
       PlaceCell((*cols[k])(r), kCols[k], firstTop + kRowHeight * (r - 1),
                 k < 2 ? ui::Alignment::Left : ui::Alignment::Right);
   const int rowsBottom = firstTop + kRowHeight * kTableRows;
-  gd.move(948, firstTop, 18, rowsBottom - firstTop);
   gd.setMin(kTableRows);
   gd.setMax(kTableRows);
   gd.setValue(kTableRows);
@@ -88,6 +87,7 @@ void qvz9::buildLayout() {
   bq20.setForeColor(style::Heading);
   ui::Label* totals[] = {&bq11, &bq12, &bq13, &bq14, &bq15, &bq16};
   for (int k = 0; k < 6; ++k) PlaceCell(*totals[k], kCols[k + 2], totalTop + 2, ui::Alignment::Right);
+  PlaceTableFrame(gridOutline, headBand, totalBand, gd, 8, 956, firstTop, rowsBottom);
 
   dy1.move(700, 650, 120, 36);
   dy1.setCaption(QStringLiteral("打 印"));
@@ -130,7 +130,6 @@ void qvz9::buildLayout() {
       l.setHeight(itemRow - 2);
     }
   const int itemBottom = itemTop + itemRow * kItemRows;
-  gd1.move(730, itemTop, 18, itemBottom - itemTop);
   gd1.setMin(kItemRows);
   gd1.setMax(kItemRows);
   gd1.setValue(kItemRows);
@@ -143,6 +142,7 @@ void qvz9::buildLayout() {
   ui::Label* itemTotals[] = {&wq6, &wq7, &wq8, &lq5};
   for (int k = 0; k < 4; ++k)
     PlaceCell(*itemTotals[k], kItemCols[k + 1], itemBottom + 10, ui::Alignment::Right);
+  PlaceTableFrame(itemOutline, itemHeadBand, itemTotalBand, gd1, 0, 750, itemTop, itemBottom);
 
   Plain(Label6, 790, 80, 190, QStringLiteral("点击查阅管理账户:"));
   Label6.setForeColor(style::Heading);
