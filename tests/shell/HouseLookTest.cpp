@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QStringList>
 
+
 namespace vz::test {
 namespace {
 
@@ -80,6 +81,10 @@ TEST_F(HouseLookTest, GridHeadsInOneLookAlignedAsTheirColumns) {
     const auto* l = static_cast<const ui::Label*>(&c);
     return l->gridPart() == ui::GridPart::Head ? l : nullptr;
   };
+  // The statements' formula columns: typed as text while the statement is
+  // edited, shown as amounts in its preview; their heads stand as the
+  // amounts in both modes.
+  const QStringList formulaColumns = {"qvz12.wb4", "qvz12.wb8", "qvz13.wb1"};
   int heads = 0;
   for (const ui::Form* f : run.s.forms.all()) {
     SCOPED_TRACE(f->name().toStdString());
@@ -97,6 +102,7 @@ TEST_F(HouseLookTest, GridHeadsInOneLookAlignedAsTheirColumns) {
     }
     for (const ui::Control* d : f->controls()) {
       ui::Alignment align;
+      if (formulaColumns.contains(f->name() + "." + d->name())) continue;
       if (d->kind() == ui::Kind::TextBox && d->index() >= 0) {
         align = static_cast<const ui::TextBox*>(d)->alignment();
       } else if (d->kind() == ui::Kind::Label &&

@@ -78,10 +78,11 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
                                   u"　　　期末数"};
   int x = 14;
   for (int c = 0; c < 8; ++c) {
-    // Captions and formulas left, row numbers centred, amounts right, each
-    // head as its column (the formula column turns right with its amounts).
+    // Captions left, row numbers centred, amounts right. The closing
+    // column's head stands as its amounts in both modes: over the formulas
+    // too, which stand left while they are edited.
     const ui::Alignment align[4] = {ui::Alignment::Left, ui::Alignment::Center, ui::Alignment::Right,
-                                    ui::Alignment::Left};
+                                    ui::Alignment::Right};
     style::PlaceGridHead(*heads[c], x, kGridTop - 28, widths[c], 24, align[c % 4],
                          QString::fromUtf16(headTexts[c]), kHeadFont);
     cols[c]->forEach([&](ui::TextBox& b) {
@@ -210,8 +211,6 @@ void qvz12::setCellForms() {
   grid_.setReadOnly(evaluated_);
   const ui::Alignment align = evaluated_ ? ui::Alignment::Right : ui::Alignment::Left;
   for (auto* col : {&wb4, &wb8}) col->forEach([&](ui::TextBox& b) { b.setAlignment(align); });
-  bq4.setAlignment(align);
-  bq8.setAlignment(align);
 }
 
 QString qvz12::cellText(int r, int column) const {
