@@ -205,6 +205,10 @@ void qvz3::layoutGrid(bool units) {
     x += w > 0 ? w + 2 : 0;
   }
   gd.move(x + 2, top, 18, kGridRows * pitch - 2);
+  // The heads, the rows with their scroll bar and the units' total in one
+  // frame.
+  const int bottom = units ? wf8.top() + wf8.height() : top + kGridRows * pitch - 2;
+  style::PlaceGridOutline(gridOutline, 16, kGridHeadTop - 4, x + 24 - 16, bottom + 4 - (kGridHeadTop - 4));
   wf7.setVisible(units);
   wf8.setVisible(units);
   wf15.setVisible(!units);

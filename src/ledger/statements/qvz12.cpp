@@ -92,6 +92,8 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
     x += widths[c] + (c == 3 ? 8 : 0);
   }
   gd.move(x + 2, kGridTop, 18, kGridRows * kPitch);
+  // The heads, the rows and the scroll bar in one frame.
+  style::PlaceGridOutline(gridOutline, 8, kGridTop - 32, x + 24 - 8, kGridRows * kPitch + 36);
   for (auto* col : cols) grid_.addColumn(*col);
   grid_.setColumnLocked(2, true);  // row numbers are never typed
   grid_.setColumnLocked(6, true);
