@@ -405,6 +405,13 @@ TEST_F(QtFrontEndTest, BoxesButtonsAndScrollBarsReachTheirProcedures) {
   EXPECT_TRUE(f.log.isEmpty());
   bar->setSliderDown(false);
   EXPECT_EQ(f.log, QStringList({"gd.Change 8"}));
+  // A click in the track above the thumb moves the bar a page: its large
+  // change.
+  f.log.clear();
+  const QPoint inTrack(bar->width() / 2, bar->width() + 3);
+  gui::Mouse(bar, QEvent::MouseButtonPress, inTrack);
+  gui::Mouse(bar, QEvent::MouseButtonRelease, inTrack);
+  EXPECT_EQ(f.log, QStringList({"gd.Change 5"}));
 
   // A label used as a button: its backing turns white while pressed.
   f.log.clear();
