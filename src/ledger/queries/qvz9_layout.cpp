@@ -16,7 +16,7 @@ namespace {
 constexpr Col kCols[8] = {{12, 64},   {78, 150},  {230, 110}, {342, 120},
                           {464, 120}, {586, 120}, {708, 110}, {820, 120}};
 // Item, debit, credit, net, accumulated net (inside Frame2).
-constexpr Col kItemCols[5] = {{4, 192}, {198, 118}, {318, 118}, {438, 142}, {582, 142}};
+constexpr Col kItemCols[5] = {{0, 196}, {198, 118}, {318, 118}, {438, 142}, {582, 142}};
 
 void Plain(ui::Label& l, int left, int top, int width, const QString& caption = {}) {
   l.move(left, top, width, 24);
