@@ -124,6 +124,7 @@ class qvz11 : public ui::Form {
   ui::Label ww20{&Fm33, "ww20"};   // ledger: "使用部门:" / "类别:"
   ui::Label ww21{&Fm33, "ww21"};   // ledger: the group's name
   ui::Frame fm3{&Fm33, "fm3"};
+  ui::Shape headBand{&fm3, "headBand"};        // decoration: behind the column heads
   ui::Shape totalBand{&fm3, "totalBand"};      // decoration: behind the totals row
   ui::ControlArray<ui::Label> ww{&fm3, "ww", 1, 12};  // column heads ww1 .. ww12
   ui::ControlArray<ui::Label> wg{&fm3, "wg", 1, kGridRows};  // code cells

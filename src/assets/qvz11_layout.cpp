@@ -25,12 +25,16 @@ constexpr int kCharWidth = 7;
 constexpr int kRowTop = 24;
 constexpr int kRowHeight = 22;
 
-// A right-aligned cell ends a little short of its column, so that its last
-// digit never touches a left-aligned text in the next column.
+// A number column's head, figures and total end at one right edge, a
+// little short of the column, so that its last digit never touches a
+// left-aligned text in the next column: each is a grid part ending there.
 constexpr int kRightGap = 8;
 
-void PlaceCell(ui::Label& cell, const Column& c, int top, bool right) {
-  style::PlaceGridCell(cell, c.left, top, right ? c.width - kRightGap : c.width, kRowHeight,
+Column Inside(const Column& c, bool right) { return {c.left, right ? c.width - kRightGap : c.width}; }
+
+void PlaceCell(ui::Label& cell, const Column& column, int top, bool right) {
+  const Column c = Inside(column, right);
+  style::PlaceGridCell(cell, c.left, top, c.width, kRowHeight,
                        right ? ui::Alignment::Right : ui::Alignment::Left, kCellFont);
   cell.setTransparent(true);
 }
@@ -167,7 +171,9 @@ void qvz11::layoutReport() {
   ui::ControlArray<ui::Label>* columns[12] = {&wg, &wb2, &wb3, &wb4, &wb5, &wb6, &wb7, &wb8, &wb9, &wb10, &wb11, &wb12};
   for (int c = 0; c < 12; ++c) {
     const bool amount = c == 4 || c == 5 || c == 7 || c == 9 || c == 10 || (c == 11);
-    style::PlaceGridHead(ww(c + 1), kColumns[c].left, 0, kColumns[c].width, kRowHeight,
+    // The heads' tinted strip runs on under the gaps of the number columns.
+    const Column inside = Inside(kColumns[c], amount);
+    style::PlaceGridHead(ww(c + 1), inside.left, 0, inside.width, kRowHeight,
                          amount ? ui::Alignment::Right : ui::Alignment::Left, QString(),
                          {style::GridHeadFont.name, 9, true});
     for (int i = 1; i <= kGridRows; ++i) PlaceCell((*columns[c])(i), kColumns[c], kRowTop + (i - 1) * kRowHeight, amount);
@@ -184,18 +190,23 @@ void qvz11::layoutReport() {
   // The grid stands in a frame, its heads and scroll bar inside, the totals
   // row on a tinted band at its foot, as the ledgers' lists stand.
   constexpr int kGridWidth = 1160;
-  gridOutline.move(0, 0, kGridWidth, totalTop + kRowHeight + 2);
-  gridOutline.setBorderColor(style::Outline);
+  style::PlaceGridOutline(gridOutline, 0, 0, kGridWidth, totalTop + kRowHeight + 2);
+  headBand.move(0, 0, kGridWidth, kRowHeight);
+  headBand.setBackColor(style::Tint);
+  headBand.setTransparent(false);
+  headBand.setBorderWidth(0);
   totalBand.move(0, totalTop - 2, kGridWidth, kRowHeight + 4);
   totalBand.setBackColor(style::Tint);
   totalBand.setTransparent(false);
   totalBand.setBorderColor(style::Outline);
   style::PlacePanelLabel(bb1, 0, totalTop, 200, kRowHeight, kCellFont);
   bb1.setCaption(QStringLiteral("              合  计"));
+  // A total may be wider than its column: it reaches left over the empty
+  // foot of the column before, and ends with its own column's figures.
   auto total = [&](ui::Label& l, int rightEdge, int chars) {
-    l.move(rightEdge - kRightGap - chars * kCharWidth - 4, totalTop, chars * kCharWidth + 4, kRowHeight);
-    l.setFont(kCellFont);
-    l.setAlignment(ui::Alignment::Right);
+    const int width = chars * kCharWidth + 2 * style::CellInset;
+    style::PlaceGridCell(l, rightEdge - kRightGap - width, totalTop, width, kRowHeight, ui::Alignment::Right,
+                         kCellFont);
     l.setTransparent(true);
   };
   total(bb6, kColumns[5].left + kColumns[5].width, 19);
@@ -206,7 +217,6 @@ void qvz11::layoutReport() {
   gd.setMin(kGridRows);
   gd.setMax(kGridRows);
   gd.setValue(kGridRows);
-  gd.setLargeChange(kGridRows);
   style::PlaceButton(dy1, 920, 456, QStringLiteral("打 印"));
   style::PlaceButton(an5, 1040, 456, QStringLiteral("退 出"));
   dy1.setVisible(false);

@@ -57,6 +57,7 @@ class qvz14 : public ui::Form {
   ui::Line fm1Rule{&fm1, "fm1Rule"};
   ui::Label Label1{&fm1, "Label1"};  // "存货目录"
   ui::Label bq1{&fm1, "bq1"};        // company name
+  ui::Shape catalogueOutline{&fm1, "catalogueOutline"};  // decoration: the grid's frame
   ui::ControlArray<ui::Label> hd{&fm1, "hd", 1, 5};  // column heads
   ui::ControlArray<ui::Label> mb{&fm1, "mb", 1, kRows};   // code cells
   ui::ControlArray<ui::Label> mq2{&fm1, "mq2", 1, kRows};  // name
@@ -132,6 +133,7 @@ class qvz14 : public ui::Form {
   ui::Label Label21{&fm5, "Label21"};  // "备注"
   ui::TextBox wh7{&fm5, "wh7"};
   ui::Label wa16{&fm5, "wa16"};  // status line and the kind's hint
+  ui::Shape lineOutline{&fm5, "lineOutline"};  // decoration: the line grid's frame
   ui::Label hdLine{&fm5, "hdLine"}, hdCode{&fm5, "hdCode"}, hdName{&fm5, "hdName"};
   ui::Label hdSpec{&fm5, "hdSpec"}, hdUnit{&fm5, "hdUnit"};
   ui::Label WA18{&fm5, "WA18"}, wa11{&fm5, "wa11"}, wa14{&fm5, "wa14"}, wa19{&fm5, "wa19"};
@@ -176,6 +178,7 @@ class qvz14 : public ui::Form {
   ui::Label wq14{&fm3, "wq14"};          // company name
   ui::Label wq15{&fm3, "wq15"}, lbYear{&fm3, "lbYear"}, wq16{&fm3, "wq16"}, lbMonth{&fm3, "lbMonth"};
   ui::Label lbUnitYuan{&fm3, "lbUnitYuan"};  // "单位：元"
+  ui::Shape detailOutline{&fm3, "detailOutline"};  // decoration: the grid's frame
   ui::ControlArray<ui::Label> dh{&fm3, "dh", 1, 13};  // column heads
   ui::ControlArray<ui::Label> wq1{&fm3, "wq1", 1, kDetailRows}, wq2{&fm3, "wq2", 1, kDetailRows},
       wq3{&fm3, "wq3", 1, kDetailRows}, wq4{&fm3, "wq4", 1, kDetailRows}, wq5{&fm3, "wq5", 1, kDetailRows},

@@ -77,8 +77,9 @@ void qvz14::buildLayout() {
     }
   }
   gd1.move(kColumnX[5], kRowTop, 18, kRows * kRowPitch - 2);
-  gd1.setSmallChange(1);
-  gd1.setLargeChange(kRows);
+  // The heads, the rows and the scroll bar in one frame.
+  style::PlaceGridOutline(catalogueOutline, kColumnX[0] - 4, y0 + 78, kColumnX[5] + 22 - (kColumnX[0] - 4),
+                          kRowTop + kRows * kRowPitch + 2 - (y0 + 78));
   style::PlaceHint(Label35, x0 + 24, y0 + 410, 500, QStringLiteral("(点击列表中存货编码，可以修改或删除)"));
 
   const int entryY = y0 + 440;
@@ -258,6 +259,8 @@ void qvz14::buildLayout() {
     t.l->setForeColor(style::Strong);
     t.l->setTransparent(true);
   }
+  // The heads, the lines with their scroll bar and the totals in one frame.
+  style::PlaceGridOutline(lineOutline, gx[0] - 4, headY - 4, gx[10] + 22 - (gx[0] - 4), totalY + 30 - (headY - 4));
   style::PlaceHint(wa30, dx + 16, totalY + 34, 820, QString());
   wa72.move(gx[6], lineTop + pitch, 150, 30);
   wa72.setFont(style::TextFont);
@@ -345,6 +348,8 @@ void qvz14::buildLayout() {
       sm.l->setForeColor(style::Strong);
       sm.l->setTransparent(true);
     }
+    // The heads, the rows with their scroll bar and the sums in one frame.
+    style::PlaceGridOutline(detailOutline, colX[0] - 4, 88, colX[13] + 24 - (colX[0] - 4), sumY + 32 - 88);
     style::PlaceHint(lbNote1, 28, sumY + 36, 500, QStringLiteral("注:出库存货成本采用加权平均法(含估价入库)"));
     style::PlaceHint(lbNote2, 28, sumY + 56, 500, QStringLiteral("估价入库含月初估价库存"));
   }

@@ -7,7 +7,10 @@
 namespace vz::ui {
 
 GridWindow::GridWindow(VScrollBar& bar, int screenRows, OpenRow open)
-    : bar_(bar), rows_(std::max(1, screenRows)), open_(open) {}
+    : bar_(bar), rows_(std::max(1, screenRows)), open_(open) {
+  bar_.setSmallChange(1);
+  bar_.setLargeChange(rows_);
+}
 
 int GridWindow::addColumn(ControlArrayBase& cells) {
   columns_.push_back({&cells, {}});

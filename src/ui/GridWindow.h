@@ -15,6 +15,10 @@
 // Contract:
 //   - range: min N, max max(N, rows + open row); the bar's value is kept
 //     inside it (the bar clamps; a change raises the bar's Change as usual);
+//   - steps: the bar's arrows move one row (small change 1), a click in its
+//     track the N rows on view (large change N), so that a long table pages
+//     by a click; a window whose design gives the track another step sets it
+//     after the grid is made;
 //   - where the array (with its open row) has fewer rows than N, the value
 //     is N and screen row k shows row k - 1: the rows stand at the top;
 //   - show() writes every screen row from the cell-text callback (row,

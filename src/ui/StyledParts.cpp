@@ -93,6 +93,11 @@ void PlaceGridCell(Label& cell, int left, int top, int width, int height, Alignm
   cell.setGridPart(GridPart::Cell);
 }
 
+void PlaceGridOutline(Shape& outline, int left, int top, int width, int height) {
+  outline.move(left, top, width, height);
+  outline.setBorderColor(Outline);
+}
+
 void MakeNumberBox(TextBox& box) {
   box.setFont({FixedFontName, box.font().size, box.font().bold});
   box.setAlignment(Alignment::Right);

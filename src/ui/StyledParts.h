@@ -84,6 +84,10 @@ void PlaceGridHead(Label& head, int left, int top, int width, int height, Alignm
 void PlaceGridCell(Label& cell, int left, int top, int width, int height, Alignment align,
                    const Font& font = MonoFont);
 
+// The frame of a grid: an outline round its heads, its rows with their
+// scroll bar inside at the right edge, and its totals.
+void PlaceGridOutline(Shape& outline, int left, int top, int width, int height);
+
 // A box that holds a number: right-aligned, in the fixed-pitch font at the
 // size the box has (set its font first).
 void MakeNumberBox(TextBox& box);

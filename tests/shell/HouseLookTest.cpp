@@ -10,6 +10,10 @@
 #include <QRect>
 #include <QStringList>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace vz::test {
 namespace {
 
@@ -70,7 +74,7 @@ TEST_F(HouseLookTest, EveryWorkingWindowHasTheHouseBanner) {
 }
 
 // Every grid's heads take one look (a tinted strip, the heading blue, bold,
-// their lines broken by the front end) and stand as the cells of their
+// at least 9 points, their lines broken by the front end) and stand as the cells of their
 // column stand: the cells and the boxes of a grid's rows (a box array) under
 // the nearest head above them. No label is white on the banner's blue.
 TEST_F(HouseLookTest, GridHeadsInOneLookAlignedAsTheirColumns) {
@@ -80,6 +84,10 @@ TEST_F(HouseLookTest, GridHeadsInOneLookAlignedAsTheirColumns) {
     const auto* l = static_cast<const ui::Label*>(&c);
     return l->gridPart() == ui::GridPart::Head ? l : nullptr;
   };
+  // The statements' formula columns: typed as text while the statement is
+  // edited, shown as amounts in its preview; their heads stand as the
+  // amounts in both modes.
+  const QStringList formulaColumns = {"qvz12.wb4", "qvz12.wb8", "qvz13.wb1"};
   int heads = 0;
   for (const ui::Form* f : run.s.forms.all()) {
     SCOPED_TRACE(f->name().toStdString());
@@ -94,9 +102,12 @@ TEST_F(HouseLookTest, GridHeadsInOneLookAlignedAsTheirColumns) {
       EXPECT_FALSE(head->transparent()) << c->path().toStdString();
       EXPECT_EQ(head->foreColor(), style::Heading) << c->path().toStdString();
       EXPECT_TRUE(head->font().bold) << c->path().toStdString();
+      // As large as the other grids' heads: never a note-sized head.
+      EXPECT_GE(head->font().size, 9) << c->path().toStdString();
     }
     for (const ui::Control* d : f->controls()) {
       ui::Alignment align;
+      if (formulaColumns.contains(f->name() + "." + d->name())) continue;
       if (d->kind() == ui::Kind::TextBox && d->index() >= 0) {
         align = static_cast<const ui::TextBox*>(d)->alignment();
       } else if (d->kind() == ui::Kind::Label &&
@@ -164,6 +175,78 @@ TEST_F(HouseLookTest, PanelsAndListsKeepAMarginFromTheWindowsSides) {
       EXPECT_LE(r.right(), f->width() - 1 - kMargin) << c->path().toStdString();
     }
   }
+}
+
+// The page a control stands on: its outermost frame, or the form.
+const void* RootPageOf(const ui::Control& c) {
+  const ui::Frame* root = c.container();
+  while (root && root->container()) root = root->container();
+  return root ? static_cast<const void*>(root) : static_cast<const void*>(&c.form());
+}
+
+// The cells a grid's scroll bar moves: the grid cells (cell labels and the
+// boxes of a box array) on the bar's page, left of the bar, whose middle
+// lies beside it.
+std::vector<const ui::Control*> CellsBeside(const ui::Form& f, const ui::Control& bar) {
+  const QRect b = PlaceOnWindow(bar);
+  std::vector<const ui::Control*> cells;
+  for (const ui::Control* c : f.controls()) {
+    const bool cell = (c->kind() == ui::Kind::TextBox && c->index() >= 0) ||
+                      (c->kind() == ui::Kind::Label &&
+                       static_cast<const ui::Label*>(c)->gridPart() == ui::GridPart::Cell);
+    if (!cell || RootPageOf(*c) != RootPageOf(bar)) continue;
+    const QRect r = PlaceOnWindow(*c);
+    if (r.right() < b.left() && r.center().y() >= b.top() && r.center().y() <= b.bottom()) cells.push_back(c);
+  }
+  return cells;
+}
+
+// Every grid's scroll bar stands inside the grid's frame with the rows it
+// moves: an outlined frame or an outline drawn on its page round the bar
+// and the rows. A click on its arrows moves one row, a click in its track
+// the rows on view, but where the window's design gives the track another
+// step.
+TEST_F(HouseLookTest, EveryGridsScrollBarStandsInItsFrameAndPagesByItsRows) {
+  ProgramRun run;
+  const std::map<QString, int> designedSteps = {{"qvz10.gd", 12}, {"qvz14.gd5", 3}, {"qvz14.gd3", 8}};
+  int bars = 0;
+  for (const ui::Form* f : run.s.forms.all()) {
+    for (const ui::Control* bar : f->controls()) {
+      if (bar->kind() != ui::Kind::VScrollBar) continue;
+      ++bars;
+      const QString name = f->name() + "." + bar->name();
+      SCOPED_TRACE(name.toStdString());
+      const std::vector<const ui::Control*> cells = CellsBeside(*f, *bar);
+      // The rows on view: the most cells of one column (an array) beside it.
+      std::map<QString, int> perColumn;
+      for (const ui::Control* c : cells) ++perColumn[c->index() >= 0 ? c->name() : QString()];
+      int rows = 0;
+      for (const auto& [column, count] : perColumn)
+        if (!column.isEmpty()) rows = std::max(rows, count);
+      if (cells.empty()) {
+        ADD_FAILURE() << "no rows beside the bar";
+        continue;
+      }
+      const auto& sb = static_cast<const ui::VScrollBar&>(*bar);
+      EXPECT_EQ(sb.smallChange(), 1);
+      const auto designed = designedSteps.find(name);
+      EXPECT_EQ(sb.largeChange(), designed != designedSteps.end() ? designed->second : rows);
+
+      QRect grid = PlaceOnWindow(*bar);
+      for (const ui::Control* c : cells) grid |= PlaceOnWindow(*c);
+      bool framed = false;
+      for (const ui::Control* c : f->controls()) {
+        const QRect r = PlaceOnWindow(*c);
+        // A page reaches the window's sides: it frames nothing.
+        if (RootPageOf(*c) != RootPageOf(*bar) || !r.contains(grid) || (r.left() <= 0 && r.right() >= f->width() - 1))
+          continue;
+        if (c->kind() == ui::Kind::Frame) framed = framed || static_cast<const ui::Frame*>(c)->border();
+        if (c->kind() == ui::Kind::Shape) framed = framed || static_cast<const ui::Shape*>(c)->borderWidth() > 0;
+      }
+      EXPECT_TRUE(framed) << "the bar and its rows stand in no frame";
+    }
+  }
+  EXPECT_GT(bars, 10);
 }
 
 }  // namespace

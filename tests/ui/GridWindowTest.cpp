@@ -9,6 +9,7 @@
 #include "ui/Form.h"
 #include "ui/GridWindow.h"
 #include "ui/Style.h"
+#include "ui/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,22 @@ TEST(GridWindow, ReadOnlyAndLockedColumnsLockEveryCellOfThem) {
   f.grid.clearCells();
   EXPECT_EQ(f.cells(1).text(), "");
   EXPECT_EQ(f.num(1).caption(), "");
+}
+
+// The bar's arrows move one row, a click in its track a page of the rows on
+// view (the voucher table's 16,383 vouchers page by 22, not by one): the
+// Page keys of the bar do what a click in its track does.
+TEST(GridWindow, TheBarPagesByTheRowsOnView) {
+  GridForm f(22, Open::No);
+  f.Show();
+  f.grid.setRowCount(16383);
+  f.grid.scrollToTop();
+  EXPECT_EQ(f.gd.smallChange(), 1);
+  EXPECT_EQ(f.gd.largeChange(), 22);
+  user::pressKey(f.gd, Key::PageDown);
+  EXPECT_EQ(f.grid.firstShownRow(), 22);
+  user::pressKey(f.gd, Key::Down);
+  EXPECT_EQ(f.grid.firstShownRow(), 23);
 }
 
 // Cells with names of their own (the voucher grid's wd41 .. wd45) form a

@@ -61,6 +61,7 @@ class qvz15 : public ui::Form {
   ui::Label lbMonth1{&fm1, "lbMonth1"};
   ui::Label lbUnit1{&fm1, "lbUnit1"};
   ui::Frame fm11{&fm1, "fm11"};      // the grid
+  ui::Shape fm11Outline{&fm11, "fm11Outline"};  // decoration: the grid's frame
   ui::ControlArray<ui::Label> hd1{&fm11, "hd1", 1, 10};
   ui::ControlArray<ui::Label> bq1{&fm11, "bq1", 1, kCategoryRows};
   ui::ControlArray<ui::Label> bq2{&fm11, "bq2", 1, kCategoryRows};
@@ -99,6 +100,7 @@ class qvz15 : public ui::Form {
   ui::Label Label26{&fm2, "Label26"};  // "月"
   ui::Label lbUnit2{&fm2, "lbUnit2"};
   ui::Frame fm21{&fm2, "fm21"};
+  ui::Shape fm21Outline{&fm21, "fm21Outline"};  // decoration: the grid's frame
   ui::Label Lq8{&fm21, "Lq8"};       // head of the first column
   ui::Label lbMonthGroup{&fm21, "lbMonthGroup"};  // "本    月"
   ui::Label lbYearGroup{&fm21, "lbYearGroup"};    // "本  年  累  计"
@@ -138,6 +140,7 @@ class qvz15 : public ui::Form {
   ui::Label lbUnit3{&fm3, "lbUnit3"};
   ui::Label dq22{&fm3, "dq22"};      // the chosen entry
   ui::Frame fm31{&fm3, "fm31"};
+  ui::Shape fm31Outline{&fm31, "fm31Outline"};  // decoration: the grid's frame
   ui::Label dq1{&fm31, "dq1"};
   ui::Label dq2{&fm31, "dq2"};
   ui::Label dq3{&fm31, "dq3"};
@@ -191,6 +194,7 @@ class qvz15 : public ui::Form {
   ui::Label Label35{&fm4, "Label35"};  // "单位：元 、"
   ui::Label eq6{&fm4, "eq6"};
   ui::Frame fm41{&fm4, "fm41"};
+  ui::Shape fm41Outline{&fm41, "fm41Outline"};  // decoration: the grid's frame
   ui::ControlArray<ui::Label> hd4{&fm41, "hd4", 1, 12};
   ui::Label eq16{&fm41, "eq16"};     // month of the opening row
   ui::Label Label36{&fm41, "Label36"};  // "期初结存 "

@@ -38,13 +38,16 @@ void PlaceHead(ui::Label& head, const Column& c, int top, int height, const QStr
 }
 
 // A grid's frame around its columns (`inner` pixels wide) and its scroll
-// bar, which stands inside the frame at its right edge.
-void PlaceGridFrame(ui::Frame& frame, ui::VScrollBar& bar, int left, int top, int inner, int height,
-                    int barTop, int barHeight) {
+// bar, which stands inside the frame at its right edge: a white area with
+// its outline on its edges, so that the heads' strip starts right under the
+// outline's top line.
+void PlaceGridFrame(ui::Frame& frame, ui::Shape& outline, ui::VScrollBar& bar, int left, int top, int inner,
+                    int height, int barTop, int barHeight) {
   constexpr int kBarWidth = 16;
   frame.move(left, top, inner + kBarWidth + 6, height);
-  frame.setBorder(true);
+  frame.setBorder(false);
   frame.setBackColor(ui::Colors::White);
+  style::PlaceGridOutline(outline, 0, 0, frame.width(), height);
   bar.move(left + inner + 3, top + barTop, kBarWidth, barHeight);
 }
 
@@ -93,7 +96,7 @@ void qvz15::layoutCategory() {
                                                       u"进销差额", u"盘盈盘亏额(亏“-”)", u"期末库存金额"};
   // The frame keeps the window's margin at both sides; the last column a
   // few pixels clear of the scroll bar.
-  PlaceGridFrame(fm11, gd1, 12, 88, 996, 340, 38, 24 * kCategoryRows);
+  PlaceGridFrame(fm11, fm11Outline, gd1, 12, 88, 996, 340, 38, 24 * kCategoryRows);
   ui::ControlArray<ui::Label>* cells[10] = {&bq1, &bq2, &bq3, &bq9, &bq4, &bq5, &bq6, &bq7, &bq8, &bq10};
   for (int c = 0; c < 10; ++c) {
     // Two lines of the head font: "盘盈盘亏额(亏“-”)" takes both.
@@ -124,7 +127,7 @@ void qvz15::layoutSales() {
   static constexpr std::array<Column, 7> kCols{{{10, 130, false}, {150, 124, true}, {274, 124, true},
                                                 {398, 118, true}, {526, 124, true}, {650, 124, true},
                                                 {774, 118, true}}};
-  PlaceGridFrame(fm21, gd2, 60, 88, 892, 352, 50, 26 * kSummaryRows);
+  PlaceGridFrame(fm21, fm21Outline, gd2, 60, 88, 892, 352, 50, 26 * kSummaryRows);
   PlaceHead(Lq8, kCols[0], 14, 32, QString());
   PlaceHead(lbMonthGroup, {150, 366, false}, 2, 18, QStringLiteral("本    月"), true);
   PlaceHead(lbYearGroup, {526, 366, false}, 2, 18, QStringLiteral("本  年  累  计"), true);
@@ -169,7 +172,7 @@ void qvz15::layoutDetail() {
                                                  {406, 84, true},  {492, 92, true},  {586, 92, true},
                                                  {680, 92, true},  {774, 92, true}}};
   constexpr int kRowTop = 40, kPitch = 24;
-  PlaceGridFrame(fm31, gd3, 6, 104, 866, 362, kRowTop, kPitch * kDetailRows);
+  PlaceGridFrame(fm31, fm31Outline, gd3, 6, 104, 866, 362, kRowTop, kPitch * kDetailRows);
   ui::Label* heads[11] = {&dq1, &dq2, &dq3, &dq4, &dq5, &dq6, &dq7, &dq17, &dq8, &dq9, &dq18};
   ui::ControlArray<ui::Label>* cells[11] = {&cq1, &cq2, &cq3, &cq4, &cq5, &cq6, &cq7, &cq10, &cq8, &cq9, &cq11};
   for (int c = 0; c < 11; ++c) {
@@ -230,7 +233,8 @@ void qvz15::layoutLedger() {
                                                       u"入库单价", u"入库金额", u"发出数量", u"发出成本",
                                                       u"库存单价", u"结存数量", u"结存金额"};
   constexpr int kRowTop = 48, kPitch = 19;
-  PlaceGridFrame(fm41, gd4, 10, 130, 746, 340, kRowTop, kPitch * kLedgerRows);
+  // The totals row stands inside the frame, clear of its foot.
+  PlaceGridFrame(fm41, fm41Outline, gd4, 10, 130, 746, 346, kRowTop, kPitch * kLedgerRows);
   ui::ControlArray<ui::Label>* cells[12] = {&wq0, &wq1, &wq2, &wq3, &wq4, &wq5, &wq6, &wq7, &wq9, &wq8, &wq10, &wq11};
   for (int c = 0; c < 12; ++c) {
     PlaceHead(hd4(c + 1), kCols[c], 2, 20, QString::fromUtf16(kHeads[c]));

@@ -15,7 +15,10 @@ namespace {
 
 // The units and items grid's heads follow the banner directly; the grid's
 // rows start under them.
-constexpr int kGridHeadTop = 84;
+// The grid's heads: the head font of every grid, on a strip of two lines
+// (the written heads break at their blanks into a word and its note).
+constexpr int kGridHeadTop = 80;
+constexpr int kGridHeadHeight = 40;
 
 // The period at the top right of a frame, on its band: year, "年", month, "月".
 void PlaceYearMonth(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit,
@@ -129,8 +132,8 @@ void qvz3::buildLayout() {
   // The column heads, placed with their columns (layoutGrid): the opening
   // balance's stands right over its amounts, the others left.
   for (ui::Label* l : {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6})
-    style::PlaceGridHead(*l, 0, kGridHeadTop, 1, 28, l == &wf3 ? ui::Alignment::Right : ui::Alignment::Left,
-                         QString(), {kSmallFont.name, kSmallFont.size, true});
+    style::PlaceGridHead(*l, 0, kGridHeadTop, 1, kGridHeadHeight,
+                         l == &wf3 ? ui::Alignment::Right : ui::Alignment::Left, QString(), style::GridHeadFont);
   for (int c = 1; c <= 6; ++c)
     gridColumn(c).forEach([](ui::TextBox& b) { b.setFont(kBoxFont); });
   we1.forEach([](ui::TextBox& b) { b.setMaxLength(4); });
@@ -138,8 +141,6 @@ void qvz3::buildLayout() {
   gd.setMin(kGridRows);
   gd.setMax(kGridRows);
   gd.setValue(kGridRows);
-  gd.setSmallChange(1);
-  gd.setLargeChange(kGridRows);
   wf7.setCaption(QStringLiteral("合 计"));
   wf7.setAlignment(ui::Alignment::Right);
   wf7.setFont(kTextFont);
@@ -187,11 +188,11 @@ void qvz3::layoutGrid(bool units) {
   const std::array<int, 6> itemWidths = {100, 170, 0, 130, 250, 0};
   const auto& widths = units ? unitWidths : itemWidths;
   ui::Label* heads[] = {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6};
-  const int top = kGridHeadTop + 30, pitch = 30, height = 28;
+  const int top = kGridHeadTop + kGridHeadHeight + 2, pitch = 30, height = 28;
   int x = 20;
   for (int c = 1; c <= 6; ++c) {
     const int w = widths[c - 1];
-    heads[c - 1]->move(x, kGridHeadTop, std::max(w, 1), 28);
+    heads[c - 1]->move(x, kGridHeadTop, std::max(w, 1), kGridHeadHeight);
     heads[c - 1]->setVisible(w > 0);
     gridColumn(c).forEach([&](ui::TextBox& b) {
       b.move(x, top + (b.index() - 1) * pitch, std::max(w, 1), height);
@@ -204,6 +205,10 @@ void qvz3::layoutGrid(bool units) {
     x += w > 0 ? w + 2 : 0;
   }
   gd.move(x + 2, top, 18, kGridRows * pitch - 2);
+  // The heads, the rows with their scroll bar and the units' total in one
+  // frame.
+  const int bottom = units ? wf8.top() + wf8.height() : top + kGridRows * pitch - 2;
+  style::PlaceGridOutline(gridOutline, 16, kGridHeadTop - 4, x + 24 - 16, bottom + 4 - (kGridHeadTop - 4));
   wf7.setVisible(units);
   wf8.setVisible(units);
   wf15.setVisible(!units);

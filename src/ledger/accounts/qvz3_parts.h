@@ -20,7 +20,6 @@ inline const Font& kTextFont = style::TextFont;
 inline const Font& kBoxFont = style::MonoFont;
 inline const Font& kHeadFont = style::CompanyFont;
 inline const Font& kTitleFont = style::WindowTitleFont;
-inline const Font kSmallFont{QStringLiteral("宋体"), 8};
 inline constexpr ui::Color kStatusColor = style::StatusRed;
 inline constexpr ui::Color kHelpColor = style::Text;
 inline constexpr ui::Color kLockedCell = style::Tint;

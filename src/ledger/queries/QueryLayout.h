@@ -29,6 +29,19 @@ inline void PlaceCell(ui::Label& l, Col c, int top, ui::Alignment align = ui::Al
   l.setTransparent(true);
 }
 
+// The frame of a table: the outline from the head band's top to the totals
+// band's foot, both bands across its whole width, and the scroll bar inside
+// it at its right edge beside the rows.
+inline void PlaceTableFrame(ui::Shape& outline, ui::Shape& headBand, ui::Shape& totalBand, ui::VScrollBar& bar,
+                            int left, int width, int rowsTop, int rowsBottom) {
+  constexpr int kBarWidth = 18;
+  const int top = headBand.top();
+  ui::style::PlaceGridOutline(outline, left, top, width, totalBand.top() + totalBand.height() - top);
+  headBand.move(left, top, width, headBand.height());
+  totalBand.move(left, totalBand.top(), width, totalBand.height());
+  bar.move(left + width - kBarWidth - 2, rowsTop, kBarWidth, rowsBottom - rowsTop);
+}
+
 // A head in the house look: a column's head stands as its cells; a head over
 // a group of columns stands centred.
 inline void PlaceHead(ui::Label& l, Col c, int top, const QString& caption,

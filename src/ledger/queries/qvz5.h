@@ -61,6 +61,7 @@ class qvz5 : public ui::Form {
   ui::Label bq38{&fm1, "bq38"};
   ui::Label bb5{&fm1, "bb5"};
   ui::Label bq15{&fm1, "bq15"};  // 单位：元
+  ui::Shape gridOutline{&fm1, "gridOutline"};  // decoration: the view's frame
   ui::Shape headBand{&fm1, "headBand"};  // decoration: behind the column heads
   ui::Label bb1{&fm1, "bb1"};
   ui::Label bq16{&fm1, "bq16"};

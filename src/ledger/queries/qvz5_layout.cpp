@@ -132,12 +132,9 @@ void qvz5::buildLayout() {
     PlaceCell(bq8(r), kBalance, top, ui::Alignment::Right);
   }
   const int rowsBottom = kFirstRowTop + kRowHeight * kViewRows;
-  gd.move(kBalance.left + kBalance.width + 8, kFirstRowTop, 18, rowsBottom - kFirstRowTop);
   gd.setMin(kViewRows);
   gd.setMax(kViewRows);
   gd.setValue(kViewRows);
-  gd.setSmallChange(1);
-  gd.setLargeChange(kViewRows);
 
   const int totalTop = rowsBottom + 6;
   totalBand.move(4, totalTop - 2, kBalance.left + kBalance.width, kRowHeight + 6);
@@ -152,6 +149,9 @@ void qvz5::buildLayout() {
   PlaceCell(bq11, kDebit, totalTop + 2, ui::Alignment::Right);
   PlaceCell(bq12, kCredit, totalTop + 2, ui::Alignment::Right);
   PlaceCell(bq13, kBalance, totalTop + 2, ui::Alignment::Right);
+  // The heads, the rows with their scroll bar and the totals in one frame.
+  PlaceTableFrame(gridOutline, headBand, totalBand, gd, 4, kBalance.left + kBalance.width + 24 - 4,
+                  kFirstRowTop, rowsBottom);
 
   const int unitTop = totalTop + kRowHeight + 12;
   ui::Label* captions[] = {&bu1, &bu2, &bu3};

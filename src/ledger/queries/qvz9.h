@@ -43,6 +43,7 @@ class qvz9 : public ui::Form {
   ui::Label bq28{this, "bq28"};
   ui::Label Label38{this, "Label38"};
   ui::Label Label39{this, "Label39"};
+  ui::Shape gridOutline{this, "gridOutline"};  // decoration: the table's frame
   ui::Shape headBand{this, "headBand"};  // decoration: behind the column heads
   ui::Label bq9{this, "bq9"};
   ui::Label bq10{this, "bq10"};
@@ -88,6 +89,7 @@ class qvz9 : public ui::Form {
   ui::Label Label8{&fm1, "Label8"};
   ui::Label Label9{&fm1, "Label9"};
   ui::Frame Frame2{&fm1, "Frame2"};
+  ui::Shape itemOutline{&Frame2, "itemOutline"};  // decoration: the summary's frame
   ui::Shape itemHeadBand{&Frame2, "itemHeadBand"};
   ui::Label Label1{&Frame2, "Label1"};
   ui::Label Label2{&Frame2, "Label2"};

@@ -74,11 +74,9 @@ void qvz9::buildLayout() {
       PlaceCell((*cols[k])(r), kCols[k], firstTop + kRowHeight * (r - 1),
                 k < 2 ? ui::Alignment::Left : ui::Alignment::Right);
   const int rowsBottom = firstTop + kRowHeight * kTableRows;
-  gd.move(948, firstTop, 18, rowsBottom - firstTop);
   gd.setMin(kTableRows);
   gd.setMax(kTableRows);
   gd.setValue(kTableRows);
-  gd.setLargeChange(kTableRows);
 
   const int totalTop = rowsBottom + 6;
   totalBand.move(8, totalTop - 2, 936, kRowHeight + 6);
@@ -89,6 +87,7 @@ void qvz9::buildLayout() {
   bq20.setForeColor(style::Heading);
   ui::Label* totals[] = {&bq11, &bq12, &bq13, &bq14, &bq15, &bq16};
   for (int k = 0; k < 6; ++k) PlaceCell(*totals[k], kCols[k + 2], totalTop + 2, ui::Alignment::Right);
+  PlaceTableFrame(gridOutline, headBand, totalBand, gd, 8, 956, firstTop, rowsBottom);
 
   dy1.move(700, 650, 120, 36);
   dy1.setCaption(QStringLiteral("打 印"));
@@ -131,11 +130,9 @@ void qvz9::buildLayout() {
       l.setHeight(itemRow - 2);
     }
   const int itemBottom = itemTop + itemRow * kItemRows;
-  gd1.move(730, itemTop, 18, itemBottom - itemTop);
   gd1.setMin(kItemRows);
   gd1.setMax(kItemRows);
   gd1.setValue(kItemRows);
-  gd1.setLargeChange(kItemRows);
   itemTotalBand.move(0, itemBottom + 4, 726, 30);
   itemTotalBand.setBackColor(style::Tint);
   itemTotalBand.setBorderColor(style::Outline);
@@ -145,6 +142,7 @@ void qvz9::buildLayout() {
   ui::Label* itemTotals[] = {&wq6, &wq7, &wq8, &lq5};
   for (int k = 0; k < 4; ++k)
     PlaceCell(*itemTotals[k], kItemCols[k + 1], itemBottom + 10, ui::Alignment::Right);
+  PlaceTableFrame(itemOutline, itemHeadBand, itemTotalBand, gd1, 0, 750, itemTop, itemBottom);
 
   Plain(Label6, 790, 80, 190, QStringLiteral("点击查阅管理账户:"));
   Label6.setForeColor(style::Heading);

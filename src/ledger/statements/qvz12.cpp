@@ -78,10 +78,11 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
                                   u"　　　期末数"};
   int x = 14;
   for (int c = 0; c < 8; ++c) {
-    // Captions and formulas left, row numbers centred, amounts right, each
-    // head as its column (the formula column turns right with its amounts).
+    // Captions left, row numbers centred, amounts right. The closing
+    // column's head stands as its amounts in both modes: over the formulas
+    // too, which stand left while they are edited.
     const ui::Alignment align[4] = {ui::Alignment::Left, ui::Alignment::Center, ui::Alignment::Right,
-                                    ui::Alignment::Left};
+                                    ui::Alignment::Right};
     style::PlaceGridHead(*heads[c], x, kGridTop - 28, widths[c], 24, align[c % 4],
                          QString::fromUtf16(headTexts[c]), kHeadFont);
     cols[c]->forEach([&](ui::TextBox& b) {
@@ -91,13 +92,13 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
     x += widths[c] + (c == 3 ? 8 : 0);
   }
   gd.move(x + 2, kGridTop, 18, kGridRows * kPitch);
+  // The heads, the rows and the scroll bar in one frame.
+  style::PlaceGridOutline(gridOutline, 8, kGridTop - 32, x + 24 - 8, kGridRows * kPitch + 36);
   for (auto* col : cols) grid_.addColumn(*col);
   grid_.setColumnLocked(2, true);  // row numbers are never typed
   grid_.setColumnLocked(6, true);
   grid_.setCellText([this](int row, int column) { return cellText(row + 1, column); });
   grid_.setRowCount(kBalanceArrayRows);
-  gd.setSmallChange(1);
-  gd.setLargeChange(kGridRows / 2);
   for (auto* col : {&wb1, &wb5}) col->forEach([](ui::TextBox& b) { b.setMaxLength(14); });
   for (auto* col : {&wb4, &wb8}) col->forEach([](ui::TextBox& b) { b.setMaxLength(60); });
   for (auto* col : {&wb3, &wb7}) col->forEach([](ui::TextBox& b) {
@@ -212,8 +213,6 @@ void qvz12::setCellForms() {
   grid_.setReadOnly(evaluated_);
   const ui::Alignment align = evaluated_ ? ui::Alignment::Right : ui::Alignment::Left;
   for (auto* col : {&wb4, &wb8}) col->forEach([&](ui::TextBox& b) { b.setAlignment(align); });
-  bq4.setAlignment(align);
-  bq8.setAlignment(align);
 }
 
 QString qvz12::cellText(int r, int column) const {

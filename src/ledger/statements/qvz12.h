@@ -38,6 +38,7 @@ class qvz12 : public ui::Form {
   ui::Label bq11{&fm1, "bq11"};        // company name
   ui::Label bq12{&fm1, "bq12"};        // date line
   ui::Label bq13{&fm1, "bq13"};        // "单位：元"
+  ui::Shape gridOutline{&fm1, "gridOutline"};  // decoration: the grid's frame
   ui::Label bq1{&fm1, "bq1"};
   ui::Label bq2{&fm1, "bq2"};
   ui::Label bq3{&fm1, "bq3"};

@@ -68,8 +68,9 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
   const int top0 = kBandHeight + 14;
   const int headTop = top0;
   const int rowTop = top0 + px(1560 - 1200);
-  // Captions left, row numbers centred, amounts right, each head as its
-  // column (this month's column turns right with its amounts).
+  // Captions left, row numbers centred, amounts right. This month's head
+  // stands as its amounts in both modes: over the formulas too, which stand
+  // left while they are edited.
   struct Head {
     ui::Label* l;
     int x, w;
@@ -77,7 +78,7 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
     ui::Alignment align;
   } heads[] = {{&bq6, 240, 4095, "         项   目", ui::Alignment::Left},
                {&bq7, 4320, 495, "行次", ui::Alignment::Center},
-               {&bq8, 4800, 2055, "    本月数", ui::Alignment::Left},
+               {&bq8, 4800, 2055, "    本月数", ui::Alignment::Right},
                {&bq9, 6840, 2055, "    累计数", ui::Alignment::Right}};
   for (const Head& h : heads)
     style::PlaceGridHead(*h.l, px(h.x), headTop, px(h.w), 24, h.align, QString::fromUtf8(h.text),
@@ -207,7 +208,6 @@ void qvz13::setBoxForms() {
     wb1(r).setLocked(evaluated_);
     wb5(r).setLocked(evaluated_);
     wb1(r).setAlignment(evaluated_ ? ui::Alignment::Right : ui::Alignment::Left);
-    bq8.setAlignment(wb1(r).alignment());
     const ui::Color back = evaluated_ ? style::Panel : ui::Colors::White;
     wb1(r).setBackColor(back);
     wb5(r).setBackColor(back);

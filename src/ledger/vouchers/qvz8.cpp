@@ -68,7 +68,7 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
   } cols[] = {
       {&bq1, 30, "月", true},         {&bq2, 30, "日", true},
       {&bq3, 50, " 类别", false},     {&wb, 52, " 编号", true},
-      {&bq5, 208, "            摘要", false}, {&bq6, 178, "        借方科目", false},
+      {&bq5, 196, "            摘要", false}, {&bq6, 178, "        借方科目", false},
       {&bq7, 112, "      金额", true}, {&bq8, 178, "        贷方科目", false},
       {&bq9, 112, "       金额", true}, {&bq10, 40, " 笔数", true},
       {&bq11, 72, " 审核", false},
@@ -99,6 +99,8 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
     b.setToolTip(QStringLiteral("点击编号查阅凭证"));
   });
   gd.move(x + 2, kTableTop, 18, kTableRows * kTablePitch);
+  // The heads, the rows and the scroll bar in one frame.
+  style::PlaceGridOutline(tableOutline, 12, kTableTop - 30, x + 24 - 12, kTableRows * kTablePitch + 34);
   table_.setReadOnly(true);
   table_.setCellText([this](int row, int column) { return rowCell(row, column); });
   an4.move(kFormWidth - 150, kTableTop + kTableRows * kTablePitch + 14, 120, 34);
@@ -182,6 +184,8 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
   gg.setSmallChange(1);
   gg.setLargeChange(kViewRows);
   const int ty = kViewTop + kViewRows * kViewPitch + 6;
+  // The heads, the lines with their scroll bar and the totals in one frame.
+  style::PlaceGridOutline(viewOutline, 14, kViewTop - 34, 1058 - 14, ty + 32 - (kViewTop - 34));
   label(bbTotal, 64, ty + 2, 250, QStringLiteral("           合    计"));
   bbTotal.setFont(kHeadFont);
   bb12.move(734, ty, 150, 28);

@@ -46,6 +46,7 @@ class qvz8 : public ui::Form {
   ui::Label wqMonth{&fm1, "wqMonth"};  // "月"
   ui::Label bqUnit{&fm1, "bqUnit"};    // "单位：元 "
   ui::Label bq12{&fm1, "bq12"};        // how to open a voucher
+  ui::Shape tableOutline{&fm1, "tableOutline"};  // decoration: the table's frame
   ui::ControlArray<ui::Label> head{&fm1, "head", 1, 11};  // column heads
   ui::ControlArray<ui::Label> bq1{&fm1, "bq1", 1, kTableRows};    // 月
   ui::ControlArray<ui::Label> bq2{&fm1, "bq2", 1, kTableRows};    // 日
@@ -77,6 +78,7 @@ class qvz8 : public ui::Form {
   ui::TextBox ww2{&fm2, "ww2"};        // category
   ui::Label bbNumber{&fm2, "bbNumber"};
   ui::TextBox ww3{&fm2, "ww3"};        // number
+  ui::Shape viewOutline{&fm2, "viewOutline"};  // decoration: the lines' frame
   ui::ControlArray<ui::Label> vhead{&fm2, "vhead", 1, 5};  // column heads
   ui::ControlArray<ui::Label> xh1{&fm2, "xh1", 1, kViewRows};
   ui::ControlArray<ui::TextBox> ww4{&fm2, "ww4", 1, kViewRows};  // summary

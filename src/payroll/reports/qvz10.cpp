@@ -231,9 +231,12 @@ void qvz10::layoutGrid() {
   total(QStringLiteral("lc69"), NetCell(kTotalsTop));
 
   gd.move(T(11280), Y(1440), T(255), T(5535));
-  gd.setSmallChange(1);
-  gd.setLargeChange(12);
+  // The heads, the rows with their scroll bar and the totals in one frame.
+  const Place first = NameCell(kHeadTop), last = NetCell(kTotalsTop);
+  style::PlaceGridOutline(gridOutline, first.x - 3, first.y - 3, gd.left() + gd.width() + 3 - (first.x - 3),
+                          last.y + last.h + 3 - (first.y - 3));
   grid_ = std::make_unique<ui::GridWindow>(gd, kScreenRows, ui::GridWindow::OpenRow::Yes);
+  gd.setLargeChange(12);  // a click in the track moves twelve rows
   grid_->addColumn(ba);
   for (int j = 1; j <= kWageItems; ++j) grid_->addColumn(wageCells(j));
   grid_->addColumn(ca);

@@ -45,6 +45,7 @@ class qvz10 : public ui::Form {
   ui::TextBox wb1{&Fm6, "wb1"};        // day
   ui::Label Label1{&Fm6, "Label1"};    // 日
   ui::Label Label5{&Fm6, "Label5"};    // 单位：元
+  ui::Shape gridOutline{&Fm6, "gridOutline"};  // decoration: the table's frame
   ui::Label Label14{&Fm6, "Label14"};  // heading boxes
   ui::Label lc16{&Fm6, "lc16"};
   ui::Label Label19{&Fm6, "Label19"};

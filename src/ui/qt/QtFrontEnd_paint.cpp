@@ -307,16 +307,26 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
           inset = wrap ? style::CellInset
                        : std::clamp((m.width() - 2 * l->frameWidth() - widest) / 2, 0, style::CellInset);
         }
-        l->setContentsMargins(inset, 0, inset, 0);
-        if (l->text() != shown) l->setText(shown);
-        l->setWordWrap(wrap);
-        l->setAlignment(AlignmentOf(m.alignment()) | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
+        // A QFrame keeps its frame's width in the contents margins and draws
+        // the frame around the contents: margins set beyond the frame's width
+        // would move the frame in from the label's edges (or out of sight,
+        // when the margins are set again after the frame). A bordered label
+        // therefore has margins of its frame only, its frame on its edges,
+        // and keeps its text in by the indent on its aligned side.
         if (m.border()) {
           l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
           l->setLineWidth(1);
+          const int frame = l->frameWidth();
+          l->setContentsMargins(frame, frame, frame, frame);
+          l->setIndent(part != GridPart::None ? inset : -1);
         } else {
           l->setFrameStyle(QFrame::NoFrame);
+          l->setContentsMargins(inset, 0, inset, 0);
+          l->setIndent(-1);
         }
+        if (l->text() != shown) l->setText(shown);
+        l->setWordWrap(wrap);
+        l->setAlignment(AlignmentOf(m.alignment()) | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
       }
       if (Has(bits, Prop::Colors) || Has(bits, Prop::Style))
         applyPalette(l, m.backColor(), m.foreColor(), !m.transparent(), false);

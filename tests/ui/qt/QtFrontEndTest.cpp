@@ -405,6 +405,13 @@ TEST_F(QtFrontEndTest, BoxesButtonsAndScrollBarsReachTheirProcedures) {
   EXPECT_TRUE(f.log.isEmpty());
   bar->setSliderDown(false);
   EXPECT_EQ(f.log, QStringList({"gd.Change 8"}));
+  // A click in the track above the thumb moves the bar a page: its large
+  // change.
+  f.log.clear();
+  const QPoint inTrack(bar->width() / 2, bar->width() + 3);
+  gui::Mouse(bar, QEvent::MouseButtonPress, inTrack);
+  gui::Mouse(bar, QEvent::MouseButtonRelease, inTrack);
+  EXPECT_EQ(f.log, QStringList({"gd.Change 5"}));
 
   // A label used as a button: its backing turns white while pressed.
   f.log.clear();
@@ -504,6 +511,69 @@ TEST_F(QtFrontEndTest, Screenshot) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.width(), 560);
   gui::SaveShot(shot, "qt-test-form");
+}
+
+}  // namespace
+
+namespace {
+
+// Bordered labels, empty and filled by code after the window shows (as a
+// grid fills its cells), transparent and opaque, grid cells and plain.
+class tst3 : public ui::Form {
+ public:
+  tst3() : Form("tst3") {
+    move(0, 0, 400, 240);
+    setBackColor(ui::Rgb(240, 243, 247));
+    int y = 10;
+    for (ui::Label* l : labels()) {
+      l->move(20, y, 200, 26);
+      l->setBorder(true);
+      l->setFont({"等宽", 10});
+      y += 40;
+    }
+    for (ui::Label* l : {&c1, &c2, &c3, &c4}) l->setGridPart(ui::GridPart::Cell);
+    for (ui::Label* l : {&c1, &c2}) l->setTransparent(true);
+    for (ui::Label* l : {&c3, &c4, &t1}) l->setBackColor(ui::Rgb(255, 255, 255));
+    for (ui::Label* l : {&c4, &t1}) l->setAlignment(ui::Alignment::Right);
+  }
+  void fill() {
+    c2.setCaption("1 城东花园一期");
+    c4.setCaption("184,000.00");
+    t1.setCaption("11,250.50");
+  }
+  std::vector<ui::Label*> labels() { return {&c1, &c2, &c3, &c4, &t1}; }
+  ui::Label c1{this, "c1"}, c2{this, "c2"}, c3{this, "c3"}, c4{this, "c4"}, t1{this, "t1"};
+};
+
+// A bordered label draws its sunken frame on its own edges, whether or not
+// it holds text, and its text stays inside the frame.
+TEST(QtBorderedLabelTest, KeepsItsFrameOnItsEdgesWhenItHoldsText) {
+  gui::EnsureApp();
+  ui::FormRegistry forms;
+  tst3& f = forms.make<tst3>();
+  QtFrontEnd front(forms);
+  front.run([&] { f.Show(); });
+  gui::Settle();
+  front.run([&] { f.fill(); });
+  gui::Settle();
+  const QImage shot = front.grab(f);
+  for (ui::Label* l : f.labels()) {
+    SCOPED_TRACE(l->name().toStdString());
+    const QLabel* q = dynamic_cast<QLabel*>(front.widget(*l));
+    ASSERT_NE(q, nullptr);
+    const QRgb dark = q->palette().color(QPalette::Dark).rgb();
+    const QRgb light = q->palette().color(QPalette::Light).rgb();
+    const QRect r(l->left(), l->top(), l->width(), l->height());
+    // Sunken: the top and left lines dark, from the label's corner.
+    EXPECT_EQ(shot.pixel(r.center().x(), r.top()), dark);
+    EXPECT_EQ(shot.pixel(r.left(), r.center().y()), dark);
+    EXPECT_EQ(shot.pixel(r.left() + 1, r.top()), dark);
+    EXPECT_NE(shot.pixel(r.left() + 1, r.top() + 1), dark);
+    // The bottom and right lines light, on the label's far edges.
+    EXPECT_EQ(shot.pixel(r.center().x(), r.bottom()), light);
+    EXPECT_EQ(shot.pixel(r.right(), r.center().y()), light);
+  }
+  EXPECT_EQ(dynamic_cast<QLabel*>(front.widget(f.c4))->text(), "184,000.00");
 }
 
 }  // namespace
