@@ -136,17 +136,11 @@ void qvz11::layoutTables() {
 }
 
 void qvz11::layoutPassword() {
-  style::PlacePanel(fm4, (kWidth - 400) / 2, 150, 400, 240);
-  style::PlacePanelBand(fm4Band, bq8, 400);
-  style::PlacePanelLabel(bq6, 40, 70, 320, 24);
-  wb29.move(40, 100, 200, 26);
-  wb29.setFont(style::PanelFont);
-  ui::SetUpPasswordBox(wb29);
-  style::PlacePanelLabel(lbPwNote, 40, 132, 340, 40);
-  lbPwNote.setForeColor(style::StatusRed);
-  lbPwNote.setWordWrap(true);
-  style::PlaceLabelButton(an6Back, an6, 60, 180, QStringLiteral("   确 定"));
-  style::PlaceLabelButton(bq7Back, bq7, 230, 180, QStringLiteral("   退 出"));
+  an6.setCaption(QStringLiteral("   确 定"));
+  bq7.setCaption(QStringLiteral("   退 出"));
+  ui::PlacePasswordScreen({fm4, fm4Band, fm4Rule, bq8, lbPwCompany, fm4Card, bq6, wb29, lbPwNote,
+                           an6Back, an6, bq7Back, bq7},
+                          kWidth, kHeight);
 }
 
 void qvz11::layoutReport() {

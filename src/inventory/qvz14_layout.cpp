@@ -132,21 +132,11 @@ void qvz14::buildLayout() {
   style::PlaceButton(am1, x0 + 580, y0 + 546, QStringLiteral("退  出"));
 
   // ---- fm4: password, its title on the banner ----
-  Page(fm4, fm4Band, fm4Rule, bq2, nullptr);
-  {
-    const int left = (kWindowWidth - 2 * style::ButtonWidth - 32) / 2, top = 180;
-    Caption(bq6, left, top, 320, QString());
-    bq6.setForeColor(style::Heading);
-    wb29.move(left, top + 26, 2 * style::ButtonWidth + 32, 28);
-    wb29.setFont(style::TextFont);
-    ui::SetUpPasswordBox(wb29);
-    StatusLabel(lbPwNote, left, top + 60, 340);
-    lbPwNote.setWordWrap(true);
-    lbPwNote.setHeight(40);
-    style::PlaceLabelButton(Shape1, an5, left, top + 120, QStringLiteral("  确 定"));
-    style::PlaceLabelButton(Sh1, bq7, left + style::ButtonWidth + 32, top + 120,
-                            QStringLiteral("  退 出"));
-  }
+  an5.setCaption(QStringLiteral("  确 定"));
+  bq7.setCaption(QStringLiteral("  退 出"));
+  ui::PlacePasswordScreen({fm4, fm4Band, fm4Rule, bq2, lbPwCompany, fm4Card, bq6, wb29, lbPwNote,
+                           Shape1, an5, Sh1, bq7},
+                          kWindowWidth, kWindowHeight);
 
   // ---- fm5, Fm6: documents; the document's own title under the banner ----
   Page(fm5, fm5Band, fm5Rule, fm5Title, &wa15, QStringLiteral("存货单据"));

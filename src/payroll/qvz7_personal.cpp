@@ -32,7 +32,7 @@ void qvz7::layoutPersonal() {
   // the window's right side, and the list is wide enough for a person of a
   // group beside its scroll bar ("010102工程部.钢筋班.欧阳文华").
   constexpr int kListTop = 226 + kDown - kSheetUp;
-  constexpr int kSheetSide = 8, kListFrameWidth = 208;
+  constexpr int kSheetSide = 8, kListFrameWidth = 216;
   const int listFrameLeft = width() - kSheetSide - kListFrameWidth;
   fm3.move(listFrameLeft, kListTop + 20, kListFrameWidth, 190);
   fm3.setBackColor(style::Panel);
@@ -59,6 +59,8 @@ void qvz7::layoutPersonal() {
   df1.setCaption(QStringLiteral("男"));
   df0.move(112, 4, 44, 20);
   df0.setCaption(QStringLiteral("女"));
+  // The sex buttons stand on the attributes' panel, in its colour.
+  for (ui::OptionButton* b : {&df1, &df0}) b->setBackColor(fm5.backColor());
   caption(lf2, 164, 6, 44, " 年 龄");
   df2.move(208, 3, 56, 22);
   style::MakeNumberBox(df2);
