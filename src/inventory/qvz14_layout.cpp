@@ -97,8 +97,10 @@ void qvz14::buildLayout() {
   Tx41.setText(QStringLiteral("┄"));
   Tx41.setLocked(true);
   style::MakeNumberBox(Tx5);
-  Li6.move(x0 + 504, entryY - 162, 84, 160);
+  // The units' list shows its nine units in whole rows, just above the unit box.
   Li6.setFont(style::TextFont);
+  const int unitsHeight = ui::ListBox::heightForRows(style::TextFont, 9);
+  Li6.move(x0 + 504, entryY - 2 - unitsHeight, 84, unitsHeight);
   for (const char16_t* u : {u"吨", u"公斤", u"斤", u"个", u"套", u"根", u"件", u"盒", u"米"})
     Li6.addItem(QString::fromUtf16(u));
   Li6.setClickOnArrowKeys(false);
@@ -254,8 +256,9 @@ void qvz14::buildLayout() {
   wa72.setLocked(true);
   wa72.setBackColor(style::NoticeBack);
   wa72.setVisible(false);
-  Li2.move(dx + 86, row1 + 26, 172, 240);
+  // The document kinds' list shows every kind, in whole rows.
   Li2.setFont(style::TextFont);
+  Li2.move(dx + 86, row1 + 26, 172, ui::ListBox::heightForRows(style::TextFont, kDocumentKinds));
   for (int k = 1; k <= kDocumentKinds; ++k) Li2.addItem(QString::fromUtf16(Kind(k).name));
   Li2.setClickOnArrowKeys(false);
   Li2.setToolTip(QStringLiteral("双击确认"));

@@ -112,11 +112,11 @@ void qvz7::layoutStructure() {
           style::HintFont);
   bq1.setWordWrap(true);
 
-  Caption(bq3, 452, y0 + 190, 48, 22, QStringLiteral("编码:"), style::TextFont, style::Heading);
+  Caption(bq3, 452, y0 + 188, 48, 22, QStringLiteral("编码:"), style::TextFont, style::Heading);
   wb2.move(500, y0 + 186, 120, 26);
   wb2.setFont(style::TextFont);
   wb2.setMaxLength(8);
-  Caption(bq4, 628, y0 + 190, 156, 20, QStringLiteral("\"回车\"键确认"), style::HintFont);
+  Caption(bq4, 628, y0 + 189, 156, 20, QStringLiteral("\"回车\"键确认"), style::HintFont);
   Caption(bq2, 452, y0 + 222, 240, 20, QStringLiteral("姓名(或部门班组名称):"), style::TextFont,
           style::Heading);
   wb1.move(452, y0 + 244, 240, 26);

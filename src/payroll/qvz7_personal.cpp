@@ -32,7 +32,7 @@ void qvz7::layoutPersonal() {
   // the window's right side, and the list is wide enough for a person of a
   // group beside its scroll bar ("010102工程部.钢筋班.欧阳文华").
   constexpr int kListTop = 226 + kDown - kSheetUp;
-  constexpr int kSheetSide = 8, kListFrameWidth = 216;
+  constexpr int kSheetSide = 8, kListFrameWidth = 208;
   const int listFrameLeft = width() - kSheetSide - kListFrameWidth;
   fm3.move(listFrameLeft, kListTop + 20, kListFrameWidth, 190);
   fm3.setBackColor(style::Panel);

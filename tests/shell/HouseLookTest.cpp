@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace vz::test {
@@ -146,6 +147,34 @@ TEST_F(HouseLookTest, ModulePasswordScreensShareOneForm) {
     places.push_back(QRect(0, 0, card->width(), card->height()));
     if (first.empty()) first = places;
     EXPECT_EQ(places, first);
+  }
+}
+
+// A label that names a box stands on the box's line: its middle on the
+// box's middle, so that its text reads level with the box's (within a pixel
+// and a half: places given in twips round to whole pixels). A box of two
+// lines with a label for each is no such pair.
+TEST_F(HouseLookTest, LabelsStandCentredOnTheirBoxes) {
+  ProgramRun run;
+  for (const ui::Form* f : run.s.forms.all()) {
+    SCOPED_TRACE(f->name().toStdString());
+    for (const ui::Control* box : f->controls()) {
+      if (box->kind() != ui::Kind::TextBox) continue;
+      for (const ui::Control* c : f->controls()) {
+        if (c->kind() != ui::Kind::Label || c->container() != box->container()) continue;
+        const auto* label = static_cast<const ui::Label*>(c);
+        if (label->wordWrap() || label->gridPart() != ui::GridPart::None) continue;
+        // Just left of the box, on its line.
+        const int gap = box->left() - (c->left() + c->width());
+        const int overlap = std::min(c->top() + c->height(), box->top() + box->height()) -
+                            std::max(c->top(), box->top());
+        if (gap < -2 || gap > 12 || overlap * 2 < std::min(c->height(), box->height()) ||
+            box->height() >= 2 * c->height())
+          continue;
+        EXPECT_NEAR(2 * c->top() + c->height(), 2 * box->top() + box->height(), 3)
+            << c->path().toStdString() << " beside " << box->path().toStdString();
+      }
+    }
   }
 }
 

@@ -268,7 +268,8 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
     // shrinks to the rows the model counts (no half row at the bottom).
     auto* l = static_cast<QListWidget*>(w);
     const int rows = static_cast<ListBox&>(c).visibleRows();
-    const int height = std::min(c.height(), rows * (PixelSizeOf(c.font().size) + 3) + 2 * l->frameWidth());
+    const int height = std::min(c.height(), rows * (PixelSizeOf(c.font().size) + 3) + 2 * l->frameWidth() +
+                                                ListWidget::kLeading);
     if (l->height() != height) l->resize(c.width(), height);
   }
   if (Has(bits, Prop::Font)) {
