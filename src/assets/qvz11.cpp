@@ -116,6 +116,7 @@ void qvz11::Form_Activate() {
   bq1.setCaption(companyName());
   bq4.setCaption(companyName());
   ww17.setCaption(companyName());
+  lbPwCompany.setCaption(companyName());
   assetsChanged_ = false;
   ww18.setCaption(QString::number(st.assetYear));
   ww19.setCaption(QString::number(st.assetMonth));

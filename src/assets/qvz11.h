@@ -100,7 +100,10 @@ class qvz11 : public ui::Form {
   // --- fm4: the module password -------------------------------------------
   ui::Frame fm4{this, "fm4"};
   ui::Shape fm4Band{&fm4, "fm4Band"};
-  ui::Label bq8{&fm4, "bq8"};      // title
+  ui::Line fm4Rule{&fm4, "fm4Rule"};
+  ui::Label bq8{&fm4, "bq8"};      // title, on the banner
+  ui::Label lbPwCompany{&fm4, "lbPwCompany"};
+  ui::Shape fm4Card{&fm4, "fm4Card"};
   ui::Label bq6{&fm4, "bq6"};      // prompt
   ui::TextBox wb29{&fm4, "wb29"};  // the password, shown as *
   ui::Label lbPwNote{&fm4, "lbPwNote"};  // a new password the field cannot hold

@@ -80,7 +80,7 @@ void qvz11::layoutCard() {
     const int row = i == 14 ? 7 : (right ? i - 7 : i);
     const int x = right ? 540 : 60;
     const int y = 100 + row * 40;
-    style::PlacePanelLabel(lbCard(i + 1), x, y + 3, 130, 24);
+    style::PlacePanelLabel(lbCard(i + 1), x, y + 1, 130, 24);
     lbCard(i + 1).setCaption(QString::fromUtf16(kCaptions[i]));
     boxes[i]->move(x + 136, y, i == 14 ? 716 : 240, 26);
     boxes[i]->setFont(style::PanelFont);
@@ -96,8 +96,8 @@ void qvz11::layoutCard() {
     b.move(box.left() + box.width() + 2, box.top(), 26, 26);
     b.setCaption(QStringLiteral("▼"));
     b.setTabStop(false);
-    list.move(box.left(), box.top() + 26, box.width(), 8 + 22 * rows);
     list.setFont(style::PanelFont);
+    list.move(box.left(), box.top() + 26, box.width(), ui::ListBox::heightForRows(style::PanelFont, rows));
     list.setVisible(false);
   };
   drop(Tx41, Tx5, Li2, 8);
@@ -125,10 +125,10 @@ void qvz11::layoutTables() {
   fm2.setBorder(false);
   style::PlaceWindowBanner(fm2Band, fm2Rule, bq5, kWidth);
   style::PlaceBannerLine(bq4, 60, 400, style::CompanyFont, style::BannerText);
-  style::PlacePanelLabel(bq11, 60, 104, 150, 24);
+  style::PlacePanelLabel(bq11, 60, 101, 150, 24);
   Te1.move(220, 100, 80, 26);
   Te1.setFont(style::PanelFont);
-  style::PlacePanelLabel(bq12, 60, 144, 150, 24);
+  style::PlacePanelLabel(bq12, 60, 141, 150, 24);
   Te2.move(220, 140, 240, 26);
   Te2.setFont(style::PanelFont);
   style::PlaceHint(bq9, 540, 76, 300, QStringLiteral("(点击列表项可以删除)"));
@@ -140,17 +140,11 @@ void qvz11::layoutTables() {
 }
 
 void qvz11::layoutPassword() {
-  style::PlacePanel(fm4, (kWidth - 400) / 2, 150, 400, 240);
-  style::PlacePanelBand(fm4Band, bq8, 400);
-  style::PlacePanelLabel(bq6, 40, 70, 320, 24);
-  wb29.move(40, 100, 200, 26);
-  wb29.setFont(style::PanelFont);
-  ui::SetUpPasswordBox(wb29);
-  style::PlacePanelLabel(lbPwNote, 40, 132, 340, 40);
-  lbPwNote.setForeColor(style::StatusRed);
-  lbPwNote.setWordWrap(true);
-  style::PlaceLabelButton(an6Back, an6, 60, 180, QStringLiteral("   确 定"));
-  style::PlaceLabelButton(bq7Back, bq7, 230, 180, QStringLiteral("   退 出"));
+  an6.setCaption(QStringLiteral("   确 定"));
+  bq7.setCaption(QStringLiteral("   退 出"));
+  ui::PlacePasswordScreen({fm4, fm4Band, fm4Rule, bq8, lbPwCompany, fm4Card, bq6, wb29, lbPwNote,
+                           an6Back, an6, bq7Back, bq7},
+                          kWidth, kHeight);
 }
 
 void qvz11::layoutReport() {

@@ -187,6 +187,7 @@ void qvz14::Form_Activate() {
   bq3.setCaption(QString());
   bq4.setCaption(st.companyName);
   bq1.setCaption(st.companyName);
+  lbPwCompany.setCaption(st.companyName);
   catalogueEditing_ = false;
 
   const Mode& m = mode();

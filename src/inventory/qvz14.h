@@ -97,7 +97,9 @@ class qvz14 : public ui::Form {
   ui::Frame fm4{this, "fm4"};
   ui::Shape fm4Band{&fm4, "fm4Band"};
   ui::Line fm4Rule{&fm4, "fm4Rule"};
-  ui::Label bq2{&fm4, "bq2"};  // title
+  ui::Label bq2{&fm4, "bq2"};  // title, on the banner
+  ui::Label lbPwCompany{&fm4, "lbPwCompany"};
+  ui::Shape fm4Card{&fm4, "fm4Card"};
   ui::Label bq6{&fm4, "bq6"};  // prompt
   ui::TextBox wb29{&fm4, "wb29"};
   ui::Label lbPwNote{&fm4, "lbPwNote"};  // a character the field cannot hold

@@ -98,8 +98,10 @@ void qvz14::buildLayout() {
   Tx41.setText(QStringLiteral("┄"));
   Tx41.setLocked(true);
   style::MakeNumberBox(Tx5);
-  Li6.move(x0 + 504, entryY - 162, 84, 160);
+  // The units' list shows its nine units in whole rows, just above the unit box.
   Li6.setFont(style::TextFont);
+  const int unitsHeight = ui::ListBox::heightForRows(style::TextFont, 9);
+  Li6.move(x0 + 504, entryY - 2 - unitsHeight, 84, unitsHeight);
   for (const char16_t* u : {u"吨", u"公斤", u"斤", u"个", u"套", u"根", u"件", u"盒", u"米"})
     Li6.addItem(QString::fromUtf16(u));
   Li6.setClickOnArrowKeys(false);
@@ -133,21 +135,11 @@ void qvz14::buildLayout() {
   style::PlaceButton(am1, x0 + 580, y0 + 546, QStringLiteral("退  出"));
 
   // ---- fm4: password, its title on the banner ----
-  Page(fm4, fm4Band, fm4Rule, bq2, nullptr);
-  {
-    const int left = (kWindowWidth - 2 * style::ButtonWidth - 32) / 2, top = 180;
-    Caption(bq6, left, top, 320, QString());
-    bq6.setForeColor(style::Heading);
-    wb29.move(left, top + 26, 2 * style::ButtonWidth + 32, 28);
-    wb29.setFont(style::TextFont);
-    ui::SetUpPasswordBox(wb29);
-    StatusLabel(lbPwNote, left, top + 60, 340);
-    lbPwNote.setWordWrap(true);
-    lbPwNote.setHeight(40);
-    style::PlaceLabelButton(Shape1, an5, left, top + 120, QStringLiteral("  确 定"));
-    style::PlaceLabelButton(Sh1, bq7, left + style::ButtonWidth + 32, top + 120,
-                            QStringLiteral("  退 出"));
-  }
+  an5.setCaption(QStringLiteral("  确 定"));
+  bq7.setCaption(QStringLiteral("  退 出"));
+  ui::PlacePasswordScreen({fm4, fm4Band, fm4Rule, bq2, lbPwCompany, fm4Card, bq6, wb29, lbPwNote,
+                           Shape1, an5, Sh1, bq7},
+                          kWindowWidth, kWindowHeight);
 
   // ---- fm5, Fm6: documents; the document's own title under the banner ----
   Page(fm5, fm5Band, fm5Rule, fm5Title, &wa15, QStringLiteral("存货单据"));
@@ -267,8 +259,9 @@ void qvz14::buildLayout() {
   wa72.setLocked(true);
   wa72.setBackColor(style::NoticeBack);
   wa72.setVisible(false);
-  Li2.move(dx + 86, row1 + 26, 172, 240);
+  // The document kinds' list shows every kind, in whole rows.
   Li2.setFont(style::TextFont);
+  Li2.move(dx + 86, row1 + 26, 172, ui::ListBox::heightForRows(style::TextFont, kDocumentKinds));
   for (int k = 1; k <= kDocumentKinds; ++k) Li2.addItem(QString::fromUtf16(Kind(k).name));
   Li2.setClickOnArrowKeys(false);
   Li2.setToolTip(QStringLiteral("双击确认"));

@@ -68,15 +68,11 @@ std::vector<ui::Control*> qvz7::panels() {
 }
 
 void qvz7::layoutPassword() {
-  style::PlaceOutlinedPanel(Fm8, Fm8Outline, Fm8Band, bq10, 200, 110 + kDown, 400, 230,
-                            style::BandTitleFont);
-  Caption(bq6, 48, 68, 300, 22, QString(), style::TextFont, style::Heading);
-  wb29.move(48, 96, 180, 26);
-  wb29.setFont(style::TextFont);
-  ui::SetUpPasswordBox(wb29);
-  style::PlaceLabelButton(Shape1, an2, 256, 94, QStringLiteral("  确 定"));
-  style::PlaceLabelButton(Sh1, bq7, 256, 140, QStringLiteral("  退 出"));
-  Caption(bq11, 48, 184, 320, 20, QString(), style::HintFont, style::StatusRed);
+  an2.setCaption(QStringLiteral("  确 定"));
+  bq7.setCaption(QStringLiteral("  退 出"));
+  ui::PlacePasswordScreen({Fm8, Fm8Band, Fm8Rule, bq10, lbPwCompany, Fm8Card, bq6, wb29, bq11,
+                           Shape1, an2, Sh1, bq7},
+                          width(), height());
 
   on(wb29.KeyDown, &qvz7::wb29_KeyDown);
   on(an2.Click, &qvz7::an2_Click);
@@ -88,20 +84,25 @@ void qvz7::layoutPassword() {
 }
 
 void qvz7::layoutStructure() {
-  fm1.move(0, 48 + kDown, kWidth, 392);
+  // A page of the window with the house banner: the company and the period
+  // on its second line, the work under the rule.
+  fm1.move(0, 0, kWidth, height());
   fm1.setBackColor(style::Face);
-  Caption(bq8, 16, 6, 420, 24, QString(), style::CompanyFont, style::Strong);
-  Caption(Label1, 560, 10, 64, 20, QStringLiteral("核算期："), style::TextFont);
-  Caption(bb2, 624, 10, 40, 20, QString(), style::TextFont, style::Strong);
-  Caption(bb19, 664, 10, 20, 20, QStringLiteral("年"), style::TextFont);
-  Caption(bb3, 684, 10, 24, 20, QString(), style::TextFont, style::Strong);
-  Caption(bb20, 708, 10, 20, 20, QStringLiteral("月"), style::TextFont);
-  Caption(bq9, 16, 38, 300, 18, QStringLiteral("点击列表项可以删除:"), style::HintFont);
-  Li1.move(16, 58, 420, 322);
+  style::PlaceWindowBanner(fm1Band, fm1Rule, fm1Title, kWidth, QStringLiteral("工资管理"));
+  style::PlaceBannerLine(bq8, 16, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerLine(Label1, 560, 64, style::TextFont, style::BannerSubtext, QStringLiteral("核算期："));
+  style::PlaceBannerLine(bb2, 624, 40, style::TextFont, style::BannerText);
+  style::PlaceBannerLine(bb19, 664, 20, style::TextFont, style::BannerSubtext, QStringLiteral("年"));
+  style::PlaceBannerLine(bb3, 684, 24, style::TextFont, style::BannerText);
+  style::PlaceBannerLine(bb20, 708, 20, style::TextFont, style::BannerSubtext, QStringLiteral("月"));
+  // The rows under the banner, y from the rule down.
+  constexpr int y0 = 48;
+  Caption(bq9, 16, y0 + 38, 300, 18, QStringLiteral("点击列表项可以删除:"), style::HintFont);
+  Li1.move(16, y0 + 58, 420, 322);
   Li1.setFont(style::MonoFont);
   Li1.setToolTip(QStringLiteral("双击确认"));
 
-  Frame1.move(452, 38, 332, 136);
+  Frame1.move(452, y0 + 38, 332, 136);
   Frame1.setBackColor(style::Panel);
   Caption(bq1, 8, 6, 316, 124,
           QStringLiteral("    表结构最多可设为三级(部门、班组、员工）；每级使用2位编码。"
@@ -111,25 +112,25 @@ void qvz7::layoutStructure() {
           style::HintFont);
   bq1.setWordWrap(true);
 
-  Caption(bq3, 452, 190, 48, 22, QStringLiteral("编码:"), style::TextFont, style::Heading);
-  wb2.move(500, 186, 120, 26);
+  Caption(bq3, 452, y0 + 188, 48, 22, QStringLiteral("编码:"), style::TextFont, style::Heading);
+  wb2.move(500, y0 + 186, 120, 26);
   wb2.setFont(style::TextFont);
   wb2.setMaxLength(8);
-  Caption(bq4, 628, 190, 156, 20, QStringLiteral("\"回车\"键确认"), style::HintFont);
-  Caption(bq2, 452, 222, 240, 20, QStringLiteral("姓名(或部门班组名称):"), style::TextFont,
+  Caption(bq4, 628, y0 + 189, 156, 20, QStringLiteral("\"回车\"键确认"), style::HintFont);
+  Caption(bq2, 452, y0 + 222, 240, 20, QStringLiteral("姓名(或部门班组名称):"), style::TextFont,
           style::Heading);
-  wb1.move(452, 244, 240, 26);
+  wb1.move(452, y0 + 244, 240, 26);
   wb1.setFont(style::TextFont);
   wb1.setMaxLength(11);
-  Caption(bq12, 452, 274, 240, 18, QStringLiteral("名称最长为11个汉字"), style::HintFont);
+  Caption(bq12, 452, y0 + 274, 240, 18, QStringLiteral("名称最长为11个汉字"), style::HintFont);
   int x = 452;
   for (auto [b, text] : {std::pair{&an1, "保 存"}, std::pair{&an4, "删 除"}, std::pair{&an3, "退 出"}}) {
-    b->move(x, 302, 100, 32);
+    b->move(x, y0 + 302, 100, 32);
     b->setCaption(QString::fromUtf8(text));
     b->setFont(style::ButtonFont);
     x += 116;
   }
-  Caption(bq5, 452, 346, 332, 22, QString(), style::TextFont, style::StatusRed);
+  Caption(bq5, 452, y0 + 346, 332, 22, QString(), style::TextFont, style::StatusRed);
 
   on(wb2.KeyDown, &qvz7::wb2_KeyDown);
   on(wb2.LostFocus, &qvz7::wb2_LostFocus);
@@ -353,9 +354,7 @@ void qvz7::Form_Activate() {
 
   lbBanner.setCaption(QStringLiteral("工资管理"));
   const Mode* m = kModes.find(st.menuCode);
-  // The structure panel shows the company at its own head (bq8).
   lbBannerCompany.setCaption(st.companyName);
-  lbBannerCompany.setVisible(!m || m->panel != Panel::Structure);
   if (!m) return;  // 1735: only the common steps
   switch (m->panel) {
     case Panel::Password:

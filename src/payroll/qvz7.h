@@ -53,9 +53,11 @@ class qvz7 : public ui::Form {
 
   // --- Fm8: administrator password -------------------------------------
   ui::Frame Fm8{this, "Fm8"};
-  ui::Shape Fm8Outline{&Fm8, "Fm8Outline"};
   ui::Shape Fm8Band{&Fm8, "Fm8Band"};
-  ui::Label bq10{&Fm8, "bq10"};  // title, in the band
+  ui::Line Fm8Rule{&Fm8, "Fm8Rule"};
+  ui::Label bq10{&Fm8, "bq10"};  // title, on the banner
+  ui::Label lbPwCompany{&Fm8, "lbPwCompany"};
+  ui::Shape Fm8Card{&Fm8, "Fm8Card"};
   ui::Label bq6{&Fm8, "bq6"};    // prompt
   ui::TextBox wb29{&Fm8, "wb29"};
   ui::Shape Shape1{&Fm8, "Shape1"};
@@ -66,7 +68,10 @@ class qvz7 : public ui::Form {
 
   // --- fm1: organisation structure -------------------------------------
   ui::Frame fm1{this, "fm1"};
-  ui::Label bq8{&fm1, "bq8"};  // company name
+  ui::Shape fm1Band{&fm1, "fm1Band"};
+  ui::Line fm1Rule{&fm1, "fm1Rule"};
+  ui::Label fm1Title{&fm1, "fm1Title"};
+  ui::Label bq8{&fm1, "bq8"};  // company name, on the banner
   ui::Label Label1{&fm1, "Label1"};
   ui::Label bb2{&fm1, "bb2"};
   ui::Label bb19{&fm1, "bb19"};

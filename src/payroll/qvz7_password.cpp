@@ -21,6 +21,7 @@ using namespace store;
 
 void qvz7::openPassword(const QString& title, const QString& prompt) {
   bq10.setCaption(title);
+  lbPwCompany.setCaption(s_.st.companyName);
   bq6.setCaption(prompt);
   bq11.setCaption(QString());
   Fm8.setVisible(true);

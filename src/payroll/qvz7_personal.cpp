@@ -59,6 +59,8 @@ void qvz7::layoutPersonal() {
   df1.setCaption(QStringLiteral("男"));
   df0.move(112, 4, 44, 20);
   df0.setCaption(QStringLiteral("女"));
+  // The sex buttons stand on the attributes' panel, in its colour.
+  for (ui::OptionButton* b : {&df1, &df0}) b->setBackColor(fm5.backColor());
   caption(lf2, 164, 6, 44, " 年 龄");
   df2.move(208, 3, 56, 22);
   style::MakeNumberBox(df2);

@@ -35,7 +35,7 @@ qvz1::qvz1(Session& s) : Form(QStringLiteral("qvz1")), s_(s) {
   mm1.move(36, 166, 448, 66);
   mm1.setCaption(QString());
   mm1.setBackColor(style::Panel);
-  mm2.move(56, 24, 112, 24);
+  mm2.move(56, 22, 112, 24);
   mm2.setCaption(QStringLiteral("输入密码：　"));
   mm2.setFont({QStringLiteral("宋体"), 12, false});
   mm2.setForeColor(style::Strong);

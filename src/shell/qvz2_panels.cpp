@@ -30,7 +30,7 @@ void qvz2::BuildPanels() {
   style::PlacePanelBand(fm1Shape, Ll1, kWidth);
   fm1Inner.move(16, 60, kWidth - 32, 74);
   fm1Inner.setBackColor(style::Panel);
-  PlacePanelLabel(bb1, 40, 88, 130, 24);
+  PlacePanelLabel(bb1, 40, 86, 130, 24);
   ww1.move(180, 84, 220, 28);
   ww1.setFont(kPanelFont);
   ui::SetUpPasswordBox(ww1);

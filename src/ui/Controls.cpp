@@ -309,10 +309,18 @@ void ListBox::setTopIndex(int i) {
   changed(Prop::Items);
 }
 
+namespace {
+// A list's row: its font's height in pixels and 3 more; a list keeps 4
+// pixels beside its whole rows for its border.
+int ListRowHeight(const Font& font) { return std::max(1, int(font.size * 96 / 72 + 0.5) + 3); }
+constexpr int kListBorder = 4;
+}  // namespace
+
 int ListBox::visibleRows() const {
-  int line = int(font().size * 96 / 72 + 0.5) + 3;
-  return std::max(1, (height() - 4) / std::max(1, line));
+  return std::max(1, (height() - kListBorder) / ListRowHeight(font()));
 }
+
+int ListBox::heightForRows(const Font& font, int rows) { return kListBorder + rows * ListRowHeight(font); }
 
 void ListBox::copyFrom(const Control& other) {
   Control::copyFrom(other);

@@ -11,6 +11,12 @@
 //   const auto field = ui::TakeNewPassword(ww1);              // a new password
 //   if (!field) { status.show(ui::kPasswordNotStorable); return; }
 //   rec.password = *field;
+//
+// The module password screens (assets, inventory, payroll) share one form,
+// placed by PlacePasswordScreen: a page over the whole window with the house
+// banner (the panel's title, the company on its second line) and one card
+// centred under it with the prompt, the box, the refusal line and the row of
+// the two label buttons.
 
 #include "ui/Controls.h"
 
@@ -19,6 +25,33 @@
 #include <optional>
 
 namespace vz::ui {
+
+// The parts of a module password screen, each a control of the page, in
+// the order they are declared (a later one lies above).
+struct PasswordScreen {
+  Frame& page;
+  Shape& band;
+  Line& rule;
+  Label& title;    // the panel's title, on the banner
+  Label& company;  // the banner's second line
+  Shape& card;
+  Label& prompt;
+  TextBox& box;
+  Label& note;     // the refusal of a password the field cannot hold
+  Shape& okBack;
+  Label& ok;       // 确 定
+  Shape& exitBack;
+  Label& exit;     // 退 出
+};
+
+// The card's size; the prompt, box, note and buttons keep their places on it
+// in every module.
+inline constexpr int kPasswordCardWidth = 400;
+inline constexpr int kPasswordCardHeight = 200;
+
+// Places the screen on a window `width` x `height` (the page hidden) and sets
+// up the password box.
+void PlacePasswordScreen(const PasswordScreen& s, int width, int height);
 
 // The refusal of a new password holding a character the field cannot store.
 inline const QString kPasswordNotStorable =

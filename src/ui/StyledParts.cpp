@@ -59,8 +59,11 @@ void PlaceOutlinedPanel(Frame& frame, Shape& outline, Shape& band, Label& title,
 
 void PlacePanel(Frame& frame, int left, int top, int width, int height) {
   frame.move(left, top, width, height);
-  frame.setBackColor(Panel);
-  frame.setRaised(left != 0 || top != 0);
+  // A page is the window's face; a raised panel stands on it in the panel
+  // colour.
+  const bool page = left == 0 && top == 0;
+  frame.setBackColor(page ? Face : Panel);
+  frame.setRaised(!page);
   frame.setVisible(false);
 }
 

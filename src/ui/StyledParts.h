@@ -60,9 +60,9 @@ void PlacePanelBand(Shape& band, Label& title, int width);
 void PlaceOutlinedPanel(Frame& frame, Shape& outline, Shape& band, Label& title, int left, int top,
                         int width, int height, const Font& font);
 
-// A panel on the panel colour, hidden until a menu item opens it. A panel at
-// the window's corner is a page of the window; any other stands over the face
-// and is raised (outlined, with a shadow). Place a raised panel where it
+// A panel, hidden until a menu item opens it. A panel at the window's corner
+// is a page of the window, on the window's face; any other stands over the
+// face in the panel colour and is raised (outlined, with a shadow). Place a raised panel where it
 // covers whole cards or groups, never across a line of their text.
 void PlacePanel(Frame& frame, int left, int top, int width, int height);
 

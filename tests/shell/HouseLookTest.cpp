@@ -73,6 +73,112 @@ TEST_F(HouseLookTest, EveryWorkingWindowHasTheHouseBanner) {
   }
 }
 
+// One face: every window and every page of it (a frame over the whole
+// window) is the house face; option buttons and check boxes take the colour
+// of what they stand on, never a block of their own.
+TEST_F(HouseLookTest, EveryWindowAndPageIsTheHouseFace) {
+  ProgramRun run;
+  for (const ui::Form* f : run.s.forms.all()) {
+    SCOPED_TRACE(f->name().toStdString());
+    EXPECT_EQ(f->backColor(), style::Face);
+    for (const ui::Control* c : f->controls()) {
+      if (c->kind() == ui::Kind::Frame && c->left() == 0 && c->top() == 0 &&
+          c->width() == f->width() && !c->container()) {
+        EXPECT_EQ(c->backColor(), style::Face) << c->path().toStdString();
+      }
+      if (c->kind() == ui::Kind::OptionButton || c->kind() == ui::Kind::CheckBox) {
+        const ui::Color under = c->container() ? c->container()->backColor() : f->backColor();
+        EXPECT_EQ(c->backColor(), under) << c->path().toStdString();
+      }
+    }
+  }
+}
+
+// The module password screens share one form: a page with the house banner
+// (the panel's title on it, the company on its second line) and one card
+// centred under it, the prompt, the box and the two buttons in the same
+// places on the card.
+TEST_F(HouseLookTest, ModulePasswordScreensShareOneForm) {
+  ProgramRun run;
+  struct Screen {
+    const char* form;
+    const char* page;
+    const char* title;
+    const char* ok;
+  };
+  const Screen screens[] = {{"qvz7", "Fm8", "bq10", "an2"},
+                            {"qvz11", "fm4", "bq8", "an6"},
+                            {"qvz14", "fm4", "bq2", "an5"}};
+  std::vector<QRect> first;
+  for (const Screen& sc : screens) {
+    SCOPED_TRACE(sc.form);
+    const ui::Form& form = run.s.forms.get(QString::fromLatin1(sc.form));
+    auto find = [&](const QString& name) -> const ui::Control* {
+      for (const ui::Control* c : form.controls())
+        if (c->name() == name && c->index() < 0) return c;
+      ADD_FAILURE() << "no " << name.toStdString();
+      return nullptr;
+    };
+    const ui::Control* page = find(QString::fromLatin1(sc.page));
+    const ui::Control* title = find(QString::fromLatin1(sc.title));
+    const ui::Control* company = find(QStringLiteral("lbPwCompany"));
+    ASSERT_TRUE(page && title && company);
+    EXPECT_EQ(QRect(page->left(), page->top(), page->width(), page->height()),
+              QRect(0, 0, form.width(), form.height()));
+    EXPECT_EQ(title->container(), page);
+    EXPECT_EQ(title->font(), style::WindowTitleFont);
+    EXPECT_EQ(company->container(), page);
+    EXPECT_EQ(company->top(), style::BannerLineTop);
+    EXPECT_EQ(company->font(), style::CompanyFont);
+
+    const ui::Control* card = nullptr;
+    for (const ui::Control* c : form.controls())
+      if (c->container() == page && c->kind() == ui::Kind::Shape && c->backColor() == style::Panel)
+        card = c;
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->left() * 2 + card->width(), form.width()) << "the card is centred";
+    EXPECT_GT(card->top(), style::BannerHeight + style::RuleWidth);
+    std::vector<QRect> places;
+    for (const char* name : {"bq6", "wb29", sc.ok, "bq7"}) {
+      const ui::Control* c = find(QString::fromLatin1(name));
+      ASSERT_TRUE(c);
+      EXPECT_EQ(c->container(), page);
+      places.push_back(QRect(c->left() - card->left(), c->top() - card->top(), c->width(), c->height()));
+    }
+    places.push_back(QRect(0, 0, card->width(), card->height()));
+    if (first.empty()) first = places;
+    EXPECT_EQ(places, first);
+  }
+}
+
+// A label that names a box stands on the box's line: its middle on the
+// box's middle, so that its text reads level with the box's (within a pixel
+// and a half: places given in twips round to whole pixels). A box of two
+// lines with a label for each is no such pair.
+TEST_F(HouseLookTest, LabelsStandCentredOnTheirBoxes) {
+  ProgramRun run;
+  for (const ui::Form* f : run.s.forms.all()) {
+    SCOPED_TRACE(f->name().toStdString());
+    for (const ui::Control* box : f->controls()) {
+      if (box->kind() != ui::Kind::TextBox) continue;
+      for (const ui::Control* c : f->controls()) {
+        if (c->kind() != ui::Kind::Label || c->container() != box->container()) continue;
+        const auto* label = static_cast<const ui::Label*>(c);
+        if (label->wordWrap() || label->gridPart() != ui::GridPart::None) continue;
+        // Just left of the box, on its line.
+        const int gap = box->left() - (c->left() + c->width());
+        const int overlap = std::min(c->top() + c->height(), box->top() + box->height()) -
+                            std::max(c->top(), box->top());
+        if (gap < -2 || gap > 12 || overlap * 2 < std::min(c->height(), box->height()) ||
+            box->height() >= 2 * c->height())
+          continue;
+        EXPECT_NEAR(2 * c->top() + c->height(), 2 * box->top() + box->height(), 3)
+            << c->path().toStdString() << " beside " << box->path().toStdString();
+      }
+    }
+  }
+}
+
 // Every grid's heads take one look (a tinted strip, the heading blue, bold,
 // at least 9 points, their lines broken by the front end) and stand as the cells of their
 // column stand: the cells and the boxes of a grid's rows (a box array) under

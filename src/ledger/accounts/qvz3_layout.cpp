@@ -85,7 +85,7 @@ void qvz3::buildLayout() {
       {&bq10, &wb5, u"累计借方发生额 ", 368, 160}, {&bq11, &wb6, u"累计贷方发生额", 404, 160},
   };
   for (const Row& r : rows) {
-    r.label->move(labelX, r.top + 4 + kDown, boxX - labelX - 4, 24);
+    r.label->move(labelX, r.top + 2 + kDown, boxX - labelX - 4, 24);
     r.label->setFont(kTextFont);
     r.label->setCaption(QString::fromUtf16(r.caption));
     r.box->move(boxX, r.top + kDown, r.width, 28);

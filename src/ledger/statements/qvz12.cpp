@@ -127,7 +127,7 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
               {&Label5, &wb13, u"复核：", 514, 50},
               {&Label6, &wb14, u"制表：", 718, 50}};
   for (const Sig& g : sigs) {
-    g.label->move(g.x, below + 40, g.labelWidth, 24);
+    g.label->move(g.x, below + 37, g.labelWidth, 24);
     g.label->setFont(style::TextFont);
     g.label->setTransparent(true);
     g.label->setCaption(QString::fromUtf16(g.caption));

@@ -141,7 +141,7 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
   int sx = px(240);
   for (const Sig& g : sigs) {
     const int labelWidth = g.lx == 360 || g.lx == 2520 ? 92 : 44;
-    g.l->move(sx, sigTop + 4, labelWidth, 24);
+    g.l->move(sx, sigTop + 1, labelWidth, 24);
     g.l->setFont(style::TextFont);
     g.l->setTransparent(true);
     g.l->setCaption(QString::fromUtf8(g.caption));

@@ -60,25 +60,26 @@ void qvz4::buildLayout() {
   ui::style::PlaceBannerLine(La1, kGridLeft, 330, ui::style::CompanyFont, ui::style::BannerText);
 
   constexpr int yHead = 114;
-  PlaceLabel(bq2, 380, yHead + 3, 46, 22, QString(), ui::style::PanelFont, ui::Alignment::Right);
-  PlaceLabel(lbYear, 428, yHead + 3, 20, 22, QStringLiteral("年"));
-  PlaceBox(bq3, 450, yHead, 34, 26);
+  PlaceLabel(bq2, 280, yHead + 3, 46, 22, QString(), ui::style::PanelFont, ui::Alignment::Right);
+  PlaceLabel(lbYear, 328, yHead + 3, 20, 22, QStringLiteral("年"));
+  PlaceBox(bq3, 350, yHead, 34, 26);
   bq3.setMaxLength(2);
-  PlaceLabel(lbMonth, 488, yHead + 3, 20, 22, QStringLiteral("月"));
-  PlaceBox(wb1, 510, yHead, 34, 26);
+  PlaceLabel(lbMonth, 388, yHead + 3, 20, 22, QStringLiteral("月"));
+  PlaceBox(wb1, 410, yHead, 34, 26);
   wb1.setMaxLength(2);
   // Numbers stand right in their boxes: the month, the day, the voucher's
   // number and its attachments.
   for (ui::TextBox* b : {&bq3, &wb1}) ui::style::MakeNumberBox(*b);
-  PlaceLabel(lbDay, 548, yHead + 3, 20, 22, QStringLiteral("日"));
-  PlaceLabel(bq4, 640, yHead + 3, 70, 22, QStringLiteral("凭证类别"));
-  PlaceBox(wb2, 712, yHead, 50, 26);
+  PlaceLabel(lbDay, 448, yHead + 3, 20, 22, QStringLiteral("日"));
+  PlaceLabel(bq4, 500, yHead + 3, 70, 22, QStringLiteral("凭证类别"));
+  PlaceBox(wb2, 572, yHead, 50, 26);
   wb2.setLocked(true);
-  // The category list is wider than its box: beside its scroll bar it shows
-  // a category of three characters ("转账Ａ") whole.
-  bk5.move(712, 80, 68, 32);
+  // The category list stands beside its box, three rows high and centred on
+  // the header's line, its hint beside it; it is wide enough for a category
+  // of three characters ("转账Ａ") beside its scroll bar.
+  bk5.move(628, yHead + 13 - 27, 68, 55);
   bk5.setFont(kCell);
-  PlaceLabel(lbBk5, 784, 86, 70, 20, QStringLiteral("双击确认"), ui::style::HintFont);
+  PlaceLabel(lbBk5, 702, yHead + 3, 64, 22, QStringLiteral("双击确认"), ui::style::HintFont);
   lbBk5.setForeColor(ui::style::Muted);
   PlaceLabel(bq5, kGridRight - 170, yHead + 3, 70, 22, QStringLiteral("凭证编号"));
   PlaceBox(wb3, kGridRight - 96, yHead, 96, 26);

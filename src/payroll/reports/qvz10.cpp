@@ -263,6 +263,9 @@ void qvz10::Form_Activate() {
   if (st.payMonthIndex >= 1 && st.payMonthIndex <= kMaxRecordNumber)
     tableDay = files.read<PayrollMonthRecord>(FilePayrollMonths, st.payMonthIndex).tableDay;
   wb1.setText(QString::number(tableDay));
+  // The day stands selected: a day typed replaces it, and the caret stands
+  // after it rather than over it.
+  wb1.setSelLength(static_cast<int>(wb1.text().size()));
   wb2.setText(files.read<PayrollMonthRecord>(FilePayrollMonths, 2).textValue);
   wb3.setText(files.read<PayrollMonthRecord>(FilePayrollMonths, 3).textValue);
   wb4.setText(files.read<PayrollMonthRecord>(FilePayrollMonths, 4).textValue);

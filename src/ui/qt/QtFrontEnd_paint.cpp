@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QThread>
 
 #include <algorithm>
@@ -33,6 +34,11 @@ namespace vz::ui::qt {
 using namespace frontend;
 
 namespace {
+
+// Qt's own margin between a line edit's frame and its text, and the inset a
+// box keeps its text in from it.
+constexpr int kLineEditMargin = 2;
+constexpr int kBoxInset = 3;
 
 Qt::Alignment AlignmentOf(Alignment a) {
   switch (a) {
@@ -262,7 +268,8 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
     // shrinks to the rows the model counts (no half row at the bottom).
     auto* l = static_cast<QListWidget*>(w);
     const int rows = static_cast<ListBox&>(c).visibleRows();
-    const int height = std::min(c.height(), rows * (PixelSizeOf(c.font().size) + 3) + 2 * l->frameWidth());
+    const int height = std::min(c.height(), rows * (PixelSizeOf(c.font().size) + 3) + 2 * l->frameWidth() +
+                                                ListWidget::kLeading);
     if (l->height() != height) l->resize(c.width(), height);
   }
   if (Has(bits, Prop::Font)) {
@@ -302,8 +309,19 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
           auto widthOf = [&](const QString& s) { return metrics.horizontalAdvance(s); };
           if (part == GridPart::Head)
             shown = HeadLines(m.caption(), m.width() - 2 * style::CellInset, widthOf).join(QLatin1Char('\n'));
+          // Blanks on the side a line is set against take no room: a
+          // right-set amount's leading blanks (a total made to a field's
+          // width) leave it the inset the column's other cells have.
+          auto room = [&](const QString& line) {
+            qsizetype from = 0, to = line.size();
+            if (m.alignment() == Alignment::Right)
+              while (from < to && line[from] == QLatin1Char(' ')) ++from;
+            if (m.alignment() == Alignment::Left)
+              while (to > from && line[to - 1] == QLatin1Char(' ')) --to;
+            return widthOf(line.mid(from, to - from));
+          };
           int widest = 0;
-          for (const QString& line : shown.split(QLatin1Char('\n'))) widest = std::max(widest, widthOf(line));
+          for (const QString& line : shown.split(QLatin1Char('\n'))) widest = std::max(widest, room(line));
           inset = wrap ? style::CellInset
                        : std::clamp((m.width() - 2 * l->frameWidth() - widest) / 2, 0, style::CellInset);
         }
@@ -366,6 +384,17 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
           if (len > 0) e->setSelection(start, len);
           else e->setCursorPosition(start);
         }
+      }
+      if (Has(bits, Prop::Text) || Has(bits, Prop::Style) || Has(bits, Prop::Geometry) ||
+          Has(bits, Prop::Font)) {
+        // The text and the caret keep an inset from the border, as a cell's
+        // text does; less where the text would not fit otherwise (a narrow
+        // box of one or two signs).
+        const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+        const int room = m.width() - 2 * frame - 2 * kLineEditMargin - 1;
+        const int text = e->fontMetrics().horizontalAdvance(e->displayText());
+        const int inset = std::clamp((room - text) / 2, 0, kBoxInset);
+        if (e->textMargins().left() != inset) e->setTextMargins(inset, 0, inset, 0);
       }
       if (Has(bits, Prop::Colors)) applyPalette(e, m.backColor(), m.foreColor(), true, true);
       break;

@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 
 #include <QGroupBox>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
@@ -59,6 +60,15 @@ class FrameWidget : public QGroupBox {
 
  private:
   const Frame& frame_;
+};
+
+// A list whose first row keeps a little room from the top border, as a
+// box's text keeps from its border (the model counts this room among the
+// few pixels it leaves beside the whole rows).
+class ListWidget : public QListWidget {
+ public:
+  static constexpr int kLeading = 2;
+  explicit ListWidget(QWidget* parent) : QListWidget(parent) { setViewportMargins(0, kLeading, 0, 0); }
 };
 
 // The row height of a list as the model counts its visible rows.
