@@ -80,7 +80,7 @@ void QtFrontEnd::buildControl(Window& w, Control& c) {
       break;
     }
     case Kind::ListBox: {
-      auto* l = new QListWidget(parent);
+      auto* l = new FocusMarkedList(parent);
       l->setFocusPolicy(Qt::TabFocus);
       l->setSelectionMode(QAbstractItemView::SingleSelection);
       l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 
 #include <QGroupBox>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
@@ -78,6 +79,19 @@ class ListRowDelegate : public QStyledItemDelegate {
  private:
   int rowHeight_;
   int textInset_ = 0;
+};
+
+// A list that shows when it has the focus: its frame drawn in the highlight
+// colour (its rows draw no focus of their own, and a list with nothing
+// selected would show none), leaving the rows as they are.
+class FocusMarkedList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  bool event(QEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 };
 
 // The character a password box shows for each typed character.

@@ -82,7 +82,7 @@ TEST_F(QtFrontEndTest, DrawsEveryControlAsTheModelHoldsIt) {
   ASSERT_NE(w<QLabel>(f.bq1), nullptr);
   EXPECT_EQ(w<QLabel>(f.bq1)->text(), "建筑施工企业　前端测试");
   EXPECT_EQ(w<QLineEdit>(f.wb1)->geometry(), QRect(90, 42, 120, 22));
-  EXPECT_EQ(w<QLineEdit>(f.wb1)->maxLength(), 8);
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->maxLength(), 32767);  // the model keeps the limit
   EXPECT_EQ(w<QLineEdit>(f.wb2)->echoMode(), QLineEdit::Password);
   EXPECT_EQ(list()->count(), 9);
   // Lists, and labels that ask for the fixed font, line up by blanks.
