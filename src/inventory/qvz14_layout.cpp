@@ -2,6 +2,8 @@
 
 #include "inventory/qvz14.h"
 
+#include "store/Records.h"
+
 #include "ui/PasswordStep.h"
 #include "ui/Style.h"
 #include "ui/StyledParts.h"
@@ -95,6 +97,10 @@ void qvz14::buildLayout() {
   Tx41.move(x0 + 560, entryY + 22, 20, 26);
   Tx5.move(x0 + 584, entryY + 22, 116, 26);
   for (ui::TextBox* t : {&Tx1, &Tx2, &Tx3, &Tx4, &Tx41, &Tx5}) t->setFont(style::TextFont);
+  // The name and the unit take what their fields hold (the specification is
+  // fitted, and shown fitted, when the box is left).
+  Tx2.setByteWidth(store::InventoryItemRecord::kItemNameBytes);
+  Tx4.setByteWidth(store::InventoryItemRecord::kUnitBytes);
   Tx41.setText(QStringLiteral("┄"));
   Tx41.setLocked(true);
   style::MakeNumberBox(Tx5);

@@ -210,9 +210,14 @@ class qvz2 : public ui::Form {
   ui::EnterAdvance historyEnter_{{&Li3, &li11, &li12, &li13, &li14}, &an4};
 
   ui::Frame bq1{this, "bq1"};
+  inline static const QString kCompanyNameHint =
+      QStringLiteral("输入后按回车键保存。屏幕和报表显示名称的前16个字。");
   ui::Label lbName{&bq1, "lbName"};       // 企业单位名称：
   ui::TextBox bq3{&bq1, "bq3"};
   ui::Label lbNameHint{&bq1, "lbNameHint"};  // how the name is stored
+  // The hint's line also says what of the typed name the box did not take;
+  // the hint comes back when the frame is shown again.
+  ui::StatusLine nameNote_{lbNameHint};
   QString companyNameEntry;  // the box's text, trimmed, as it stood before the key
   void bq3_KeyDown(int& keyCode, int shift);
 

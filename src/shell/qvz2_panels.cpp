@@ -5,6 +5,7 @@
 #include "shell/qvz2.h"
 
 #include "store/MenuCodes.h"
+#include "store/Records.h"
 #include "ui/PasswordStep.h"
 #include "ui/StyledParts.h"
 
@@ -102,8 +103,8 @@ void qvz2::BuildPanels() {
   bq3.move(16, 44, 264, 30);
   bq3.setFont(kPanelFont);
   bq3.setMaxLength(32);
-  PlaceHint(lbNameHint, 16, 84, 264,
-       QStringLiteral("输入后按回车键保存。屏幕和报表显示名称的前16个字。"), 40);
+  bq3.setByteWidth(store::SystemRecord::kCompanyOrSummaryBytes);
+  PlaceHint(lbNameHint, 16, 84, 264, kCompanyNameHint, 40);
   on(bq3.KeyDown, &qvz2::bq3_KeyDown);
 
   // Notice boxes.

@@ -38,6 +38,7 @@ void qvz2::ShowCompanyNameFrame() {
   bq3.setText(stored);
   bq3.setSelStart(static_cast<int>(stored.size()));
   companyNameEntry = stored;
+  lbNameHint.setCaption(kCompanyNameHint);
   bq1.setVisible(true);
   ShowFace();  // the frame stands where the name and the hint are
   bq3.SetFocus();

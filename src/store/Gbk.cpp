@@ -250,6 +250,13 @@ int GbkByteCount(const QString& text) {
   return bytes;
 }
 
+int GbkBytesOf(char32_t c) {
+  if (c < 0x80) return 1;
+  if (c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  const uint16_t code = T().encode[c];
+  return code == 0 ? 0 : CodeBytes(code);
+}
+
 QString CutToByteWidth(const QString& text, int width) {
   const Tables& t = T();
   const QChar* s = text.constData();

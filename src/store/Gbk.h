@@ -29,6 +29,11 @@ QString DecodeGbk(const char* bytes, int n);
 // Bytes that `text` takes in GBK (2 per Chinese character, 1 per ASCII).
 int GbkByteCount(const QString& text);
 
+// Bytes that the character `c` (a code point) takes in GBK: 1 or 2, and 0
+// when GBK has no code for it (it would be written as '?'). The euro sign
+// is the single byte 0x80, as in the C library's CP936.
+int GbkBytesOf(char32_t c);
+
 // The longest beginning of `text` that fits `bytes` bytes of GBK without
 // leaving half of a double-byte character.
 QString CutToByteWidth(const QString& text, int bytes);

@@ -29,6 +29,7 @@ namespace vz::store {
 // summaries and the ledger's month table (record n = ledger month n).
 struct SystemRecord {
   static constexpr int kLength = 144;
+  static constexpr int kCompanyOrSummaryBytes = 32;
   QString categoryName;          //   0  8  voucher category n (first 3 characters count)
   int16_t categoryLastNumber{};  //   8     last voucher number of category n; record 1 without categories: running number
   int16_t spareInt1{};           //  10
@@ -64,7 +65,7 @@ struct SystemRecord {
     io.integer("periodMonth", periodMonth);
     io.integer("settingValue", settingValue);
     io.text("password", password, 6);
-    io.text("companyOrSummary", companyOrSummary, 32);
+    io.text("companyOrSummary", companyOrSummary, kCompanyOrSummaryBytes);
     io.integer("accountNextRecord", accountNextRecord);
     io.integer("voucherNextRecord", voucherNextRecord);
     io.integer("listNextEntry", listNextEntry);
@@ -397,6 +398,7 @@ struct AssetRecord {
 // the month's totals.
 struct InventoryItemRecord {
   static constexpr int kLength = 354;
+  static constexpr int kItemNameBytes = 18, kUnitBytes = 4;
   QString itemCode;                  //   0  8  blank-filled on the right; blank = deleted item
   int16_t spareInt{};                //   8
   QString itemName;                  //  10 18
@@ -449,10 +451,10 @@ struct InventoryItemRecord {
   template <class IO> void fields(IO& io) {
     io.text("itemCode", itemCode, 8);
     io.integer("spareInt", spareInt);
-    io.text("itemName", itemName, 18);
+    io.text("itemName", itemName, kItemNameBytes);
     io.text("specification", specification, 15);
     io.text("initialStockFlag", initialStockFlag, 1);
-    io.text("unit", unit, 4);
+    io.text("unit", unit, kUnitBytes);
     io.real("plannedPrice", plannedPrice);
     io.real("openingQty", openingQty);
     io.real("openingAmount", openingAmount);

@@ -1,8 +1,10 @@
 #include "ui/Controls.h"
 
+#include "store/Gbk.h"
 #include "ui/Form.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace vz::ui {
 
@@ -212,6 +214,72 @@ void TextBox::replaceText(const QString& t, int caret) {
   }
 }
 
+namespace {
+
+// A character the user's input drops: C0 and C1 control characters, DEL, and
+// the line and paragraph separators.
+bool IsControlChar(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// Characters (code points) of a text; a surrogate pair counts once.
+int CharCount(QStringView t) {
+  int n = 0;
+  for (QChar ch : t)
+    if (!ch.isLowSurrogate()) ++n;
+  return n;
+}
+
+}  // namespace
+
+QString TextBox::takeInput(const QString& t, int caret) {
+  // What the edit inserted: t between the part it shares with the old text
+  // at the front and the part at the back, neither of them ending inside a
+  // surrogate pair.
+  const qsizetype oldSize = text_.size(), newSize = t.size();
+  qsizetype front = 0;
+  while (front < oldSize && front < newSize && text_[front] == t[front]) ++front;
+  if (front > 0 && t[front - 1].isHighSurrogate()) --front;
+  qsizetype back = 0;
+  while (back < oldSize - front && back < newSize - front && text_[oldSize - 1 - back] == t[newSize - 1 - back])
+    ++back;
+  if (back > 0 && t[newSize - back].isLowSurrogate()) --back;
+  const QStringView inserted = QStringView(t).mid(front, newSize - front - back);
+  const QString kept = t.left(front) + t.right(back);
+
+  // Room left for the insertion under the box's limits.
+  int charRoom = maxLength_ > 0 ? maxLength_ - CharCount(kept) : INT_MAX;
+  int byteRoom = byteWidth_ > 0 ? byteWidth_ - store::GbkByteCount(kept) : INT_MAX;
+  QString taken, refused;
+  bool full = false;
+  for (char32_t c : inserted.toUcs4()) {
+    if (IsControlChar(c) && !(multiLine_ && (c == '\r' || c == '\n'))) continue;
+    // A password box takes every character: the password step refuses one
+    // its field cannot hold, with its own message, rather than storing a
+    // password other than the one typed.
+    const bool password = !passwordChar_.isNull();
+    const int bytes = IsControlChar(c) || password ? std::max(1, store::GbkBytesOf(c)) : store::GbkBytesOf(c);
+    if (bytes == 0) {
+      const QString ch = QString::fromUcs4(&c, 1);
+      if (!refused.contains(ch)) refused += ch;
+      continue;
+    }
+    if (full || charRoom < 1 || byteRoom < bytes) {
+      full = true;  // the rest of the insertion is left out
+      continue;
+    }
+    taken += QString::fromUcs4(&c, 1);
+    --charRoom;
+    byteRoom -= bytes;
+  }
+  const qsizetype removed = inserted.size() - taken.size();
+  int at = caret;
+  if (caret >= newSize - back) at = int(caret - removed);
+  else if (caret > front) at = int(front + taken.size());
+  replaceText(t.left(front) + taken + t.right(back), at);
+  return refused;
+}
+
 void TextBox::setSelStart(int s) {
   s = std::clamp(s, 0, int(text_.size()));
   if (s == selStart_ && selLength_ == 0) return;
@@ -239,6 +307,7 @@ void TextBox::copyFrom(const Control& other) {
   auto& o = static_cast<const TextBox&>(other);
   text_ = o.text_;
   maxLength_ = o.maxLength_;
+  byteWidth_ = o.byteWidth_;
   passwordChar_ = o.passwordChar_;
   locked_ = o.locked_;
   multiLine_ = o.multiLine_;

@@ -259,10 +259,25 @@ class TextBox : public Control {
   // Replace the selection by t (cut so the text keeps within maxLength);
   // the caret goes after the inserted text; Change when the text differs.
   void setSelText(const QString& t);
-  // The user's own editing (a front end's line edit, an input method): the
-  // text is taken (cut to maxLength) with the caret at `caret`; Change when it
-  // differs.
+  // Text set as it is (cut to maxLength) with the caret at `caret`; Change
+  // when it differs.
   void replaceText(const QString& t, int caret);
+
+  // The width in bytes of the field the box's text is stored in (0: none
+  // given). The user's input is kept within it as the text is stored (GBK: a
+  // Chinese character takes 2 bytes), as it is kept within maxLength.
+  int byteWidth() const { return byteWidth_; }
+  void setByteWidth(int n) { byteWidth_ = std::max(0, n); }
+  // The user's input, typed, pasted, dropped or from an input method: `t` is
+  // the box's text as the user's editing left it, with the caret at `caret`.
+  // Of what the edit inserted the box takes only what can be stored: control
+  // characters are dropped (a line break too, but in a multi-line box), a
+  // character with no GBK code is not taken, and the text is kept within
+  // maxLength characters and byteWidth bytes by leaving out the end of the
+  // insertion, never half a character. Change when the text differs. Returns
+  // the characters not taken for want of a GBK code, each once (empty: none).
+  // A password box takes those too (the password step refuses them).
+  QString takeInput(const QString& t, int caret);
 
   QString displayText() const override { return text_; }
   bool hasDisplayText() const override { return true; }
@@ -272,7 +287,7 @@ class TextBox : public Control {
 
  private:
   QString text_;
-  int maxLength_ = 0;
+  int maxLength_ = 0, byteWidth_ = 0;
   QChar passwordChar_;
   bool locked_ = false, multiLine_ = false, border_ = true;
   Alignment alignment_ = Alignment::Left;

@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include <QRect>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -119,6 +120,22 @@ void Form::setTabOrder(const std::vector<Control*>& order) {
     if (c && &c->form() == this) tabFirst_.push_back(c);
 }
 
+namespace {
+
+// The control's area in form coordinates, cut to every frame around it.
+QRect SeenArea(const Control& c) {
+  QRect r(c.left(), c.top(), c.width(), c.height());
+  for (const Control* f = c.container(); f && !r.isEmpty(); f = f->container())
+    r = r.intersected(QRect(0, 0, f->width(), f->height())).translated(f->left(), f->top());
+  return r;
+}
+
+}  // namespace
+
+bool Form::seenByUser(const Control& c) const {
+  return !SeenArea(c).isEmpty();  // it has a size and lies inside its frames
+}
+
 Control* Form::nextInTabOrder(Control* from, bool backwards, bool ignoreTabStop) const {
   std::vector<Control*> order = tabOrder();
   if (order.empty()) return nullptr;
@@ -131,7 +148,7 @@ Control* Form::nextInTabOrder(Control* from, bool backwards, bool ignoreTabStop)
     int i = backwards ? ((pos - step) % n + n) % n : (pos + step) % n;
     Control* c = order[i];
     if (c == from) continue;
-    if (!c->usable() || !(ignoreTabStop || c->tabStop())) continue;
+    if (!c->usable() || !(ignoreTabStop || c->tabStop()) || !seenByUser(*c)) continue;
     return c;
   }
   return nullptr;
@@ -173,6 +190,7 @@ void Form::runFocusMoves() {
       keptFocus_ = nullptr;
       if (kept) {
         // The control refused to let the focus go: the move is undone.
+        ++focusRefusals_;
         focus_ = old;
         notify(Prop::Focus);
         break;

@@ -55,6 +55,7 @@
 namespace vz::ui {
 
 class FormRegistry;
+class StatusLine;
 
 // Hears every change of model state. All calls are synchronous, on the thread
 // that changes the model.
@@ -142,9 +143,12 @@ class Form {
   std::vector<Control*> tabOrder() const;
   void setTabOrder(std::initializer_list<Control*> order);
   void setTabOrder(const std::vector<Control*>& order);
+  // The control shows on the window: it has a size and lies at least partly
+  // inside every frame around it. Tab passes over a control that is not seen.
+  bool seenByUser(const Control& c) const;
   // The next (or previous) control after `from` in tab order that can take
-  // the focus now (tab stop set, or always when ignoreTabStop); nullptr
-  // when there is none but `from`.
+  // the focus now (tab stop set, or always when ignoreTabStop) and that the
+  // user can see (seenByUser); nullptr when there is none but `from`.
   Control* nextInTabOrder(Control* from, bool backwards = false, bool ignoreTabStop = false) const;
   // Move the focus to c (the user's or the code's move): LostFocus, GotFocus.
   // A move asked for while one is running is carried out after it.
@@ -155,6 +159,16 @@ class Form {
   // action that moved the focus, a click or a Tab, goes no further. A move
   // that hiding or disabling c caused goes on all the same.
   void keepFocus(Control& c);
+  // How many focus moves a keepFocus undid so far: a click compares it before
+  // and after its focus move to tell a refusal from a move elsewhere.
+  quint64 focusRefusals() const { return focusRefusals_; }
+
+  // --- status lines -------------------------------------------------------
+  // The status lines of the window's panels (ui::StatusLine adds and removes
+  // itself), in the order they were made.
+  void addStatusLine(StatusLine* line) { statusLines_.push_back(line); }
+  void removeStatusLine(StatusLine* line) { std::erase(statusLines_, line); }
+  const std::vector<StatusLine*>& statusLines() const { return statusLines_; }
 
   // --- painting ----------------------------------------------------------
   // Asks the front end to bring its widgets in step with the model and
@@ -203,6 +217,8 @@ class Form {
   Control* pendingFocus_ = nullptr;
   Control* keptFocus_ = nullptr;
   bool movingFocus_ = false;
+  std::vector<StatusLine*> statusLines_;
+  quint64 focusRefusals_ = 0;
   quint64 revision_ = 0;
 };
 

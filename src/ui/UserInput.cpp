@@ -1,5 +1,7 @@
 #include "ui/UserInput.h"
 
+#include "ui/WindowKit.h"
+
 #include <algorithm>
 
 namespace vz::ui::user {
@@ -14,12 +16,18 @@ bool Reachable(const Form& f) { return !f.ended() && f.visible(); }
 bool PassesThrough(const Control& c) { return c.kind() == Kind::Shape || c.kind() == Kind::Line; }
 
 // A mouse press on a control that takes the focus moves it there first. False
-// when the click goes no further (a focus procedure sent the focus elsewhere,
-// or hid or disabled the control).
+// when the click goes no further: the box that had the focus refused to let
+// it go (Form::keepFocus), or a focus procedure hid or disabled the control.
+// A focus procedure that sent the focus elsewhere (a cell's LostFocus that
+// moves on to the next line) does not stop the click: the button still acts.
 bool FocusForClick(Control& c) {
   if (!c.takesFocus()) return true;
-  if (!c.hasFocus()) c.form().moveFocus(&c);
-  return c.hasFocus() && reachable(c);
+  if (!c.hasFocus()) {
+    const quint64 refusals = c.form().focusRefusals();
+    c.form().moveFocus(&c);
+    if (c.form().focusRefusals() != refusals) return false;
+  }
+  return reachable(c);
 }
 
 // Shapes and lines pass a mouse event on to what lies under them (their frame,
@@ -120,9 +128,12 @@ void InsertChar(Control& c, int ch) {
     if (box.multiLine()) box.setSelText(QStringLiteral("\r\n"));
     return;
   }
-  if (ch < 32 || ch == 127 || ch > 0xffff) return;  // control characters (DEL too) are no text
-  if (box.maxLength() > 0 && box.text().size() - box.selLength() + 1 > box.maxLength()) return;
-  box.setSelText(QString(QChar(char16_t(ch))));
+  if (ch < 32 || ch == 127) return;  // control characters (DEL too) are no text
+  const char32_t code = char32_t(ch);
+  const QString typed = QString::fromUcs4(&code, 1);
+  const QString& t = box.text();
+  const int at = box.selStart();
+  SayInputRefused(box, box.takeInput(t.left(at) + typed + t.mid(at + box.selLength()), at + int(typed.size())));
 }
 
 // The key's own action in the control (before KeyPress).
@@ -217,7 +228,7 @@ void KeyClick(Control& c, int keyCode) {
 
 // The control gets the focus before a key goes to it. False when it cannot
 // (keys reach only controls that take the focus).
-bool FocusForKey(Control& c) { return reachable(c) && c.takesFocus() && FocusForClick(c); }
+bool FocusForKey(Control& c) { return reachable(c) && c.takesFocus() && FocusForClick(c) && c.hasFocus(); }
 
 // One key in c: KeyDown, the key's own action, KeyPress and the character,
 // a button's click, then KeyUp. After KeyDown the key stays with c even when
@@ -270,10 +281,15 @@ void dblClick(Control& c) {
   if (Still(c)) c.fireMouseUp(LeftButton, 0, 1, 1);
 }
 
-void mouseDown(Control& c, int button, int shift, int x, int y) {
-  if (PassOn(c, [&](auto& under) { mouseDown(under, button, shift, x, y); })) return;
-  if (!reachable(c) || !FocusForClick(c)) return;
+bool mouseDown(Control& c, int button, int shift, int x, int y) {
+  if (PassesThrough(c)) {
+    if (Control* under = c.container()) return mouseDown(*under, button, shift, x, y);
+    mouseDown(c.form(), button, shift, x, y);
+    return true;
+  }
+  if (!reachable(c) || !FocusForClick(c)) return false;
   c.fireMouseDown(button, shift, x, y);
+  return true;
 }
 
 void mouseUp(Control& c, int button, int shift, int x, int y) {
@@ -347,23 +363,25 @@ void pressKey(Control& c, int keyCode, int shift) {
   KeyStroke(c, keyCode, shift, CharOfKey(keyCode, shift), true);
 }
 
-void typeChar(Control& c, QChar ch) {
-  if (ch == u'\n' || ch == u'\r') {
+void typeChar(Control& c, QChar ch) { typeChar(c, char32_t(ch.unicode())); }
+
+void typeChar(Control& c, char32_t ch) {
+  if (ch == U'\n' || ch == U'\r') {
     // A line break is the Enter key.
     pressKey(c, Key::Return, 0);
     return;
   }
   if (!FocusForKey(c)) return;
   int shift = 0;
-  int code = KeyCodeOf(ch, &shift);
-  KeyStroke(c, code, shift, ch.unicode(), false);
+  int code = ch > 0xFFFF ? int(Key::ProcessKey) : KeyCodeOf(QChar(char16_t(ch)), &shift);
+  KeyStroke(c, code, shift, int(ch), false);
 }
 
 bool type(TextBox& box, const QString& text) {
   click(box);
   if (!box.hasFocus() || !reachable(box)) return false;
   box.setSelStart(int(box.text().size()));
-  for (QChar ch : text) {
+  for (char32_t ch : text.toUcs4()) {
     if (!box.hasFocus() || !reachable(box)) return false;
     typeChar(box, ch);
   }
@@ -457,6 +475,8 @@ void keyUp(Control& c, int keyCode, int shift) {
   target->fireKeyUp(code, shift);
 }
 
-void editText(TextBox& box, const QString& text, int caret) { box.replaceText(text, caret); }
+void editText(TextBox& box, const QString& text, int caret) {
+  SayInputRefused(box, box.takeInput(text, caret));
+}
 
 }  // namespace vz::ui::user

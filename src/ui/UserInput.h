@@ -5,9 +5,12 @@
 //
 // Focus rules: a click on a control that takes the focus (text box, button,
 // list, check box, option button, scroll bar) first moves the focus there
-// (LostFocus of the old control, then GotFocus); if a focus procedure moves
-// the focus elsewhere, or hides or disables the clicked control, the click
-// goes no further. Then MouseDown, MouseUp and Click run. Labels, frames,
+// (LostFocus of the old control, then GotFocus). Then MouseDown, MouseUp and
+// Click run, also when a focus procedure sent the focus elsewhere (a cell's
+// LostFocus that moves on to the next line: the button clicked still acts);
+// the click goes no further when the old control refused to let the focus go
+// (Form::keepFocus) or a focus procedure hid or disabled the clicked control.
+// A key goes to its control only when it holds the focus. Labels, frames,
 // shapes and lines take no focus: a click on a label or frame raises its
 // MouseDown, MouseUp and Click at once; a click on a shape or line goes to
 // whatever lies under it (its frame, or the form). Nothing happens for a
@@ -42,7 +45,8 @@ bool reachable(const Control& c);
 // --- mouse -------------------------------------------------------------
 void click(Control& c);
 void dblClick(Control& c);  // MouseDown, MouseUp, Click, DblClick, MouseUp
-void mouseDown(Control& c, int button = LeftButton, int shift = 0, int x = 1, int y = 1);
+// False when the press went no further (see the focus rules above).
+bool mouseDown(Control& c, int button = LeftButton, int shift = 0, int x = 1, int y = 1);
 void mouseUp(Control& c, int button = LeftButton, int shift = 0, int x = 1, int y = 1);
 void mouseMove(Control& c, int button = 0, int shift = 0, int x = 1, int y = 1);
 // On the form's own surface.
@@ -57,8 +61,11 @@ void mouseMove(Form& f, int button = 0, int shift = 0, int x = 1, int y = 1);
 // by a click, when it does not have it).
 void pressKey(Control& c, int keyCode, int shift = 0);
 // Type one character (KeyDown with its key code, KeyPress, the character
-// into the box, Change, KeyUp); a line break is the Enter key.
+// into the box under the input rule of TextBox::takeInput, Change, KeyUp); a
+// line break is the Enter key. A character outside the basic plane is one
+// character (KeyPress gets its code point).
 void typeChar(Control& c, QChar ch);
+void typeChar(Control& c, char32_t ch);
 // Click into the box (caret to the end of its text), then type every
 // character of text.
 bool type(TextBox& box, const QString& text);  // false: the box did not keep the focus
@@ -96,8 +103,10 @@ int keyPress(Control& c, int keyAscii);
 // KeyUp, to the control that has the focus now (c's form's, else c).
 void keyUp(Control& c, int keyCode, int shift);
 // The widget's own editing changed the box's text (a typed character, an
-// input method's text, a paste, a deletion): the model takes it (cut to
-// maxLength) with the caret, and Change runs when it differs.
+// input method's text, a paste, a drop, a deletion): the model takes it under
+// the input rule (TextBox::takeInput) with the caret, and Change runs when it
+// differs. Characters not taken for want of a GBK code are named once in the
+// window's status line nearest the box (SayInputRefused).
 void editText(TextBox& box, const QString& text, int caret);
 
 }  // namespace vz::ui::user

@@ -55,10 +55,21 @@ bool EnterAdvance::key(const Control& from, int keyCode) {
 // ---- StatusLine ------------------------------------------------------------------
 
 StatusLine::StatusLine(Label& label, QString indent, QString blank)
-    : label_(&label), indent_(std::move(indent)), blank_(std::move(blank)) {}
+    : label_(&label), indent_(std::move(indent)), blank_(std::move(blank)) {
+  label.form().addStatusLine(this);
+}
 
 StatusLine::StatusLine(TextBox& box, QString indent, QString blank)
-    : box_(&box), indent_(std::move(indent)), blank_(std::move(blank)) {}
+    : box_(&box), indent_(std::move(indent)), blank_(std::move(blank)) {
+  box.form().addStatusLine(this);
+}
+
+StatusLine::~StatusLine() { control().form().removeStatusLine(this); }
+
+Control& StatusLine::control() const {
+  if (label_) return *label_;
+  return *box_;
+}
 
 void StatusLine::say(const QString& message) { show(indent_ + message); }
 
@@ -72,6 +83,39 @@ void StatusLine::show(const QString& text) {
 void StatusLine::clear() { show(blank_); }
 
 QString StatusLine::text() const { return label_ ? label_->caption() : box_->text(); }
+
+// ---- SayInputRefused ---------------------------------------------------------------
+
+namespace {
+
+// How many frames, counted from the form, the two controls lie in together.
+int SharedFrames(const Control& a, const Control& b) {
+  std::vector<const Control*> aFrames;
+  for (const Control* f = a.container(); f; f = f->container()) aFrames.push_back(f);
+  for (const Control* f = b.container(); f; f = f->container()) {
+    auto it = std::find(aFrames.begin(), aFrames.end(), f);
+    if (it != aFrames.end()) return int(aFrames.end() - it);
+  }
+  return 0;
+}
+
+}  // namespace
+
+QString InputRefusedText(const QString& characters) {
+  return QStringLiteral("“") + characters + QStringLiteral("”不能保存，已略去");
+}
+
+void SayInputRefused(const TextBox& box, const QString& characters) {
+  if (characters.isEmpty()) return;
+  StatusLine* nearest = nullptr;
+  int shared = -1;
+  for (StatusLine* line : box.form().statusLines()) {
+    if (!line->control().shown()) continue;
+    const int n = SharedFrames(box, line->control());
+    if (n > shared) nearest = line, shared = n;
+  }
+  if (nearest) nearest->say(InputRefusedText(characters));
+}
 
 // ---- ReturnToMainForm ------------------------------------------------------------
 

@@ -93,22 +93,38 @@ class EnterAdvance {
 // say() shows a refusal with the panel's indent before it (the messages of a
 // panel share one indent, so the callers pass the bare message); show()
 // writes a text as it is; clear() writes the panel's blank text (" " or "").
+//
+// A status line registers itself with its window, so that a note nobody's
+// procedure asked for (input the box did not take: SayInputRefused) shows
+// in the panel the user types in.
 class StatusLine {
  public:
   explicit StatusLine(Label& label, QString indent = QString(), QString blank = QString());
   explicit StatusLine(TextBox& box, QString indent = QString(), QString blank = QString());
+  ~StatusLine();
+  StatusLine(const StatusLine&) = delete;
+  StatusLine& operator=(const StatusLine&) = delete;
 
   void say(const QString& message);
   void show(const QString& text);
   void clear();
   QString text() const;
   const QString& indent() const { return indent_; }
+  // The label or box it writes to.
+  Control& control() const;
 
  private:
   Label* label_ = nullptr;
   TextBox* box_ = nullptr;
   QString indent_, blank_;
 };
+
+// The note for characters of the user's input that the box did not take
+// (TextBox::takeInput): "“😀”不能保存，已略去", said in the status line of
+// the box's window that lies nearest the box (the one in the box's own
+// panel; none shown: nothing is said).
+QString InputRefusedText(const QString& characters);
+void SayInputRefused(const TextBox& box, const QString& characters);
 
 // -------------------------------------------------------------- ReturnToMainForm
 // The name of the main window that every window returns to.

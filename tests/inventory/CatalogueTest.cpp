@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include "common/RecordingCanvas.h"
+#include "store/Gbk.h"
 #include "support/PaperCheck.h"
 
 using namespace vz;
@@ -54,6 +55,33 @@ TEST_F(CataloguePanel, AddsItemsWithCutCodesAndRefusesRepeats) {
   EXPECT_EQ(book().item(2).itemCode, QStringLiteral("ABCDEFGH"));
   EXPECT_EQ(s.files.read<InventoryMonthRecord>(FileInventoryMonths, 1).itemNextRecord, 3);
   EXPECT_EQ(s.files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue, 0);
+}
+
+// An item name pasted into the name box is stored as the box shows it: its
+// 18-byte field is never exceeded nor a double byte split at its end.
+TEST_F(CataloguePanel, PastedItemNameIsStoredAsTheBoxShowsIt) {
+  struct Case {
+    QString pasted, kept;
+  };
+  const Case cases[] = {
+      {QStringLiteral("螺纹\t钢\n筋"), QStringLiteral("螺纹钢筋")},
+      {QStringLiteral("价€格😀字𠀀尾"), QStringLiteral("价€格字尾")},
+      {QStringLiteral("A") + QStringLiteral("普通硅酸盐水泥袋装"), QStringLiteral("A") + QStringLiteral("普通硅酸盐水泥袋")},
+  };
+  open(MenuInventoryCatalogue);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept.toStdString());
+    user::click(w.Tx1);
+    typeInto(w.Tx1, QString::number(++n));
+    user::clear(w.Tx2);
+    user::editText(w.Tx2, c.pasted, int(c.pasted.size()));  // Ctrl+V
+    EXPECT_EQ(w.Tx2.text(), c.kept);
+    EXPECT_EQ(status().contains(QStringLiteral("不能保存，已略去")), c.pasted.contains(QStringLiteral("😀")));
+    user::pressKey(w.Tx2, ui::Key::Return);
+    user::click(w.an1);
+    EXPECT_EQ(EncodeGbk(book().item(n).itemName), EncodeGbk(c.kept) + QByteArray(18 - GbkByteCount(c.kept), ' '));
+  }
 }
 
 TEST_F(CataloguePanel, APlannedPriceOutOfRangeIsRefusedWhereItIsTyped) {

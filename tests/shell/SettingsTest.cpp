@@ -54,6 +54,38 @@ TEST_F(SettingsTest, LongAndEmptyCompanyNames) {
   EXPECT_EQ(st().companyName, QString(16, ' '));
 }
 
+TEST_F(SettingsTest, PastedCompanyNameIsStoredAsTheBoxShowsIt) {
+  struct Case {
+    QString pasted, kept;
+    QByteArray stored;
+  };
+  const Case cases[] = {
+      // Control characters dropped.
+      {QStringLiteral("收到\t货款\n第二行"), QStringLiteral("收到货款第二行"),
+       QByteArray("\xca\xd5\xb5\xbd\xbb\xf5\xbf\xee\xb5\xda\xb6\xfe\xd0\xd0") + QByteArray(18, ' ')},
+      // The euro sign is GBK 0x80; characters with no GBK code are left out.
+      {QStringLiteral("价€格😀字𠀀尾"), QStringLiteral("价€格字尾"),
+       QByteArray("\xbc\xdb\x80\xb8\xf1\xd7\xd6\xce\xb2") + QByteArray(23, ' ')},
+      // One byte over the 32-byte field with a double byte at the limit.
+      {QStringLiteral("A") + QStringLiteral("华建").repeated(8), QStringLiteral("A") + QStringLiteral("华建").repeated(7) + QStringLiteral("华"),
+       "A" + EncodeGbk(QStringLiteral("华建").repeated(7) + QStringLiteral("华")) + " "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept.toStdString());
+    run->pick("cd151");
+    user::clear(main().bq3);
+    user::editText(main().bq3, c.pasted, int(c.pasted.size()));  // Ctrl+V
+    EXPECT_EQ(main().bq3.text(), c.kept);
+    EXPECT_EQ(main().lbNameHint.caption().contains(QStringLiteral("不能保存，已略去")), c.pasted.contains(QStringLiteral("😀")));
+    user::pressKey(main().bq3, ui::Key::Return);
+    EXPECT_EQ(storedName(), c.stored);
+    run->pick("cd151");  // opened again, the box shows what was stored
+    EXPECT_EQ(main().bq3.text(), c.kept);
+    EXPECT_EQ(main().lbNameHint.caption(), shell::qvz2::kCompanyNameHint);
+    user::pressKey(main().bq3, ui::Key::Return);
+  }
+}
+
 TEST_F(SettingsTest, HistoryPanelShowsTheDefaults) {
   run->pick("cd156");
   EXPECT_TRUE(main().Fm3.visible());

@@ -27,6 +27,18 @@ TEST(Gbk, KnownBytes) {
   EXPECT_EQ(GbkByteCount(QStringLiteral("应收账款ab")), 10);
 }
 
+TEST(Gbk, BytesOfACharacter) {
+  // The euro sign is the single byte 0x80, both ways, as in the C library.
+  EXPECT_EQ(GbkBytesOf(U'€'), 1);
+  EXPECT_EQ(EncodeGbk(QStringLiteral("€")).toStdString(), "\x80");
+  EXPECT_EQ(DecodeGbk("\x80", 1), QStringLiteral("€"));
+  EXPECT_EQ(GbkBytesOf(U'a'), 1);
+  EXPECT_EQ(GbkBytesOf(U'中'), 2);
+  EXPECT_EQ(GbkBytesOf(U'é'), 2);
+  // No code: outside the basic plane, a lone surrogate, a character GBK lacks.
+  for (char32_t c : {U'😀', U'𠀀', char32_t(0xD83D), U'\uFFFD', U'\u20A9'}) EXPECT_EQ(GbkBytesOf(c), 0) << int(c);
+}
+
 TEST(Gbk, RoundTrips) {
   for (const QString& s : {QStringLiteral(""), QStringLiteral("1001"),
                            QStringLiteral("银行存款-工商银行"), QStringLiteral("“数据处理”！（）、·"),

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,15 +134,32 @@ TEST_F(WindowModel, ClickMovesTheFocusFirstSoLostFocusRunsBeforeTheButtonsClick)
   EXPECT_EQ(p.log, (Log{"fr.MouseDown", "fr.MouseUp", "fr.Click"}));
 }
 
-TEST_F(WindowModel, FocusMoveAskedInAFocusHandlerRunsAfterTheCurrentMove) {
+TEST_F(WindowModel, FocusMoveAskedInAFocusHandlerRunsAfterTheCurrentMoveAndTheClickFollows) {
   p.t1.LostFocus = [&] {
     p.log.push_back("t1.LostFocus");
-    p.t2.SetFocus();  // validation sends the focus back into the form
+    p.t2.SetFocus();  // the cell moves on to the next one, as Enter would
   };
   user::click(p.b1);
-  // b1 got the focus first, then lost it to t2: the click goes no further.
-  EXPECT_EQ(p.log, (Log{"t1.LostFocus", "b1.GotFocus", "b1.LostFocus", "t2.GotFocus"}));
+  // b1 got the focus first, then lost it to t2; the button still acts.
+  EXPECT_EQ(p.log, (Log{"t1.LostFocus", "b1.GotFocus", "b1.LostFocus", "t2.GotFocus", "b1.MouseDown",
+                        "b1.MouseUp", "b1.Click"}));
   EXPECT_EQ(p.activeControl(), &p.t2);
+  // A key goes to its control only when it holds the focus: the box moved
+  // away from in its own LostFocus takes no key.
+  p.t2.LostFocus = [&] {
+    p.log.push_back("t2.LostFocus");
+    p.t1.SetFocus();
+  };
+  p.t3.setText("ab");
+  p.clearLog();
+  user::typeChar(p.t3, u'c');
+  EXPECT_EQ(p.t3.text(), "ab");
+  EXPECT_EQ(p.activeControl(), &p.t1);
+  // A focus procedure that hides the clicked control stops the click.
+  p.t1.LostFocus = [&] { p.b1.setVisible(false); };
+  p.clearLog();
+  user::click(p.b1);
+  EXPECT_EQ(std::count(p.log.begin(), p.log.end(), "b1.Click"), 0);
 }
 
 TEST_F(WindowModel, ABoxThatKeepsTheFocusInItsLostFocusStopsTheMoveAndTheClick) {
@@ -205,13 +223,13 @@ TEST_F(WindowModel, KeyDownComesBeforeTheCharacterAndKeyPressCanDropIt) {
 }
 
 TEST_F(WindowModel, ControlCharactersAreNoText) {
-  for (char16_t ch : {u'\x01', u'\t', u'\x1b', u'\x7f'}) {
+  for (char16_t ch : {u'\x01', u'\t', u'\x1b', u'\x7f', u'\x80', u'\x9f'}) {
     SCOPED_TRACE(int(ch));
     p.t3.setText("ab");
     user::typeChar(p.t3, QChar(ch));
     EXPECT_EQ(p.t3.text(), "ab");
   }
-  user::typeChar(p.t3, QChar(u'\x80'));  // the next one is a character again
+  user::typeChar(p.t3, QChar(u'\x20ac'));  // the next one is a character again
   EXPECT_EQ(p.t3.text().size(), 3);
 }
 

@@ -255,6 +255,8 @@ void qvz4::an3_Click() {
     ui::ReturnToMainForm(*this);
     return;
   }
+  // The list stands under its own title, not the carry-forward's.
+  lbBanner.setCaption(hm2.caption());
   hm1.setVisible(true);
   an4.SetFocus();
 }

@@ -1,6 +1,7 @@
 // qvz4: geometry, fonts, captions and the tab order of the voucher form.
 
 #include "ledger/vouchers/qvz4.h"
+#include "ledger/vouchers/qvz4_parts.h"
 
 #include "ui/Style.h"
 #include "ui/StyledParts.h"
@@ -55,7 +56,7 @@ void qvz4::buildLayout() {
   fm1.setBackColor(ui::style::Face);
   fm1.setVisible(false);
 
-  ui::style::PlaceWindowBanner(shBanner, lnBanner, lbBanner, 1180, QStringLiteral("结转至下月"));
+  ui::style::PlaceWindowBanner(shBanner, lnBanner, lbBanner, 1180, qvz4parts::kMonthEndBanner);
   ui::style::PlaceWindowBanner(fm1Band, lnTitle, lbTitle, 1180, QStringLiteral("记 账 凭 证"));
   ui::style::PlaceBannerLine(La1, kGridLeft, 330, ui::style::CompanyFont, ui::style::BannerText);
 
@@ -223,9 +224,13 @@ void qvz4::buildLayout() {
     order.push_back(&wb6(r));
     order.push_back(&wb7(r));
   }
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&wb40, &wb42, &wb44, &wb43, &an1, &an2, &an5, &dy1, &an3, &Li1, &wb41, &wb2})
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&wb40, &wb42, &wb44, &wb43, &an1, &an2, &an5, &dy1, &an3, &Li1})
     order.push_back(c);
   setTabOrder(order);
+  // The boxes only shown here (the category, the auditor) and the grid's bar
+  // are no tab stops: Tab would land where nothing can be typed and no focus
+  // shows.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&wb2, &wb41, &gd}) c->setTabStop(false);
 }
 
 }  // namespace vz::ledger

@@ -2,6 +2,7 @@
 // audit/closing password) and the voucher pre-processing (263).
 
 #include "ledger/vouchers/qvz4.h"
+#include "ledger/vouchers/qvz4_parts.h"
 
 #include "session/Session.h"
 #include "ui/Style.h"
@@ -12,6 +13,7 @@ namespace vz::ledger {
 void qvz4::showMonthEnd() {
   fm1.setVisible(false);
   hm1.setVisible(false);
+  lbBanner.setCaption(qvz4parts::kMonthEndBanner);
   yz2.setCaption(monthEnd.open());
   yz2.setFont(ui::style::PanelFont);
   yz2.setForeColor(ui::style::Strong);

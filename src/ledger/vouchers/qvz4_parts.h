@@ -9,6 +9,8 @@ namespace vz::ledger::qvz4parts {
 
 inline const QString kWordsCaption = QStringLiteral("金额大写：");
 inline const QString kBlank3 = QStringLiteral("   ");
+// The banner over the carry-forward panel.
+inline const QString kMonthEndBanner = QStringLiteral("结转至下月");
 
 // A header box read as a number: the number the text starts with, rounded
 // half to even; a value outside the 16-bit range counts as out of range (0).

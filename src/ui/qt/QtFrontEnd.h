@@ -167,6 +167,7 @@ class QtFrontEnd : public QObject, public FormObserver {
   bool mouseEvent(View& v, QObject* o, QMouseEvent* e);
 
   void lineEditTextChanged(Control* c, QLineEdit* edit);
+  bool dropEvent(View& v, QEvent* e);
   void lineEditSelectionChanged(Control* c, QLineEdit* edit);
 
   FormRegistry& forms_;

@@ -81,6 +81,9 @@ void QtFrontEnd::lineEditTextChanged(Control* c, QLineEdit* edit) {
   if (text == box.text()) return;
   const int caret = edit->cursorPosition();
   run([&box, text, caret] { user::editText(box, text, caret); });
+  // The box took less than the edit holds (what it cannot store, or more
+  // than its field holds): the edit shows what the box took.
+  if (alive(c) && !ended_ && edit->text() != box.text()) markControl(*c, Prop::Text);
 }
 
 void QtFrontEnd::lineEditSelectionChanged(Control* c, QLineEdit* edit) {
@@ -101,7 +104,8 @@ bool QtFrontEnd::eventFilter(QObject* o, QEvent* e) {
   const bool input = t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::InputMethod ||
                      t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
                      t == QEvent::MouseButtonDblClick || t == QEvent::MouseMove || t == QEvent::Wheel ||
-                     t == QEvent::ContextMenu;
+                     t == QEvent::ContextMenu || t == QEvent::DragEnter || t == QEvent::DragMove ||
+                     t == QEvent::Drop;
   if (!input) return false;
   if (syncing_) return false;
   if (ended_) return true;  // nothing reaches the windows any more
@@ -194,6 +198,10 @@ bool QtFrontEnd::controlEvent(View& v, QObject* o, QEvent* e) {
     case QEvent::ContextMenu:
       // The line edit's own menu (copy, paste) only where it has the focus.
       return !(v.control->kind() == Kind::TextBox && v.control->hasFocus());
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return dropEvent(v, e);
     default:
       return false;
   }
@@ -272,10 +280,13 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
     case Kind::CommandButton: {
       auto* button = static_cast<QPushButton*>(w);
       if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-        v.pressed = left;
-        run([c, b, sh, p] { user::mouseDown(*c, b, sh, p.x(), p.y()); });
-        if (alive(c) && left && c->hasFocus() && user::reachable(*c)) button->setDown(true);
-        else v.pressed = false;
+        // The press moves the focus first; the button is pressed unless the
+        // box that had the focus refused to let it go (the focus may have
+        // gone on elsewhere: the click still follows).
+        bool went = false;
+        run([c, b, sh, p, &went] { went = user::mouseDown(*c, b, sh, p.x(), p.y()); });
+        v.pressed = went && left && alive(c) && user::reachable(*c);
+        if (v.pressed) button->setDown(true);
         return true;
       }
       // Release: MouseUp, then Click when it began and ends on the button.
@@ -284,7 +295,7 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
       button->setDown(false);
       run([c, b, sh, p, click] {
         user::mouseUp(*c, b, sh, p.x(), p.y());
-        if (click && user::reachable(*c) && c->hasFocus()) c->fireClick();
+        if (click && user::reachable(*c)) c->fireClick();
       });
       return true;
     }
@@ -330,6 +341,22 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
       return true;
     }
   }
+}
+
+bool QtFrontEnd::dropEvent(View& v, QEvent* e) {
+  // Text dragged onto a box the user can type in goes in as a paste does: the
+  // box gets the focus first (as by a click), and the line edit's insertion
+  // reaches the model as an edit (lineEditTextChanged). Nothing else takes a
+  // drop.
+  Control* c = v.control;
+  auto open = [this, c] {
+    return alive(c) && !ended_ && c->kind() == Kind::TextBox && user::reachable(*c) &&
+           !static_cast<TextBox*>(c)->locked();
+  };
+  if (open() && e->type() == QEvent::Drop) run([c] { user::focus(*c); });
+  if (open() && (e->type() != QEvent::Drop || c->hasFocus())) return false;
+  e->ignore();
+  return true;
 }
 
 bool QtFrontEnd::keyEvent(View& v, QKeyEvent* e) {
@@ -419,12 +446,15 @@ bool QtFrontEnd::inputMethodEvent(View& v, QInputMethodEvent* e) {
   int down = Key::ProcessKey;
   run([c, &down] { user::keyDown(*c, down, 0); });
   if (!alive(c) || ended_ || !c->hasFocus()) return true;
+  // A character outside the basic plane is one KeyPress; the box's input
+  // rule then takes what the edit inserts (lineEditTextChanged).
   QString out;
-  for (QChar ch : commit) {
-    int typed = ch.unicode();
+  for (char32_t ch : commit.toUcs4()) {
+    int typed = int(ch);
     run([c, &typed] { typed = user::keyPress(*c, typed); });
     if (!alive(c) || ended_) return true;
-    if (typed >= 32) out += QChar(char16_t(typed));
+    const char32_t kept = char32_t(typed);
+    if (typed >= 32) out += QString::fromUcs4(&kept, 1);
   }
   if (out != commit) e->setCommitString(out, e->replacementStart(), e->replacementLength());
   QPointer<QWidget> w(v.widget);

@@ -354,7 +354,10 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
       auto& m = static_cast<TextBox&>(c);
       auto* e = static_cast<QLineEdit*>(w);
       if (Has(bits, Prop::Style)) {
-        e->setMaxLength(m.maxLength() > 0 ? m.maxLength() : 32767);
+        // No limit of the edit's own: the model keeps the text within the
+        // box's characters and bytes (TextBox::takeInput), which the edit's
+        // count of UTF-16 units could not, and the edit shows what it took.
+        e->setMaxLength(32767);
         if (m.passwordChar().isNull()) {
           e->setEchoMode(QLineEdit::Normal);
         } else {

@@ -160,6 +160,29 @@ void ListRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
   option->state &= ~QStyle::State_HasFocus;
 }
 
+// ------------------------------------------------------------ focused lists
+
+bool ListWidget::event(QEvent* e) {
+  const bool done = QListWidget::event(e);  // the frame, on a paint of the list itself
+  if (e->type() == QEvent::Paint && hasFocus()) {
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+  return done;
+}
+
+void ListWidget::focusInEvent(QFocusEvent* e) {
+  QListWidget::focusInEvent(e);
+  update();
+}
+
+void ListWidget::focusOutEvent(QFocusEvent* e) {
+  QListWidget::focusOutEvent(e);
+  update();
+}
+
 // --------------------------------------------------------------- passwords
 
 int PasswordStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

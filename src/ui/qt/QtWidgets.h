@@ -64,11 +64,19 @@ class FrameWidget : public QGroupBox {
 
 // A list whose first row keeps a little room from the top border, as a
 // box's text keeps from its border (the model counts this room among the
-// few pixels it leaves beside the whole rows).
+// few pixels it leaves beside the whole rows), and that shows when it has
+// the focus: its frame drawn in the highlight colour (its rows draw no focus
+// of their own, and a list with nothing selected would show none), leaving
+// the rows as they are.
 class ListWidget : public QListWidget {
  public:
   static constexpr int kLeading = 2;
   explicit ListWidget(QWidget* parent) : QListWidget(parent) { setViewportMargins(0, kLeading, 0, 0); }
+
+ protected:
+  bool event(QEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 };
 
 // The row height of a list as the model counts its visible rows.

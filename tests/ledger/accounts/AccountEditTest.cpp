@@ -3,6 +3,8 @@
 
 #include "AccountsFixture.h"
 
+#include "store/Gbk.h"
+
 namespace vz::ledger::testing {
 namespace {
 
@@ -155,6 +157,33 @@ TEST_F(AccountsWindow, RenameChangesOnlyTheName) {
   user::click(w.wb2);
   user::click(w.wb1);
   EXPECT_EQ(status(), "   已有相同编码");
+}
+
+// A name pasted into the name box is stored as the box shows it, and the
+// list rebuilt after the save shows it so.
+TEST_F(AccountsWindow, PastedNameIsStoredAsTheBoxShowsIt) {
+  struct Case {
+    QString pasted, kept;
+    bool noted;  // the status line names what was left out
+  };
+  const Case cases[] = {
+      {QStringLiteral("收到\t货款\n第二行"), QStringLiteral("收到货款第二行"), false},
+      {QStringLiteral("价€格😀字𠀀尾"), QStringLiteral("价€格字尾"), true},
+      {QStringLiteral("预收工程款项目").repeated(2), QStringLiteral("预收工程款项目预收工程"), false},
+  };
+  open(store::MenuAccountEdit);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept.toStdString());
+    pick("2205");
+    user::clear(w.wb1);
+    user::editText(w.wb1, c.pasted, int(c.pasted.size()));  // Ctrl+V
+    EXPECT_EQ(w.wb1.text(), c.kept);
+    EXPECT_EQ(status().contains(QStringLiteral("不能保存，已略去")), c.noted);
+    user::click(w.an1);
+    EXPECT_EQ(store::EncodeGbk(byCode("2205").accountName),
+              store::EncodeGbk(c.kept) + QByteArray(22 - store::GbkByteCount(c.kept), ' '));
+    EXPECT_EQ(w.Li1.list(lineOf("2205")).section(QStringLiteral("   "), 1).trimmed(), c.kept);
+  }
 }
 
 TEST_F(AccountsWindow, DeleteRemovesTheSubtreeAndTheFileEndsWithTheChart) {

@@ -7,6 +7,7 @@
 #include "ledger/vouchers/qvz4.h"
 
 #include "store/FaultyFileLayer.h"
+#include "store/Gbk.h"
 
 #include <QFile>
 
@@ -55,6 +56,53 @@ class VoucherEntryWindow : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 };
+
+// A summary pasted into a new voucher is stored as the cell shows it, and
+// the voucher loaded again shows what was stored.
+TEST_F(VoucherEntryWindow, PastedSummaryIsStoredAsTheCellShowsIt) {
+  struct Case {
+    QString pasted, kept;
+  };
+  const Case cases[] = {
+      {QStringLiteral("收到\t货款\n第二行"), QStringLiteral("收到货款第二行")},
+      {QStringLiteral("价€格😀字𠀀尾"), QStringLiteral("价€格字尾")},
+      {QStringLiteral("万").repeated(13) + QStringLiteral("😀"), QStringLiteral("万").repeated(13)},
+      {QStringLiteral("万").repeated(15), QStringLiteral("万").repeated(14)},
+  };
+  t.s.st.acctMonthIndex = 1;  // the month record that counts the lines
+  open();
+  auto enter = [](ui::TextBox& box, const QString& text) {
+    if (!text.isEmpty()) user::type(box, text);
+    user::pressKey(box, ui::Key::Return);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept.toStdString());
+    const int first = t.s.st.voucherLineNextRec;
+    enter(w->wb1, QStringLiteral("16"));
+    user::select(w->bk5, 1);
+    user::pressKey(w->bk5, ui::Key::Return);
+    enter(w->wb3, QString());
+    user::click(w->wd41);
+    user::editText(w->wd41, c.pasted, int(c.pasted.size()));  // Ctrl+V
+    EXPECT_EQ(w->wd41.text(), c.kept);
+    user::pressKey(w->wd41, ui::Key::Return);
+    enter(w->wb51, QStringLiteral("6602"));
+    enter(w->wb6(1), QStringLiteral("10"));
+    enter(w->wd42, QStringLiteral("."));
+    enter(w->wb52, QStringLiteral("1001"));
+    enter(w->wb6(2), QString());
+    enter(w->wb7(2), QStringLiteral("10"));
+    user::click(w->an1);
+    ASSERT_EQ(t.s.st.voucherLineNextRec, first + 2);
+    for (int r : {first, first + 1}) {
+      const QByteArray bytes = pz().mid((r - 1) * store::VoucherLine::kLength + 12, 28);
+      EXPECT_EQ(bytes, store::EncodeGbk(c.kept) + QByteArray(28 - store::GbkByteCount(c.kept), ' '));
+    }
+    user::select(w->Li1, w->Li1.listCount() - 1);
+    EXPECT_EQ(w->wd41.text().trimmed(), c.kept);
+    user::click(w->an2);  // a new voucher again
+  }
+}
 
 TEST_F(VoucherEntryWindow, AuditedVoucherIsNeitherCorrectedNorDeleted) {
   audit(3);

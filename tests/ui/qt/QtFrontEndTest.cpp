@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -82,7 +83,7 @@ TEST_F(QtFrontEndTest, DrawsEveryControlAsTheModelHoldsIt) {
   ASSERT_NE(w<QLabel>(f.bq1), nullptr);
   EXPECT_EQ(w<QLabel>(f.bq1)->text(), "建筑施工企业　前端测试");
   EXPECT_EQ(w<QLineEdit>(f.wb1)->geometry(), QRect(90, 42, 120, 22));
-  EXPECT_EQ(w<QLineEdit>(f.wb1)->maxLength(), 8);
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->maxLength(), 32767);  // the model keeps the limit
   EXPECT_EQ(w<QLineEdit>(f.wb2)->echoMode(), QLineEdit::Password);
   EXPECT_EQ(list()->count(), 9);
   // Lists, and labels that ask for the fixed font, line up by blanks.
@@ -182,6 +183,25 @@ TEST_F(QtFrontEndTest, AnInputMethodsTextGoesThroughKeyPressIntoTheBox) {
   EXPECT_EQ(w<QLineEdit>(f.wb1)->text(), "A现金");
   EXPECT_EQ(f.log, QStringList({"wb1.KeyDown 229 0", "wb1.KeyPress 29616", "wb1.KeyPress 37329", "wb1.Change A现金",
                                 "wb1.KeyUp 229 0"}));
+}
+
+// Ctrl+V from the clipboard and an input method's text reach the box's input
+// rule, and the line edit then shows what the box took.
+TEST_F(QtFrontEndTest, APasteOrAnInputMethodsTextTakesOnlyWhatTheBoxCanStore) {
+  gui::Click(front->widget(f.wb1));
+  QGuiApplication::clipboard()->setText(QStringLiteral("价\t€😀格1234567"));
+  gui::Key(nullptr, Qt::Key_V, {}, Qt::ControlModifier);
+  gui::Settle();
+  EXPECT_EQ(f.wb1.text(), QStringLiteral("价€格12345"));  // at most 8 characters
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->text(), f.wb1.text());
+  f.wb1.setText(QString());
+  gui::Settle();
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("现😀金"));
+  QCoreApplication::sendEvent(front->widget(f.wb1), &commit);
+  gui::Settle();
+  EXPECT_EQ(f.wb1.text(), QStringLiteral("现金"));
+  EXPECT_EQ(w<QLineEdit>(f.wb1)->text(), QStringLiteral("现金"));
 }
 
 TEST_F(QtFrontEndTest, KeyPressCanDropCharactersAndPasswordsShowStars) {

@@ -147,6 +147,38 @@ TEST_F(VoucherScreens, EntryWithItsPickListsAndALoadedVoucher) {
   shot(w, "entry-loaded");
 }
 
+// A click on 保存 while an earlier line's amount cell has the focus: the
+// cell's lost-focus stores the amount and moves on to the next line, and the
+// click still saves (with real mouse events through the front end).
+TEST_F(VoucherScreens, SaveClickedFromAnEarlierLinesAmountCellSaves) {
+  ledger::qvz4& w = entry();
+  t.s.st.acctMonthIndex = 1;  // the month record that counts the lines
+  act([&] {
+    t.s.st.menuCode = store::MenuVoucherEdit;
+    w.Show();
+    enter(w.wb1, QStringLiteral("16"));
+    user::select(w.bk5, 2);
+    user::pressKey(w.bk5, ui::Key::Return);
+    enter(w.wb3, QString());
+    enter(w.wd41, QStringLiteral("报销差旅费"));
+    enter(w.wb51, QStringLiteral("6602"));
+    enter(w.wb6(1), QStringLiteral("860"));
+    enter(w.wd42, QStringLiteral("."));
+    enter(w.wb52, QStringLiteral("1001"));
+    enter(w.wb6(2), QString());
+    enter(w.wb7(2), QStringLiteral("860"));
+  });
+  const int linesBefore = t.s.st.voucherLineNextRec;
+  const int vouchersBefore = w.Li1.listCount();
+  gui::Click(steps->front().widget(w.wb7(1)));
+  gui::Settle();
+  ASSERT_TRUE(w.wb7(1).hasFocus());
+  gui::Click(steps->front().widget(w.an1));
+  gui::Settle();
+  EXPECT_EQ(t.s.st.voucherLineNextRec, linesBefore + 2);
+  EXPECT_EQ(w.Li1.listCount(), vouchersBefore + 1);
+}
+
 TEST_F(VoucherScreens, ReviewTableViewAndAudit) {
   ledger::qvz8& w = review();
   act([&] {
