@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -353,6 +354,31 @@ TEST_F(HouseLookTest, EveryGridsScrollBarStandsInItsFrameAndPagesByItsRows) {
     }
   }
   EXPECT_GT(bars, 10);
+}
+
+// Ruled cells side by side (one's right edge on or just before the other's
+// left edge) start and end on one line or clearly apart: a step of a single
+// pixel between their tops or bottoms is places rounded two ways.
+TEST_F(HouseLookTest, RuledCellsSideBySideMeetWithoutASteppedEdge) {
+  ProgramRun run;
+  int pairs = 0;
+  for (const ui::Form* f : run.s.forms.all()) {
+    std::vector<const ui::Control*> ruled;
+    for (const ui::Control* c : f->controls())
+      if (c->kind() == ui::Kind::Label && static_cast<const ui::Label*>(c)->border()) ruled.push_back(c);
+    for (const ui::Control* a : ruled)
+      for (const ui::Control* b : ruled) {
+        const QRect ra = PlaceOnWindow(*a), rb = PlaceOnWindow(*b);
+        if (RootPageOf(*a) != RootPageOf(*b) || rb.left() - ra.right() < 0 || rb.left() - ra.right() > 1 ||
+            ra.bottom() < rb.top() || rb.bottom() < ra.top())
+          continue;
+        ++pairs;
+        EXPECT_NE(std::abs(ra.top() - rb.top()), 1) << a->path().toStdString() << " / " << b->path().toStdString();
+        EXPECT_NE(std::abs(ra.bottom() - rb.bottom()), 1)
+            << a->path().toStdString() << " / " << b->path().toStdString();
+      }
+  }
+  EXPECT_GT(pairs, 0);
 }
 
 }  // namespace

@@ -232,12 +232,13 @@ void qvz15::layoutLedger() {
   static const std::array<const char16_t*, 12> kHeads{u"月", u"日", u"单据号", u"摘要", u"收入数量",
                                                       u"入库单价", u"入库金额", u"发出数量", u"发出成本",
                                                       u"库存单价", u"结存数量", u"结存金额"};
-  constexpr int kRowTop = 48, kPitch = 19;
-  // The totals row stands inside the frame, clear of its foot.
-  PlaceGridFrame(fm41, fm41Outline, gd4, 10, 130, 746, 346, kRowTop, kPitch * kLedgerRows);
+  constexpr int kHeadFoot = 22, kRowTop = 48, kPitch = 19;
+  // The totals row stands inside the frame, clear of its foot. The bar runs
+  // from the heads' foot, beside the opening line too.
+  PlaceGridFrame(fm41, fm41Outline, gd4, 10, 130, 746, 346, kHeadFoot, kRowTop + kPitch * kLedgerRows - kHeadFoot);
   ui::ControlArray<ui::Label>* cells[12] = {&wq0, &wq1, &wq2, &wq3, &wq4, &wq5, &wq6, &wq7, &wq9, &wq8, &wq10, &wq11};
   for (int c = 0; c < 12; ++c) {
-    PlaceHead(hd4(c + 1), kCols[c], 2, 20, QString::fromUtf16(kHeads[c]));
+    PlaceHead(hd4(c + 1), kCols[c], 2, kHeadFoot - 2, QString::fromUtf16(kHeads[c]));
     for (int r = 1; r <= kLedgerRows; ++r) PlaceCell((*cells[c])(r), kCols[c], kRowTop + kPitch * (r - 1), kPitch);
   }
   PlaceCell(eq16, kCols[0], 24, 20);

@@ -94,6 +94,7 @@ class qvz3 : public ui::Form {
   ui::Label wf10{&Fm2, "wf10"};
   ui::Label Label7{&Fm2, "Label7"};
   ui::Shape gridOutline{&Fm2, "gridOutline"};  // decoration: the grid's frame
+  ui::Shape gridHeadBand{&Fm2, "gridHeadBand"};  // decoration: behind the column heads
   ui::Label wf1{&Fm2, "wf1"};
   ui::Label wf2{&Fm2, "wf2"};
   ui::Label wf3{&Fm2, "wf3"};

@@ -19,6 +19,10 @@ namespace {
 // (the written heads break at their blanks into a word and its note).
 constexpr int kGridHeadTop = 80;
 constexpr int kGridHeadHeight = 40;
+// A text box keeps its text this far from its right edge (its border, the
+// box's margin and the inset); the balances' head and total end as far in,
+// so that head, figures and total share one right edge.
+constexpr int kBoxTextRoom = 8;
 
 // The period at the top right of a frame, on its band: year, "年", month, "月".
 void PlaceYearMonth(ui::Label& year, ui::Label& yearUnit, ui::Label& month, ui::Label& monthUnit,
@@ -131,6 +135,9 @@ void qvz3::buildLayout() {
   PlaceYearMonth(wf9, Label6, wf10, Label7, style::BannerLineTop);
   // The column heads, placed with their columns (layoutGrid): the opening
   // balance's stands right over its amounts, the others left.
+  gridHeadBand.setBackColor(style::Tint);
+  gridHeadBand.setTransparent(false);
+  gridHeadBand.setBorderWidth(0);
   for (ui::Label* l : {&wf1, &wf2, &wf3, &wf4, &wf5, &wf6})
     style::PlaceGridHead(*l, 0, kGridHeadTop, 1, kGridHeadHeight,
                          l == &wf3 ? ui::Alignment::Right : ui::Alignment::Left, QString(), style::GridHeadFont);
@@ -192,19 +199,22 @@ void qvz3::layoutGrid(bool units) {
   int x = 20;
   for (int c = 1; c <= 6; ++c) {
     const int w = widths[c - 1];
-    heads[c - 1]->move(x, kGridHeadTop, std::max(w, 1), kGridHeadHeight);
+    const int headGap = c == 3 ? kBoxTextRoom - style::CellInset : 0;
+    heads[c - 1]->move(x, kGridHeadTop, std::max(w - headGap, 1), kGridHeadHeight);
     heads[c - 1]->setVisible(w > 0);
     gridColumn(c).forEach([&](ui::TextBox& b) {
       b.move(x, top + (b.index() - 1) * pitch, std::max(w, 1), height);
       b.setVisible(w > 0);
     });
     if (c == 3 && units) {
-      wf8.move(x - 40, top + kGridRows * pitch + 6, w + 40, 24);
+      wf8.move(x - 40, top + kGridRows * pitch + 6, w + 40 - kBoxTextRoom, 24);
       wf7.move(x - 110, top + kGridRows * pitch + 6, 64, 24);
     }
     x += w > 0 ? w + 2 : 0;
   }
   gd.move(x + 2, top, 18, kGridRows * pitch - 2);
+  // The heads' tint runs on under the gaps between them.
+  gridHeadBand.move(20, kGridHeadTop, x - 2 - 20, kGridHeadHeight);
   // The heads, the rows with their scroll bar and the units' total in one
   // frame.
   const int bottom = units ? wf8.top() + wf8.height() : top + kGridRows * pitch - 2;

@@ -149,9 +149,11 @@ void qvz5::buildLayout() {
   PlaceCell(bq11, kDebit, totalTop + 2, ui::Alignment::Right);
   PlaceCell(bq12, kCredit, totalTop + 2, ui::Alignment::Right);
   PlaceCell(bq13, kBalance, totalTop + 2, ui::Alignment::Right);
-  // The heads, the rows with their scroll bar and the totals in one frame.
+  // The heads, the rows with their scroll bar and the totals in one frame;
+  // the bar runs from the heads' foot, beside the opening row too, so that
+  // no empty corner stands above it.
   PlaceTableFrame(gridOutline, headBand, totalBand, gd, 4, kBalance.left + kBalance.width + 24 - 4,
-                  kFirstRowTop, rowsBottom);
+                  headBand.top() + headBand.height(), rowsBottom);
 
   const int unitTop = totalTop + kRowHeight + 12;
   ui::Label* captions[] = {&bu1, &bu2, &bu3};

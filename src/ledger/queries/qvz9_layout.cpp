@@ -120,14 +120,19 @@ void qvz9::buildLayout() {
     PlaceHead(*headLabels[k], kItemCols[k], 5, QString::fromUtf16(heads[k]),
               k == 0 ? ui::Alignment::Left : ui::Alignment::Right);
   ui::ControlArray<ui::Label>* itemCols[] = {&wq1, &wq2, &wq3, &wq4, &lq4};
-  const int itemTop = 40, itemRow = 28;
+  // The first row's top line lies on the head band's foot.
+  const int itemTop = itemHeadBand.height() - 1, itemRow = 28;
+  // Ruled cells: neighbours share their edge (a cell reaches back over the
+  // gap to its left neighbour's right edge and down to the next row's top),
+  // so every rule is one line; the amounts keep their column's right edge.
   for (int r = 1; r <= kItemRows; ++r)
     for (int k = 0; k < 5; ++k) {
       ui::Label& l = (*itemCols[k])(r);
-      PlaceCell(l, kItemCols[k], itemTop + itemRow * (r - 1),
-                k == 0 ? ui::Alignment::Left : ui::Alignment::Right);
+      const int top = itemTop + itemRow * (r - 1);
+      PlaceCell(l, kItemCols[k], top, k == 0 ? ui::Alignment::Left : ui::Alignment::Right);
       l.setBorder(true);
-      l.setHeight(itemRow - 2);
+      const int left = k == 0 ? kItemCols[0].left : kItemCols[k - 1].left + kItemCols[k - 1].width - 1;
+      l.move(left, top, kItemCols[k].left + kItemCols[k].width - left, itemRow + 1);
     }
   const int itemBottom = itemTop + itemRow * kItemRows;
   gd1.setMin(kItemRows);
@@ -142,7 +147,7 @@ void qvz9::buildLayout() {
   ui::Label* itemTotals[] = {&wq6, &wq7, &wq8, &lq5};
   for (int k = 0; k < 4; ++k)
     PlaceCell(*itemTotals[k], kItemCols[k + 1], itemBottom + 10, ui::Alignment::Right);
-  PlaceTableFrame(itemOutline, itemHeadBand, itemTotalBand, gd1, 0, 750, itemTop, itemBottom);
+  PlaceTableFrame(itemOutline, itemHeadBand, itemTotalBand, gd1, 0, 750, itemTop + 1, itemBottom);
 
   Plain(Label6, 790, 80, 190, QStringLiteral("点击查阅管理账户:"));
   Label6.setForeColor(style::Heading);

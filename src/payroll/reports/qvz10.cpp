@@ -34,15 +34,19 @@ const ui::Font kHeadFont{QStringLiteral("宋体"), 9};
 struct Place {
   int x, y, w, h;
 };
-Place NameCell(int top) { return {T(120), Y(top), T(1095), T(735)}; }
-Place WageCell(int top, int j) {
-  return {T(1200 + 960 * ((j - 1) % 5)), Y(top + 240 * ((j - 1) / 5)), T(975), T(255) + 1};
+// A cell's pixels from its edges in twips: every edge rounds the same way,
+// so cells whose edges meet in twips (a three-line cell and the third of
+// the lines beside it) end on one pixel.
+Place Cell(int left, int top, int width, int height) {
+  return {T(left), Y(top), T(left + width) - T(left), T(top + height) - T(top)};
 }
-Place GrossCell(int top) { return {T(6000), Y(top), T(1095), T(735)}; }
+Place NameCell(int top) { return Cell(120, top, 1095, 735); }
+Place WageCell(int top, int j) { return Cell(1200 + 960 * ((j - 1) % 5), top + 240 * ((j - 1) / 5), 975, 255); }
+Place GrossCell(int top) { return Cell(6000, top, 1095, 735); }
 Place DeductionCell(int top, int i) {
-  return {T(7080 + 960 * ((i - 1) % 3)), Y(top + 240 * ((i - 1) / 3)), T(975), T(255) + 1};
+  return Cell(7080 + 960 * ((i - 1) % 3), top + 240 * ((i - 1) / 3), 975, 255);
 }
-Place NetCell(int top) { return {T(9960), Y(top), T(1335), T(735)}; }
+Place NetCell(int top) { return Cell(9960, top, 1335, 735); }
 
 // What a ruled box of the table holds: a name or an amount, or the head of
 // a names' or an amounts' column (the house look's tinted heads).

@@ -331,9 +331,17 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
         // when the margins are set again after the frame). A bordered label
         // therefore has margins of its frame only, its frame on its edges,
         // and keeps its text in by the indent on its aligned side.
+        // The frame is one line of the outline colour on all four sides, a
+        // ruled cell on the face and on white alike: a panel frame whose
+        // shadow and light are both that colour (a plain box would take the
+        // text's colour).
         if (m.border()) {
           l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
           l->setLineWidth(1);
+          QPalette rule = l->palette();
+          rule.setColor(QPalette::Dark, ToQColor(style::Outline));
+          rule.setColor(QPalette::Light, ToQColor(style::Outline));
+          l->setPalette(rule);
           const int frame = l->frameWidth();
           l->setContentsMargins(frame, frame, frame, frame);
           l->setIndent(part != GridPart::None ? inset : -1);

@@ -9,6 +9,7 @@
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtWidgets.h"
+#include "ui/Style.h"
 
 #include <gtest/gtest.h>
 
@@ -567,7 +568,7 @@ class tst3 : public ui::Form {
   ui::Label c1{this, "c1"}, c2{this, "c2"}, c3{this, "c3"}, c4{this, "c4"}, t1{this, "t1"};
 };
 
-// A bordered label draws its sunken frame on its own edges, whether or not
+// A bordered label draws its ruled frame on its own edges, whether or not
 // it holds text, and its text stays inside the frame.
 TEST(QtBorderedLabelTest, KeepsItsFrameOnItsEdgesWhenItHoldsText) {
   gui::EnsureApp();
@@ -583,17 +584,17 @@ TEST(QtBorderedLabelTest, KeepsItsFrameOnItsEdgesWhenItHoldsText) {
     SCOPED_TRACE(l->name().toStdString());
     const QLabel* q = dynamic_cast<QLabel*>(front.widget(*l));
     ASSERT_NE(q, nullptr);
-    const QRgb dark = q->palette().color(QPalette::Dark).rgb();
-    const QRgb light = q->palette().color(QPalette::Light).rgb();
     const QRect r(l->left(), l->top(), l->width(), l->height());
-    // Sunken: the top and left lines dark, from the label's corner.
-    EXPECT_EQ(shot.pixel(r.center().x(), r.top()), dark);
-    EXPECT_EQ(shot.pixel(r.left(), r.center().y()), dark);
-    EXPECT_EQ(shot.pixel(r.left() + 1, r.top()), dark);
-    EXPECT_NE(shot.pixel(r.left() + 1, r.top() + 1), dark);
-    // The bottom and right lines light, on the label's far edges.
-    EXPECT_EQ(shot.pixel(r.center().x(), r.bottom()), light);
-    EXPECT_EQ(shot.pixel(r.right(), r.center().y()), light);
+    // One ruled line of the outline colour on each of its four edges, from
+    // corner to corner, and not beyond them.
+    const QRgb rule = ui::qt::ToQColor(ui::style::Outline).rgb();
+    for (QPoint edge : {QPoint(r.center().x(), r.top()), QPoint(r.left(), r.center().y()),
+                        QPoint(r.center().x(), r.bottom()), QPoint(r.right(), r.center().y()),
+                        r.topLeft(), r.bottomRight()})
+      EXPECT_EQ(shot.pixel(edge), rule) << edge.x() << "," << edge.y();
+    EXPECT_NE(shot.pixel(r.left() + 1, r.top() + 1), rule);
+    EXPECT_NE(shot.pixel(r.right() - 1, r.bottom() - 1), rule);
+    EXPECT_NE(shot.pixel(r.right() + 1, r.center().y()), rule);
   }
   EXPECT_EQ(dynamic_cast<QLabel*>(front.widget(f.c4))->text(), "184,000.00");
 }
