@@ -194,13 +194,7 @@ void PrintPayTable(PageCanvas& c, const PrintContext& ctx, const PayTable& t) {
   const PayTableRow& tot = t.totals;
   const int y = line * P + 80;
   At(c, 450, y, QStringLiteral("合 计"));
-  // The first wage item's total has a wider field than the figures above it
-  // (ten signs from 1120, to the column's right rule): a total that fits
-  // the figures' nine signs stands as they do, clear of both rules, and
-  // only a longer one takes the wider field.
-  const QString firstWage = Amount(tot.itemPay[1], 9);
-  if (firstWage.size() <= 9) At(c, kWageX[0], y, firstWage);
-  else At(c, 1120, y, Amount(tot.itemPay[1], 10));
+  At(c, 1120, y, Amount(tot.itemPay[1], 10));
   for (int k = 1; k < 5; ++k) At(c, kWageX[k], y, Amount(tot.itemPay[1 + k], 9));
   At(c, 5560, y, Amount(tot.grossPay, 10));
   for (int k = 0; k < 3; ++k) At(c, kDeductionX[k], y, Amount(tot.deduction[1 + k], 9));
