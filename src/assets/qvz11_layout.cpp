@@ -161,7 +161,7 @@ void qvz11::layoutReport() {
 
   fm3.move(8, 100, 1164, 492);
   fm3.setBorder(false);
-  fm3.setBackColor(style::Panel);
+  fm3.setBackColor(style::Face);
   ui::ControlArray<ui::Label>* columns[12] = {&wg, &wb2, &wb3, &wb4, &wb5, &wb6, &wb7, &wb8, &wb9, &wb10, &wb11, &wb12};
   for (int c = 0; c < 12; ++c) {
     const bool amount = c == 4 || c == 5 || c == 7 || c == 9 || c == 10 || (c == 11);
