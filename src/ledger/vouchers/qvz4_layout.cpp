@@ -56,6 +56,7 @@ void qvz4::buildLayout() {
   fm1.setVisible(false);
 
   ui::style::PlaceWindowBanner(shBanner, lnBanner, lbBanner, 1180, QStringLiteral("结转至下月"));
+  ui::style::PlaceBannerLine(lbBannerCompany, kGridLeft, 330, ui::style::CompanyFont, ui::style::BannerText);
   ui::style::PlaceWindowBanner(fm1Band, lnTitle, lbTitle, 1180, QStringLiteral("记 账 凭 证"));
   ui::style::PlaceBannerLine(La1, kGridLeft, 330, ui::style::CompanyFont, ui::style::BannerText);
 

@@ -12,6 +12,7 @@ namespace vz::ledger {
 void qvz4::showMonthEnd() {
   fm1.setVisible(false);
   hm1.setVisible(false);
+  lbBannerCompany.setCaption(s_.st.companyName);
   yz2.setCaption(monthEnd.open());
   yz2.setFont(ui::style::PanelFont);
   yz2.setForeColor(ui::style::Strong);
