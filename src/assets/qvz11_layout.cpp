@@ -91,13 +91,21 @@ void qvz11::layoutCard() {
   Tx8.setToolTip(QStringLiteral("按日期格式输入:####-##-##"));
   Tx9.setToolTip(QStringLiteral("按日期格式输入:####-##-##"));
   Tx16.setMaxLength(50);
-  // Drop buttons at the right end of their boxes, pick lists under them.
-  auto drop = [](ui::CommandButton& b, const ui::TextBox& box, ui::ListBox& list, int rows) {
+  // Drop buttons at the right end of their boxes, pick lists under them. A
+  // list whose foot would stand a few pixels short of the foot of a box it
+  // covers hangs that much lower, so that the two make one bottom line.
+  auto drop = [&boxes](ui::CommandButton& b, const ui::TextBox& box, ui::ListBox& list, int rows) {
     b.move(box.left() + box.width() + 2, box.top(), 26, 26);
     b.setCaption(QStringLiteral("▼"));
     b.setTabStop(false);
     list.setFont(style::PanelFont);
-    list.move(box.left(), box.top() + 26, box.width(), ui::ListBox::heightForRows(style::PanelFont, rows));
+    const int height = ui::ListBox::heightForRows(style::PanelFont, rows);
+    int top = box.top() + 26;
+    for (const ui::TextBox* under : boxes) {
+      const int short_ = under->top() + under->height() - (top + height);
+      if (under->left() == box.left() && short_ > 0 && short_ <= 4) top += short_;
+    }
+    list.move(box.left(), top, box.width(), height);
     list.setVisible(false);
   };
   drop(Tx41, Tx5, Li2, 8);
@@ -161,7 +169,7 @@ void qvz11::layoutReport() {
 
   fm3.move(8, 100, 1164, 492);
   fm3.setBorder(false);
-  fm3.setBackColor(style::Panel);
+  fm3.setBackColor(style::Face);
   ui::ControlArray<ui::Label>* columns[12] = {&wg, &wb2, &wb3, &wb4, &wb5, &wb6, &wb7, &wb8, &wb9, &wb10, &wb11, &wb12};
   for (int c = 0; c < 12; ++c) {
     const bool amount = c == 4 || c == 5 || c == 7 || c == 9 || c == 10 || (c == 11);

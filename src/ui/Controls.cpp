@@ -380,16 +380,21 @@ void ListBox::setTopIndex(int i) {
 
 namespace {
 // A list's row: its font's height in pixels and 3 more; a list keeps 4
-// pixels beside its whole rows for its border.
+// pixels beside its whole rows for its border (its frame and the room above
+// the first row). A list made for its rows keeps the same room under the
+// last row too.
 int ListRowHeight(const Font& font) { return std::max(1, int(font.size * 96 / 72 + 0.5) + 3); }
 constexpr int kListBorder = 4;
+constexpr int kListRoomBelow = 2;
 }  // namespace
 
 int ListBox::visibleRows() const {
   return std::max(1, (height() - kListBorder) / ListRowHeight(font()));
 }
 
-int ListBox::heightForRows(const Font& font, int rows) { return kListBorder + rows * ListRowHeight(font); }
+int ListBox::heightForRows(const Font& font, int rows) {
+  return kListBorder + kListRoomBelow + rows * ListRowHeight(font);
+}
 
 void ListBox::copyFrom(const Control& other) {
   Control::copyFrom(other);

@@ -316,7 +316,8 @@ class ListBox : public Control {
   // over the line height of its font. A front end shows these whole rows
   // only, as the original's lists do.
   int visibleRows() const;
-  // The height of a list that shows `rows` whole rows in `font`.
+  // The height of a list that shows `rows` whole rows in `font`, with as
+  // much room under the last row as above the first.
   static int heightForRows(const Font& font, int rows);
   // When false, Up/Down/PageUp/PageDown/Home/End move the selection without
   // raising Click: the list picks on a click (or on Enter, in the window's

@@ -75,16 +75,19 @@ TEST_F(HouseLookTest, EveryWorkingWindowHasTheHouseBanner) {
 }
 
 // One face: every window and every page of it (a frame over the whole
-// window) is the house face; option buttons and check boxes take the colour
-// of what they stand on, never a block of their own.
+// window) or area filling most of it is the house face (only raised cards
+// stand out in the panel colour); option buttons and check boxes take the
+// colour of what they stand on, never a block of their own.
 TEST_F(HouseLookTest, EveryWindowAndPageIsTheHouseFace) {
   ProgramRun run;
   for (const ui::Form* f : run.s.forms.all()) {
     SCOPED_TRACE(f->name().toStdString());
     EXPECT_EQ(f->backColor(), style::Face);
     for (const ui::Control* c : f->controls()) {
-      if (c->kind() == ui::Kind::Frame && c->left() == 0 && c->top() == 0 &&
-          c->width() == f->width() && !c->container()) {
+      const bool page = c->left() == 0 && c->top() == 0 && c->width() == f->width() && !c->container();
+      const bool most = 3 * c->width() * c->height() >= 2 * f->width() * f->height();
+      if (c->kind() == ui::Kind::Frame && (page || most) &&
+          !static_cast<const ui::Frame*>(c)->raised()) {
         EXPECT_EQ(c->backColor(), style::Face) << c->path().toStdString();
       }
       if (c->kind() == ui::Kind::OptionButton || c->kind() == ui::Kind::CheckBox) {

@@ -60,6 +60,7 @@ class qvz4 : public ui::Form {
   ui::Shape shBanner{this, "shBanner"};
   ui::Line lnBanner{this, "lnBanner"};
   ui::Label lbBanner{this, "lbBanner"};
+  ui::Label lbBannerCompany{this, "lbBannerCompany"};  // the company, on the banner's second line
 
   // --- fm1: the voucher -------------------------------------------------
   ui::Frame fm1{this, "fm1"};

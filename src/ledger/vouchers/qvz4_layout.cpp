@@ -57,6 +57,7 @@ void qvz4::buildLayout() {
   fm1.setVisible(false);
 
   ui::style::PlaceWindowBanner(shBanner, lnBanner, lbBanner, 1180, qvz4parts::kMonthEndBanner);
+  ui::style::PlaceBannerLine(lbBannerCompany, kGridLeft, 330, ui::style::CompanyFont, ui::style::BannerText);
   ui::style::PlaceWindowBanner(fm1Band, lnTitle, lbTitle, 1180, QStringLiteral("记 账 凭 证"));
   ui::style::PlaceBannerLine(La1, kGridLeft, 330, ui::style::CompanyFont, ui::style::BannerText);
 
@@ -75,10 +76,13 @@ void qvz4::buildLayout() {
   PlaceLabel(bq4, 500, yHead + 3, 70, 22, QStringLiteral("凭证类别"));
   PlaceBox(wb2, 572, yHead, 50, 26);
   wb2.setLocked(true);
-  // The category list stands beside its box, three rows high and centred on
-  // the header's line, its hint beside it; it is wide enough for a category
-  // of three characters ("转账Ａ") beside its scroll bar.
-  bk5.move(628, yHead + 13 - 27, 68, 55);
+  // The category list stands beside its box, its hint beside it, four whole
+  // rows high between the banner and the grid's heads, so that the usual
+  // sets of categories show whole; it is wide enough for a category of three
+  // characters ("转账Ａ") beside the scroll bar it shows when there are more
+  // categories than rows.
+  const int bk5Height = ui::ListBox::heightForRows(kCell, 4);
+  bk5.move(628, kGridTop - 2 - 5 - bk5Height, 68, bk5Height);
   bk5.setFont(kCell);
   PlaceLabel(lbBk5, 702, yHead + 3, 64, 22, QStringLiteral("双击确认"), ui::style::HintFont);
   lbBk5.setForeColor(ui::style::Muted);

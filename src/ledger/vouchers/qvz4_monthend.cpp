@@ -14,6 +14,7 @@ void qvz4::showMonthEnd() {
   fm1.setVisible(false);
   hm1.setVisible(false);
   lbBanner.setCaption(qvz4parts::kMonthEndBanner);
+  lbBannerCompany.setCaption(s_.st.companyName);
   yz2.setCaption(monthEnd.open());
   yz2.setFont(ui::style::PanelFont);
   yz2.setForeColor(ui::style::Strong);

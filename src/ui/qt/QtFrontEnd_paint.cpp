@@ -265,11 +265,14 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
   }
   if (c.kind() == Kind::ListBox && (Has(bits, Prop::Geometry) || Has(bits, Prop::Font))) {
     // A list shows whole rows only, as the original's lists do: its height
-    // shrinks to the rows the model counts (no half row at the bottom).
-    auto* l = static_cast<QListWidget*>(w);
+    // shrinks to the rows the model counts (no half row at the bottom), and
+    // keeps, where the model gives it the pixels, the room above the first
+    // row under the last one too.
+    auto* l = static_cast<ListWidget*>(w);
     const int rows = static_cast<ListBox&>(c).visibleRows();
-    const int height = std::min(c.height(), rows * (PixelSizeOf(c.font().size) + 3) + 2 * l->frameWidth() +
-                                                ListWidget::kLeading);
+    const int whole = rows * (PixelSizeOf(c.font().size) + 3) + 2 * l->frameWidth() + ListWidget::kLeading;
+    const int height = std::min(c.height(), whole + ListWidget::kLeading);
+    l->setRoomBelow(std::max(0, height - whole));
     if (l->height() != height) l->resize(c.width(), height);
   }
   if (Has(bits, Prop::Font)) {

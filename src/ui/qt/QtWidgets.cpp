@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -100,6 +101,23 @@ void LineWidget::paintEvent(QPaintEvent*) {
 FrameWidget::FrameWidget(const Frame& frame, QWidget* parent) : QGroupBox(parent), frame_(frame) {
   setFocusPolicy(Qt::NoFocus);
   setFlat(false);
+  // One style for every frame, made with the application and ended with it.
+  static QPointer<FrameStyle> style;
+  if (!style) {
+    style = new FrameStyle;
+    style->setParent(qApp);
+  }
+  setStyle(style);
+}
+
+void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+  if (element != PE_FrameGroupBox) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+  painter->save();
+  painter->setPen(QColor(FrameWidget::kBorderLine));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+  painter->restore();
 }
 
 void FrameWidget::paintEvent(QPaintEvent* e) {

@@ -47,6 +47,9 @@ class LineWidget : public QWidget {
 };
 
 // A frame: a group box with its caption, or a plain area when it has no border.
+// A bordered frame is drawn as a plain line round its back colour: the
+// style's own group box shades its inside a little darker, which would
+// put a second face colour on every window whose page has a border.
 class FrameWidget : public QGroupBox {
  public:
   FrameWidget(const Frame& frame, QWidget* parent);
@@ -54,6 +57,8 @@ class FrameWidget : public QGroupBox {
   void showRaised();
   // The outline of a raised frame (the shared look's panel outline).
   static constexpr QRgb kRaisedOutline = qRgb(150, 162, 180);
+  // The line round a bordered frame.
+  static constexpr QRgb kBorderLine = qRgb(216, 218, 222);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -64,14 +69,17 @@ class FrameWidget : public QGroupBox {
 
 // A list whose first row keeps a little room from the top border, as a
 // box's text keeps from its border (the model counts this room among the
-// few pixels it leaves beside the whole rows), and that shows when it has
-// the focus: its frame drawn in the highlight colour (its rows draw no focus
-// of their own, and a list with nothing selected would show none), leaving
-// the rows as they are.
+// few pixels it leaves beside the whole rows), whose last row keeps the
+// room the list's height leaves under it, up to as much: the rows stop
+// there, so no sliver of a row scrolled out of sight shows in it; and
+// that shows when it has the focus: its frame drawn in the highlight
+// colour (its rows draw no focus of their own, and a list with nothing
+// selected would show none), leaving the rows as they are.
 class ListWidget : public QListWidget {
  public:
   static constexpr int kLeading = 2;
   explicit ListWidget(QWidget* parent) : QListWidget(parent) { setViewportMargins(0, kLeading, 0, 0); }
+  void setRoomBelow(int px) { setViewportMargins(0, kLeading, 0, px); }
 
  protected:
   bool event(QEvent* e) override;
@@ -96,6 +104,13 @@ class ListRowDelegate : public QStyledItemDelegate {
  private:
   int rowHeight_;
   int textInset_ = 0;
+};
+
+// The style of a bordered frame: the group box's line without its shading.
+class FrameStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 };
 
 // The character a password box shows for each typed character.

@@ -39,6 +39,12 @@ TEST(MonthEndScreens, TheCarryForwardPanel) {
   auto& main = s.forms.get<shell::qvz2>(QStringLiteral("qvz2"));
   dialogs.input(QStringLiteral("2010.03"));
   ui::user::pickMenu(main.menuItem(QStringLiteral("cd152")));
+  // The company named, as the company panel leaves it (in lbfs and in the
+  // session), for the banner.
+  auto rec1 = s.files.read<store::SystemRecord>(store::FileSystemRecords, 1);
+  rec1.companyOrSummary = QStringLiteral("华建第三工程有限公司");
+  s.files.write(store::FileSystemRecords, 1, rec1);
+  s.st.companyName = rec1.companyOrSummary;
   // An opening balance without its other side: the first month is refused.
   auto cash = s.files.read<store::AccountRecord>(store::FileAccounts, 1);
   cash.openingDebit = 100;

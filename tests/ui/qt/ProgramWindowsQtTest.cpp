@@ -252,6 +252,15 @@ TEST_F(ProgramWindowsQtTest, TitleBarCloseOfTheLoginWindowRunsItsExit) {
 TEST_F(ProgramWindowsQtTest, EveryMenuItemRunsThroughQtAndShowsItsWindow) {
   if (!MakeStartedDataSet()) GTEST_SKIP() << "the shell windows are not built yet";
   const QString started = QDir::current().absoluteFilePath(store::DataFolder());
+  {
+    // The company named, as a user names it, so that the banners show it.
+    store::RecordFiles files;
+    files.open<store::SystemRecord>(store::FileSystemRecords, store::DataPath(QStringLiteral("lbfs")));
+    auto rec1 = files.read<store::SystemRecord>(store::FileSystemRecords, 1);
+    rec1.companyOrSummary = QStringLiteral("华建第三工程有限公司");
+    files.write(store::FileSystemRecords, 1, rec1);
+    files.closeAll();
+  }
 
   // Each item on its own copy of the started data set: log in, pick it as a
   // user would (its menu action), and take a picture of the window it leaves

@@ -264,10 +264,12 @@ TEST_F(QtFrontEndTest, FixedSizeWindowsListsOfWholeRowsAndAFocusThatShows) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 
   // Li1 is 124 pixels high in the model: the list shows its whole rows only,
-  // the first a little room below the top border.
+  // the first a little room below the top border, the last as much above the
+  // bottom border where the model's height leaves it the pixels.
   QListWidget* l = list();
   const int row = l->visualItemRect(l->item(0)).height();
-  EXPECT_EQ(l->height(), f.Li1.visibleRows() * row + 2 * l->frameWidth() + ui::qt::ListWidget::kLeading);
+  EXPECT_EQ(l->height(), std::min(f.Li1.height(), f.Li1.visibleRows() * row + 2 * l->frameWidth() +
+                                                      2 * ui::qt::ListWidget::kLeading));
   EXPECT_EQ(l->viewport()->y(), l->frameWidth() + ui::qt::ListWidget::kLeading);
   EXPECT_LE(l->height(), f.Li1.height());
   EXPECT_EQ(l->width(), f.Li1.width());

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QString>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "ui/Form.h"
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtPrintTarget.h"
+#include "ui/qt/QtWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +144,9 @@ inline InkSpan InkIn(const QImage& img, QRect area) {
 // The text of a list, as a person sees it: no row's text comes closer than
 // ListTextGap pixels to the list's left edge, and no item's text (those
 // scrolled out of sight too) runs to the right edge of the list's rows, where
-// it would be cut. Checked on every list the window shows.
+// it would be cut. A list that holds all its items shows no scroll bar, and
+// its last row keeps the room from the bottom border that the first keeps
+// from the top. Checked on every list the window shows.
 constexpr int ListTextGap = 6;
 inline void ExpectListTextClearOfEdges(const ui::qt::QtFrontEnd& front, const ui::Form& form) {
   for (const ui::Control* c : form.controls()) {
@@ -151,6 +155,12 @@ inline void ExpectListTextClearOfEdges(const ui::qt::QtFrontEnd& front, const ui
     if (!list || !list->isVisible() || list->count() == 0) continue;
     SCOPED_TRACE((form.name() + u'.' + c->path()).toStdString());
     QWidget* port = list->viewport();
+    if (list->count() <= static_cast<const ui::ListBox*>(c)->visibleRows()) {
+      EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << "a scroll bar beside items that all fit";
+      const QRect last = list->visualItemRect(list->item(list->count() - 1)).translated(port->pos());
+      EXPECT_GE(list->height() - list->frameWidth() - 1 - last.bottom(), ui::qt::ListWidget::kLeading)
+          << "the last row on the border";
+    }
     const QImage shown = list->grab().toImage();
     // The nearest any row on show comes to the left edge, measured from the
     // list's outer edge (its frame included).
