@@ -130,10 +130,54 @@ QRect SeenArea(const Control& c) {
   return r;
 }
 
+// What an opaque frame or shape paints over, in form coordinates: the whole
+// area of a frame (it fills its back colour), of a rectangle or square shape
+// with a back colour or a fill. An oval or rounded shape, a transparent one,
+// a label, a line or any other control hides nothing whole here.
+QRect OpaqueArea(const Control& x) {
+  if (!x.shown()) return {};
+  if (x.kind() == Kind::Frame) return SeenArea(x);
+  if (x.kind() != Kind::Shape) return {};
+  const auto& s = static_cast<const Shape&>(x);
+  if (s.transparent() && !s.filled()) return {};
+  QRect r = SeenArea(x);
+  if (s.shape() == ShapeKind::Square) {
+    // Drawn as the largest square centred in its box.
+    const int side = std::min(x.width(), x.height());
+    QRect sq(x.left() + (x.width() - side) / 2, x.top() + (x.height() - side) / 2, side, side);
+    for (const Control* f = x.container(); f; f = f->container())
+      sq.translate(f->left(), f->top());
+    return r.intersected(sq);
+  }
+  return s.shape() == ShapeKind::Rectangle ? r : QRect();
+}
+
 }  // namespace
 
+bool Form::liesAbove(const Control& x, const Control& c) const {
+  // Siblings stack in registration order. Find where the two chains of
+  // frames part: x's side and c's side are then siblings in one container.
+  for (const Control* a = &x; a; a = a->container()) {
+    for (const Control* b = &c; b; b = b->container()) {
+      if (a->container() != b->container()) continue;
+      if (a == b) return false;  // x is c or a frame around it
+      auto at = [this](const Control* k) { return std::find(controls_.begin(), controls_.end(), k); };
+      return at(a) > at(b);
+    }
+  }
+  return false;
+}
+
 bool Form::seenByUser(const Control& c) const {
-  return !SeenArea(c).isEmpty();  // it has a size and lies inside its frames
+  const QRect area = SeenArea(c);
+  if (area.isEmpty()) return false;  // no size, or outside its frames
+  // Hidden whole under a frame or an opaque shape that lies above it: a
+  // panel opened over it, a page shown over another.
+  for (const Control* x : controls_) {  // liesAbove: never a frame around c
+    const QRect over = OpaqueArea(*x);
+    if (!over.isEmpty() && over.contains(area) && liesAbove(*x, c)) return false;
+  }
+  return true;
 }
 
 Control* Form::nextInTabOrder(Control* from, bool backwards, bool ignoreTabStop) const {

@@ -143,9 +143,15 @@ class Form {
   std::vector<Control*> tabOrder() const;
   void setTabOrder(std::initializer_list<Control*> order);
   void setTabOrder(const std::vector<Control*>& order);
-  // The control shows on the window: it has a size and lies at least partly
-  // inside every frame around it. Tab passes over a control that is not seen.
+  // The control shows on the window: it has a size, lies at least partly
+  // inside every frame around it, and no visible frame or opaque rectangle
+  // shape that lies above it (a later sibling of it or of a frame around it;
+  // never a frame around it) covers all of it. Tab passes over a control that
+  // is not seen.
   bool seenByUser(const Control& c) const;
+  // x lies above c in the stacking order: at the container where the chains
+  // of frames around them meet, x's side was registered after c's side.
+  bool liesAbove(const Control& x, const Control& c) const;
   // The next (or previous) control after `from` in tab order that can take
   // the focus now (tab stop set, or always when ignoreTabStop) and that the
   // user can see (seenByUser); nullptr when there is none but `from`.

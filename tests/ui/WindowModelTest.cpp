@@ -25,6 +25,7 @@ class Probe : public Form {
     // no event procedure.
     t2.setMaxLength(4);
     li.move(0, 0, 100, 80);
+    fr.move(0, 100, 200, 60);  // a place of its own: over none of the form's controls
     for (auto s : {"甲", "乙", "丙", "丁"}) li.addItem(s);
     sb.setMin(1);
     sb.setMax(10);
@@ -367,6 +368,51 @@ TEST_F(WindowModel, DisablingTheFocusedControlMovesTheFocusOnInTabOrder) {
   p.clearLog();
   user::click(p.t3);  // unreachable while its frame is hidden
   EXPECT_TRUE(p.log.empty());
+}
+
+// A box wholly under a frame or an opaque shape that lies above it is no Tab
+// stop, either way round; the controls in that frame are, and a transparent
+// shape hides nothing.
+TEST(FocusStops, ABoxUnderAFrameOrAnOpaqueShapeAboveItIsPassedOver) {
+  struct Covered : Form {
+    Covered() : Form("covered") {
+      a.move(10, 10, 80, 20);
+      under.move(10, 40, 80, 20);
+      b.move(10, 70, 80, 20);
+      glass.move(0, 65, 120, 30);
+      panel.move(0, 30, 200, 35);
+      inPanel.move(100, 5, 80, 20);
+    }
+    TextBox a{this, "a"};
+    TextBox under{this, "under"};
+    TextBox b{this, "b"};
+    Shape glass{this, "glass"};
+    Frame panel{this, "panel"};
+    TextBox inPanel{&panel, "inPanel"};
+  };
+  FormRegistry forms;
+  auto& f = forms.make<Covered>();
+  f.Show();
+  auto tab = [&](Control& from, bool back) { return f.nextInTabOrder(&from, back); };
+  EXPECT_EQ(f.activeControl(), &f.a);
+  EXPECT_EQ(tab(f.a, false), &f.b);  // b under the transparent shape is seen
+  EXPECT_EQ(tab(f.b, true), &f.a);
+  EXPECT_EQ(tab(f.b, false), &f.inPanel);
+  user::pressKey(f.a, Key::Tab);
+  EXPECT_EQ(f.activeControl(), &f.b);
+  user::pressKey(f.b, Key::Tab, ShiftMask);
+  EXPECT_EQ(f.activeControl(), &f.a);
+
+  f.glass.setTransparent(false);
+  EXPECT_EQ(tab(f.a, false), &f.inPanel);
+  EXPECT_EQ(tab(f.a, true), &f.inPanel);
+  f.glass.setTransparent(true);
+
+  f.panel.setVisible(false);
+  EXPECT_EQ(tab(f.a, false), &f.under);
+  EXPECT_EQ(tab(f.b, true), &f.under);
+  user::pressKey(f.a, Key::Tab);
+  EXPECT_EQ(f.activeControl(), &f.under);
 }
 
 TEST_F(WindowModel, LabelButtonsGetMouseEventsAndFramesMouseMove) {
