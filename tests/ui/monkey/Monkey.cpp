@@ -131,18 +131,18 @@ const KeyDef kKeys[] = {
     {Qt::Key_Minus, "-", Qt::NoModifier},         {Qt::Key_Period, ".", Qt::NoModifier},
 };
 
-// The control the window holds under a widget, for the log.
+// The control the window holds under a widget (the nearest one that holds
+// it), for the log.
 QString Describe(const Program& p, QWidget* w) {
   if (!w) return QStringLiteral("(nothing)");
   for (QWidget* x = w; x; x = x->parentWidget()) {
     if (auto* fw = dynamic_cast<ui::qt::FormWindow*>(x)) {
       const ui::Form& f = fw->form();
-      for (const ui::Control* c : f.controls()) {
-        QWidget* cw = p.front->widget(*c);
-        if (cw && (cw == w || cw->isAncestorOf(w))) return f.name() + u'.' + c->path();
-      }
       return f.name() + u'.' + QString::fromLatin1(w->metaObject()->className());
     }
+    for (ui::Form* f : p.s->forms.all())
+      for (const ui::Control* c : f->controls())
+        if (p.front->widget(*c) == x) return f->name() + u'.' + c->path();
   }
   QString name = QString::fromLatin1(w->metaObject()->className());
   if (auto* b = qobject_cast<QAbstractButton*>(w)) name += u'"' + b->text() + u'"';
@@ -164,6 +164,20 @@ bool Holds(QMenu* m, QAction* a) {
   for (QAction* x : m->actions())
     if (x == a || (x->menu() && Holds(x->menu(), a))) return true;
   return false;
+}
+
+// The password item of the book whose menu holds the item (固定资产管理,
+// 进销存管理, 工资管理: their 管理员密码); empty for the ledger's items and
+// for the password items themselves.
+QString BookLogin(QMenuBar* bar, const QString& item) {
+  static const char* const logins[] = {"cd513", "cd614", "cd71"};
+  for (QAction* t : bar->actions()) {
+    QMenu* m = t->menu();
+    if (!m || !m->findChild<QAction*>(item)) continue;
+    for (const char* l : logins)
+      if (item != QLatin1String(l) && m->findChild<QAction*>(QLatin1String(l))) return QLatin1String(l);
+  }
+  return {};
 }
 
 QAction* FindItem(QMenuBar* bar, const QString& name) {
@@ -224,7 +238,10 @@ class Monkey : public QObject {
   // ---- input
   // Sends one Qt event (or runs one step of the program) and times it: the
   // processor time of its own, boxes answered inside it not counted.
-  void deliver(const std::function<void()>& send, bool always = false);
+  // A start or end of the program is timed but not held to the limit of an
+  // event.
+  enum class Send { Input, Always, Program };
+  void deliver(const std::function<void()>& send, Send kind = Send::Input);
   void mouseAt(QWidget* top, QPoint p, Qt::MouseButton b, bool twice);
   void drag(QWidget* top, QPoint a, QPoint b);
   void hover(QWidget* top, QPoint p);
@@ -269,6 +286,8 @@ class Monkey : public QObject {
   bool picked_ = false;
   int budget_ = 0;
   int homeTries_ = 0;
+  bool leftMain_ = false;  // the item's visit went to another window
+  bool unlockTried_ = false;  // the book's password given before its item
   std::map<QString, int> pickedCount_;
 };
 
@@ -352,11 +371,13 @@ class Watchdog {
   std::thread thread_;
 };
 
-// QTest warns of every event a widget leaves unaccepted; the program's
-// filters take what they want, so those lines are noise here.
+// QTest warns of every event a widget leaves unaccepted (the program's
+// filters take what they want) and the offscreen platform of every window
+// raised or given the keyboard: noise here.
 QtMessageHandler gPreviousHandler = nullptr;
 void QuietHandler(QtMsgType t, const QMessageLogContext& c, const QString& m) {
-  if (m.contains(QLatin1String("not accepted by receiving widget"))) return;
+  if (m.contains(QLatin1String("not accepted by receiving widget")) || m.startsWith(QLatin1String("This plugin does not support")))
+    return;
   if (gPreviousHandler) gPreviousHandler(t, c, m);
 }
 
@@ -385,8 +406,8 @@ QString Monkey::randomText() {
 
 // ================================================================ delivery and timing
 
-void Monkey::deliver(const std::function<void()>& send, bool always) {
-  if (r_.failed && !always) return;  // the boxes still open are being closed
+void Monkey::deliver(const std::function<void()>& send, Send kind) {
+  if (r_.failed && kind == Send::Input) return;  // the boxes still open are being closed
   if (!answerArmed_) armAnswer(0);
   frames_.push_back({WallNs(), CpuNs()});
   ++delivering;
@@ -402,6 +423,7 @@ void Monkey::deliver(const std::function<void()>& send, bool always) {
     frames_.back().nestedCpu += cpu;
   }
   const double ownCpu = double(cpu - f.nestedCpu) / 1e6, ownWall = double(wall - f.nestedWall) / 1e6;
+  if (kind == Send::Program) return;
   if (ownCpu > r_.slowestCpuMs) {
     r_.slowestCpuMs = ownCpu;
     r_.slowestWallMs = ownWall;
@@ -417,7 +439,7 @@ void Monkey::settle() {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       },
-      true);
+      Send::Always);
 }
 
 // The widget under a point of a top-level widget, as the window system
@@ -486,7 +508,13 @@ QWidget* Monkey::keyTarget(QWidget* top) const {
   // Keys go where Qt has its keyboard focus: an open popup menu, else the
   // focus widget, else the active window.
   if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
-  if (QWidget* f = QApplication::focusWidget()) return f;
+  QWidget* f = QApplication::focusWidget();
+  // Under an open box the window system hands keys to the box only.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (f && (f == modal || modal->isAncestorOf(f))) return f;
+    return modal->focusWidget() ? modal->focusWidget() : modal;
+  }
+  if (f) return f;
   if (QWidget* a = QApplication::activeWindow()) return a;
   return top;
 }
@@ -518,11 +546,8 @@ void Monkey::typeText(QWidget* top, const QString& s) {
 }
 
 void Monkey::commit(QWidget* top, const QString& s, bool composeFirst) {
-  // An input method sends its text to the object that has the focus.
-  auto target = [top]() -> QObject* {
-    if (QObject* o = QGuiApplication::focusObject()) return o;
-    return top;
-  };
+  // An input method sends its text to the widget that has the focus.
+  auto target = [this, top]() -> QObject* { return keyTarget(top); };
   if (composeFirst) {
     QInputMethodEvent compose(QStringLiteral("zhong"), {});
     QPointer<QObject> t(target());
@@ -618,7 +643,7 @@ void Monkey::fail(const QString& why) {
 void Monkey::start() {
   ResetPasswords();
   current_ = "start of the program on the data folder";
-  deliver([this] { p_ = std::make_unique<Program>(); }, true);
+  deliver([this] { p_ = std::make_unique<Program>(); }, Send::Program);
   ++r_.starts;
   settle();
   if (!p_->errors.isEmpty()) return fail(QStringLiteral("the start failed: ") + p_->errors.join(u'\n'));
@@ -633,7 +658,7 @@ void Monkey::start() {
 
 void Monkey::stop() {
   current_ = "end of the program";
-  deliver([this] { p_.reset(); }, true);
+  deliver([this] { p_.reset(); }, Send::Program);
   settle();
 }
 
@@ -664,6 +689,7 @@ void Monkey::begin(QWidget* top, const QString& what) {
   if (top && !qobject_cast<QMenu*>(top)) title = top->windowTitle();
   current_ = "#" + std::to_string(count_) + " [" + w.toStdString() + (title.isEmpty() ? "" : " " + title.toStdString()) +
              "] " + what.toStdString();
+  if (o_.trace) std::fprintf(stderr, "%s\n", current_.c_str());
   log_.push_back(current_);
   if (log_.size() > kLogLines) log_.pop_front();
 }
@@ -742,13 +768,31 @@ void Monkey::tourStep() {
     if (boxOpen || t == p_->windowOf("qvz1")) {
       play(t);
     } else if (t == main && !tour_.isEmpty()) {
+      // Most times a book's items come after its password, as a clerk
+      // opens them.
+      const QString login = BookLogin(static_cast<ui::qt::FormWindow*>(main)->menuBar(), tour_.at(tourAt_));
+      if (!login.isEmpty() && !unlockTried_ && chance(70)) {
+        unlockTried_ = true;
+        pickItem(login);
+        QWidget* box = keyTarget(top());
+        auto* edit = qobject_cast<QLineEdit*>(box);
+        if (edit && edit->echoMode() == QLineEdit::Password && !r_.failed) {
+          begin(top(), QStringLiteral("type the known password and Enter into %1").arg(Describe(*p_, box)));
+          typeText(top(), KnownPassword());
+          if (!p_->front->ended()) key(top(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        }
+        return;
+      }
+      unlockTried_ = false;
       pickItem(tour_.at(tourAt_));
       if (++tourAt_ == int(tour_.size())) {
         tourAt_ = 0;
         std::shuffle(tour_.begin(), tour_.end(), rng_);
       }
       picked_ = true;
-      budget_ = 5 + below(30);
+      // An item that stays on the main window (a refused one, or a panel of
+      // the main window) gets a shorter visit.
+      budget_ = top() == main ? 3 + below(8) : 5 + below(30);
     } else if (homeTries_ < 12) {
       goHome(t);
     } else {
@@ -759,9 +803,14 @@ void Monkey::tourStep() {
     }
     return;
   }
-  play(t);
+  // Back on the main window after the item's window closed: on to the next
+  // item (an item that opens a panel of the main window is played there).
+  if (t != main) leftMain_ = true;
+  if (t == main && leftMain_ && !boxOpen) budget_ = 0;
+  else play(t);
   if (--budget_ <= 0) {
     picked_ = false;
+    leftMain_ = false;
     homeTries_ = 0;
   }
 }
@@ -851,9 +900,13 @@ void Monkey::play(QWidget* t) {
     const QString s = randomText();
     begin(t, QStringLiteral("paste \"%1\" into %2").arg(s.left(40), Describe(*p_, keyTarget(t))));
     paste(t, s);
-  } else {
+  } else if (t != p_->windowOf("qvz2") || chance(20)) {
     begin(t, QStringLiteral("close box"));
     closeBox(t);
+  } else {
+    const QPoint p = pointOnControl(t);
+    begin(t, QStringLiteral("click %1 at (%2,%3)").arg(Describe(*p_, Under(t, p).first)).arg(p.x()).arg(p.y()));
+    mouseAt(t, p, Qt::LeftButton, false);
   }
 }
 
@@ -911,6 +964,7 @@ MonkeyOptions OptionsFromEnvironment(MonkeyOptions o) {
   if (const qulonglong v = qEnvironmentVariable("VZ_MONKEY_SEED").toULongLong(&ok); ok) o.seed = v;
   if (const qlonglong v = qEnvironmentVariable("VZ_MONKEY_EVENTS").toLongLong(&ok); ok && v > 0) o.events = v;
   if (const qlonglong v = qEnvironmentVariable("VZ_MONKEY_SLOW_MS").toLongLong(&ok); ok && v > 0) o.slowCpuMs = v;
+  o.trace = qEnvironmentVariableIsSet("VZ_MONKEY_TRACE");
   return o;
 }
 

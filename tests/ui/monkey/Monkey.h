@@ -33,9 +33,10 @@ struct MonkeyOptions {
   quint64 seed = 1;
   qint64 events = 2000;    // user actions, those inside boxes included
   qint64 slowCpuMs = 1000;  // the most one Qt event may take
+  bool trace = false;       // every step printed as it begins
 };
 // The defaults, overridden by VZ_MONKEY_SEED, VZ_MONKEY_EVENTS and
-// VZ_MONKEY_SLOW_MS where set.
+// VZ_MONKEY_SLOW_MS where set; VZ_MONKEY_TRACE prints every step.
 MonkeyOptions OptionsFromEnvironment(MonkeyOptions defaults);
 
 struct MonkeyReport {
