@@ -587,9 +587,13 @@ QPoint Monkey::pointOnControl(QWidget* top) {
     const QList<QAction*> items = menu->actions();
     if (!items.isEmpty()) return menu->actionGeometry(items.at(below(int(items.size())))).center();
   }
+  // Most times one that takes the keyboard (a text box, list, button), where
+  // the typing that follows goes.
+  const bool focusable = chance(60);
   std::vector<QWidget*> seen;
   for (QWidget* w : top->findChildren<QWidget*>())
-    if (w->isVisibleTo(top) && w->width() > 0 && w->height() > 0) seen.push_back(w);
+    if (w->isVisibleTo(top) && w->width() > 0 && w->height() > 0 && (!focusable || w->focusPolicy() != Qt::NoFocus))
+      seen.push_back(w);
   if (seen.empty()) return pointIn(top);
   QWidget* w = seen[size_t(below(int(seen.size())))];
   return w->mapTo(top, QPoint(below(w->width()), below(w->height())));
