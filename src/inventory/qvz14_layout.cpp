@@ -97,8 +97,9 @@ void qvz14::buildLayout() {
   Tx41.move(x0 + 560, entryY + 22, 20, 26);
   Tx5.move(x0 + 584, entryY + 22, 116, 26);
   for (ui::TextBox* t : {&Tx1, &Tx2, &Tx3, &Tx4, &Tx41, &Tx5}) t->setFont(style::TextFont);
-  // The name and the unit take what their fields hold (the model box Tx3 is
-  // fitted, and shown fitted, when it is left).
+  // The name and the unit take what their fields hold, trimmed as they are
+  // stored (the model box Tx3 is fitted, and shown fitted, when it is left).
+  for (ui::TextBox* t : {&Tx2, &Tx4}) t->setStoredTrimmed(true);
   Tx2.setByteWidth(store::InventoryItemRecord::kItemNameBytes);
   Tx4.setByteWidth(store::InventoryItemRecord::kUnitBytes);
   Tx41.setText(QStringLiteral("┄"));
