@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace vz::ledger {
 namespace {
@@ -215,11 +216,9 @@ TEST_F(LedgerWindow, Screenshots) {
   test::gui::EnsureApp();
   LedgerBook c;
   std::vector<store::VoucherLine> lines;
-  const char* summaries[] = {"收到工程款", "支付材料款", "报销差旅费", "提取备用金", "支付工资"};
   for (int i = 1; i <= 24; ++i) {
-    store::VoucherLine l = Line(1 + i, "100201", i % 3 ? 1234.5 * i : 0, i % 3 ? 0 : 880.25 * i, i,
-                                QString::fromUtf8(summaries[i % 5]));
-    l.category = i % 2 ? QStringLiteral("收款") : QStringLiteral("付款");
+    store::VoucherLine l = Line(1 + i, "100201", i % 3 ? 1234.5 * i : 0, i % 3 ? 0 : 880.25 * i, i);
+    std::tie(l.summary, l.category) = testing::SampleBankEntry(l.debit != 0, i);
     if (i % 4 == 0) l = testing::Charged(l, "x", "A01 ");
     lines.push_back(i == 1 ? DatedIn(l, 9) : l);
   }
