@@ -49,8 +49,13 @@ void CalculateEmployee(const ItemTable& items, const TaxTable& tax, PayrollRecor
   auto& v = rec.amounts;
   for (int j = 1; j <= kWageItems; ++j) {
     const double w = items.wageDivisors[j];
-    if (WholeCents(w) != 0)
-      v[WagePay(j)] = RoundCents(v[WageBase(j)] / w * v[WageAttendance(j)] * v[WageCoefficient(j)]);
+    // A named item's coefficient outside 0 < c <= 3 counts as 1, as the item
+    // and personal panels show it and store it when they are left: a new data
+    // set's table holds 0 for 基本工资, and a person entered before that table
+    // was ever saved would otherwise be paid nothing for it.
+    double c = v[WageCoefficient(j)];
+    if (!items.wageItemNames[j].isEmpty() && !CoefficientValid(c)) c = 1;
+    if (WholeCents(w) != 0) v[WagePay(j)] = RoundCents(v[WageBase(j)] / w * v[WageAttendance(j)] * c);
   }
   double gross = 0;
   for (int j = 1; j <= kWageItems; ++j) gross += v[WagePay(j)];

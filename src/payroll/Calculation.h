@@ -7,7 +7,8 @@
 //
 // Calculate works on the entry records of the month in memory: it clears
 // every result, computes each employee's item pays, gross pay, deductions
-// (before tax, the tax, after tax) and net pay, then writes the totals of
+// (before tax, the tax, after tax) and net pay (a named item's coefficient
+// outside 0 < c <= 3 counts as 1, the stored one is kept), then writes the totals of
 // each team into the team's own record (its members get the mark "Q") and
 // the totals of each department (its teams and its employees of 4 digits)
 // into the department's own record. Amounts are doubles computed in a fixed

@@ -44,6 +44,9 @@ inline constexpr int DeductionInput(int i) { return 61 + 2 * (i - 1); }
 inline constexpr int DeductionAmount(int i) { return 62 + 2 * (i - 1); }
 inline constexpr int kNetPay = 79;
 
+// A wage item's coefficient lies in 0 < c <= 3; the panels make any other 1.
+inline bool CoefficientValid(double c) { return c > 0 && c <= 3; }
+
 // The 26 result amounts of an entry: 15 item pays, gross, 9 deductions, net.
 std::array<int, 26> ResultIndexes();
 

@@ -34,9 +34,6 @@ QString ObjectText(const QString& flag) {
   return {};
 }
 
-// A coefficient outside 0 < c <= 3 becomes 1.
-bool CoefficientValid(double c) { return c > 0 && c <= 3; }
-
 }  // namespace
 
 void qvz7::openItems() {

@@ -184,10 +184,14 @@ void ScriptPlayer::afterAction() {
 
 int ScriptPlayer::play(const QString& script) {
   QStringList lines = script.split(u'\n');
+  std::optional<int> endStatus;  // a host ended the script (ScriptEnd)
   auto guarded = [&](auto&& action) -> bool {
     try {
       action();
       return true;
+    } catch (const ScriptEnd& e) {
+      endStatus = e.status;
+      return false;
     } catch (const std::exception& e) {
       say(QStringLiteral("stopped: %1").arg(QString::fromUtf8(e.what())));
       failed_ = true;
@@ -202,6 +206,7 @@ int ScriptPlayer::play(const QString& script) {
   // read or written) ends the script there with status 1: the program has
   // ended, so the lines after it could only be reported as unplayable.
   if (!guarded([&] { host_.start(); })) {
+    if (endStatus) return *endStatus;
     afterAction();
     return 1;
   }
@@ -214,6 +219,7 @@ int ScriptPlayer::play(const QString& script) {
     if (t.isEmpty() || t.startsWith(u'#')) continue;
     Outcome o = Outcome::Ok;
     const bool ran = guarded([&] { o = playLine(line_); });
+    if (endStatus) return *endStatus;
     afterAction();
     if (!ran) return 1;
     if (o == Outcome::Unplayable) return 2;

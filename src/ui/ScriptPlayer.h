@@ -37,7 +37,7 @@
 // every line ran and every expect held, 1 when an expect failed (the script
 // goes on) or the program stopped in order after an error ("stopped: ...";
 // the script ends there), 2 for a line that cannot be played (the script
-// stops there).
+// stops there), or the status a host ends the script with (ScriptEnd).
 
 #include "common/PrintTarget.h"
 #include "ui/Dialogs.h"
@@ -50,6 +50,14 @@
 #include <vector>
 
 namespace vz::ui {
+
+// Thrown by a host whose program cannot go on, as a restart that finds the
+// data folder taken by another program: the script ends there with this exit
+// status, and the player asks nothing more of the host (there may be no
+// program left). The host has said why.
+struct ScriptEnd {
+  int status;
+};
 
 // What the player needs of the running program. The host owns the scripted
 // dialogs and the recording printer that the program's session is given;

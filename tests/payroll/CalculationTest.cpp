@@ -184,6 +184,34 @@ TEST(Calculation, ItemPayRules) {
   EXPECT_EQ(e[0].rollupMark, QStringLiteral(" "));
 }
 
+// A named item's coefficient outside 0 < c <= 3 counts as 1 (a new data set's
+// table holds 0 for 基本工资); the stored coefficient stays as it was.
+TEST(Calculation, ANamedItemsCoefficientOutsideTheRangeCountsAsOne) {
+  const struct { const char* name; double coefficient, pay; } items[] = {
+      {"基本工资", 0, 100}, {"加班", -1, 100}, {"奖金", 3.5, 100}, {"病假", 0.7, 70},
+      {"津贴", 3, 300},     {"", 0, 0},        {"", 2, 200},
+  };
+  ItemTable t;
+  std::vector<PayrollRecord> e{Rec(QStringLiteral("01"))};
+  auto& a = e[0].amounts;
+  int j = 0;
+  for (const auto& item : items) {
+    ++j;
+    t.wageItemNames[j] = QString::fromUtf8(item.name);
+    t.wageDivisors[j] = 1;
+    a[WageBase(j)] = 100;
+    a[WageAttendance(j)] = 1;
+    a[WageCoefficient(j)] = item.coefficient;
+  }
+  Calculate(t, e);
+  j = 0;
+  for (const auto& item : items) {
+    ++j;
+    EXPECT_DOUBLE_EQ(a[WagePay(j)], item.pay) << j;
+    EXPECT_EQ(a[WageCoefficient(j)], item.coefficient) << j;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -221,6 +221,25 @@ TEST_F(PayrollWindow, PersonalDataCalculationAndCarryForward) {
   EXPECT_EQ(rec(1).itemLabel.trimmed(), QStringLiteral("基本工资"));
 }
 
+// A new data set's first pay run, with the item sheet never opened: its
+// table holds coefficient 0 for 基本工资, and the person's sheet leaves the
+// coefficient blank; the calculation pays the item as the panels show it (1).
+TEST_F(PayrollWindow, ANewDataSetsFirstPayRunPaysTheBasicWage) {
+  unlock();
+  organise({"01", "张三"});
+  ASSERT_EQ(rec(31).itemValue, 0);
+  pick("cd731");
+  ui::user::select(w().Li5, 0);
+  EXPECT_EQ(w().dd(1).text(), QString());
+  typeEnter(w().db(1), QStringLiteral("5000"));
+  typeEnter(w().dc(1), QStringLiteral("21"));  // full attendance: the item's 21 days
+  click(w().an6);
+  dialogs().yes();
+  pick("cd732");
+  EXPECT_DOUBLE_EQ(rec(1).amounts[WagePay(1)], 5000);
+  EXPECT_DOUBLE_EQ(rec(1).amounts[kGrossPay], 5000);
+}
+
 }  // namespace
 
 namespace {

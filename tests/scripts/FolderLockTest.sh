@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # One program per data folder, with the script driver as the program:
-#   FolderLockTest.sh DRIVE SCENARIO
+#   FolderLockTest.sh DRIVE SCENARIO TAKER
 # A driver that holds a folder (it waits on its standard input) keeps a
 # second one out: the second prints the message, ends with status 3 and
 # leaves every file byte for byte as it was. Once the first has ended, in
 # order or killed with SIGKILL, the next one works; drivers on two folders
 # work at once. SCENARIO (a started data set with vouchers) fills the folder.
+# A folder taken while a driver restarts ends that driver there, as at its
+# start: TAKER, a library preloaded into it, takes the folder in the moment
+# the restart has let it go.
 set -uo pipefail
 DRIVE=$1
 SCENARIO=$2
+TAKER=$3
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vz-lock-test.XXXXXX")
 holder=""
 trap '[ -n "$holder" ] && kill -9 "$holder" 2>/dev/null; rm -rf "$WORK"' EXIT
@@ -104,6 +108,17 @@ run_second "$one"
 rc=$?
 check "after the first was killed, the next works ($(cat "$WORK/second.out"))" test "$rc" -eq 0
 check "no file was added to the data folder" test -z "$(find "$one/$DATA" -name '*lock*')"
+
+# Taken while the driver restarts: status 3 and the message; the line after
+# the restart is not played and no file changes.
+before=$(snapshot "$one")
+printf 'expect-visible qvz1\nrestart\nshow qvz1\n' >"$WORK/restart.vzs"
+LD_PRELOAD=$TAKER "$DRIVE" -C "$one" "$WORK/restart.vzs" >"$WORK/second.out" 2>"$WORK/second.err"
+rc=$?
+check "a driver whose folder was taken at its restart ends with status 3 (it was $rc)" test "$rc" -eq 3
+check "it names the folder: $(cat "$WORK/second.err")" grep -qF "$MESSAGE" "$WORK/second.err"
+check "it played nothing after the restart: $(cat "$WORK/second.out")" test ! -s "$WORK/second.out"
+check "every file byte for byte as it was" test "$before" = "$(snapshot "$one")"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -39,6 +39,7 @@ class ExampleHost : public ScriptHost {
   }
   void restart() override {
     session.reset();
+    if (restartEndsWith) throw ScriptEnd{restartEndsWith};
     start();
   }
   void quit() override { session->quit(); }
@@ -46,6 +47,7 @@ class ExampleHost : public ScriptHost {
 
   std::unique_ptr<Session> session;
   int starts = 0;
+  int restartEndsWith = 0;  // a restart that cannot start again: the status it ends with
   std::function<void(demo1&)> setup;
 };
 
@@ -190,6 +192,16 @@ TEST_F(ScriptPlayerTest, RestartStartsAFreshProgramAndFileChecksWork) {
   EXPECT_EQ(host.starts, 2);
   EXPECT_TRUE(out.contains("FAILED line 9: expect-bytes data/x 0 0000\n  found 01 02")) << out.toStdString();
   EXPECT_EQ(out.count("FAILED"), 1) << out.toStdString();
+}
+
+TEST_F(ScriptPlayerTest, ARestartThatCannotStartAgainEndsTheScriptWithTheHostsStatus) {
+  host.restartEndsWith = 3;  // as the driver's, on a folder another program took
+  int rc = play(
+      "show demo1.bq1\n"
+      "restart\n"
+      "show demo1.bq1\n");
+  EXPECT_EQ(rc, 3);
+  EXPECT_EQ(out, "demo1.bq1 = 示例\n") << out.toStdString();
 }
 
 TEST_F(ScriptPlayerTest, AnErrorInAProcedureStopsTheProgramInOrder) {

@@ -10,7 +10,8 @@
 // As the program does, the driver locks the data folder (store/FolderLock.h)
 // as soon as it is in DIR, before a script from standard input is read, and
 // holds it until it ends; `restart` lets it go and takes it again, as a new
-// process would. A folder in use is refused with the program's message.
+// process would. A folder in use is refused with the program's message, at
+// the start or at a `restart` (the script ends there, with status 3).
 
 #include "app/forms/Forms.h"
 #include "session/Session.h"
@@ -28,20 +29,30 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 namespace {
 
 namespace store = vz::store;
 
-// Takes the data folder's lock, printing the notice of a folder that cannot
-// be locked; nothing when another program holds it.
-std::optional<store::FolderLock> LockDataFolder() {
-  store::FolderLock lock = store::FolderLock::Take(store::DataFolder());
-  if (lock.state() == store::FolderLock::InUse) return std::nullopt;
-  if (lock.state() == store::FolderLock::NotLockable)
-    std::fprintf(stderr, "%s\n", qPrintable(store::FolderNotLockableText(store::DataFolder())));
-  return lock;
+// Takes the data folder's lock into `lock`, as a new process does: 0, or the
+// exit status to end with, its message printed: 3 when another program holds
+// the folder, 1 when it cannot be made or opened. The notice of a folder that
+// cannot be locked is printed and the lock taken as it is.
+int LockDataFolder(std::optional<store::FolderLock>& lock) {
+  try {
+    store::FolderLock taken = store::FolderLock::Take(store::DataFolder());
+    if (taken.state() == store::FolderLock::InUse) {
+      std::fprintf(stderr, "%s\n", qPrintable(store::FolderInUseText(store::DataFolder())));
+      return 3;
+    }
+    if (taken.state() == store::FolderLock::NotLockable)
+      std::fprintf(stderr, "%s\n", qPrintable(store::FolderNotLockableText(store::DataFolder())));
+    lock = std::move(taken);
+    return 0;
+  } catch (const store::StoreError& e) {
+    std::fprintf(stderr, "%s\n", qPrintable(e.userMessage()));
+    return 1;
+  }
 }
 
 class DriveHost : public vz::ui::ScriptHost {
@@ -57,8 +68,9 @@ class DriveHost : public vz::ui::ScriptHost {
     // As if the process ended: no exit procedure runs; the files close.
     session_.reset();
     lock_.reset();
-    lock_ = LockDataFolder();
-    if (!lock_) throw std::runtime_error(store::FolderInUseText(store::DataFolder()).toStdString());
+    // There is no program now: a folder another program took meanwhile ends
+    // the script, as it ends a start.
+    if (int status = LockDataFolder(lock_)) throw vz::ui::ScriptEnd{status};
     start();
   }
   void quit() override {
@@ -117,16 +129,7 @@ int main(int argc, char** argv) {
   }
 
   std::optional<store::FolderLock> lock;
-  try {
-    lock = LockDataFolder();
-  } catch (const store::StoreError& e) {
-    std::fprintf(stderr, "%s\n", qPrintable(e.userMessage()));
-    return 1;
-  }
-  if (!lock) {
-    std::fprintf(stderr, "%s\n", qPrintable(store::FolderInUseText(store::DataFolder())));
-    return 3;
-  }
+  if (int status = LockDataFolder(lock)) return status;
   if (fromInput && !readScript()) {
     std::fputs("vozuziru-drive: cannot read standard input\n", stderr);
     return 2;

@@ -157,6 +157,9 @@ class qvz5 : public ui::Form {
   std::vector<store::AccountRecord> accounts_;  // the month's chart, for the printed heads
   PickEntry picked_;                             // the entry on view
   LedgerTable table_;
+  // The rows were redrawn by the scroll bar since the builder showed its
+  // first screen: the number cells then keep their leading blank.
+  bool scrolled_ = false;
   ui::GridWindow grid_{gd, kViewRows};
 };
 

@@ -39,7 +39,12 @@ QString FooterBalance(double x) {
   return common::SidedBalance(x, {.width = kBalanceWidth, .markBefore = true, .zeroBlank = false});
 }
 
-QString NumberCell(int n) { return n == 0 ? QString() : common::PlainNumberText(n); }
+// A year, month, day or voucher number cell: blank for 0; with the place of
+// the sign in front (" 3") when `signPlace`, else plain ("3").
+QString NumberCell(int n, bool signPlace) {
+  if (n == 0) return {};
+  return signPlace ? common::SignPlaceText(n) : common::PlainNumberText(n);
+}
 
 }  // namespace
 
@@ -149,23 +154,32 @@ void qvz5::showFooter(bool totals) {
 void qvz5::showLedger() {
   grid_.setRowCount(table_.shownCount());
   grid_.scrollToTop();
+  scrolled_ = false;
   grid_.show();
 }
 
-void qvz5::gd_Change() { grid_.show(); }
+void qvz5::gd_Change() {
+  scrolled_ = true;
+  grid_.show();
+}
 
 // The text of a cell of a shown row. Total rows show no month, day, number
-// or balance; the general ledger shows every row's balance.
+// or balance; the general ledger shows every row's balance. The number cells
+// show the place of the sign in front (" 3") in the auxiliary ledgers and on
+// every screen the scroll bar draws; the first screen of the general and
+// subsidiary ledgers and the journal shows them plain ("3").
 QString qvz5::cellText(int row, int column) const {
   if (row < 0 || row >= table_.shownCount()) return {};
   const LedgerRow& r = table_.shownRow(row);
   const bool total = r.kind == RowKind::MonthTotal || r.kind == RowKind::YearToDate;
+  const int code = s_.st.menuCode;
+  const bool signPlace = scrolled_ || code == store::MenuUnitLedger || code == store::MenuItemLedger;
   switch (column) {
-    case Year: return r.year == 0 || total ? QString() : common::PlainNumberText(r.year);
-    case Month: return total ? QString() : NumberCell(r.shownMonth);
-    case Day: return total ? QString() : NumberCell(r.day);
+    case Year: return total ? QString() : NumberCell(r.year, signPlace);
+    case Month: return total ? QString() : NumberCell(r.shownMonth, signPlace);
+    case Day: return total ? QString() : NumberCell(r.day, signPlace);
     case Category: return r.category;
-    case Number: return NumberCell(r.voucherNumber);
+    case Number: return NumberCell(r.voucherNumber, signPlace);
     case Summary: return r.summary;
     case Account: return r.counterpart;
     case Debit: return AmountCell(r.debit);

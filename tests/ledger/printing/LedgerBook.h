@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vz::ledger::testing {
@@ -69,6 +70,16 @@ inline store::VoucherLine Charged(store::VoucherLine l, const QString& kind, con
 inline store::VoucherLine DatedIn(store::VoucherLine l, int voucherMonth) {
   l.voucherMonth = static_cast<int16_t>(voucherMonth);
   return l;
+}
+
+// The summary and category of the i-th line of a sample bank ledger that a
+// person looks at: a receipt (收款) on the debit side, a payment (付款) on
+// the credit side.
+inline std::pair<QString, QString> SampleBankEntry(bool debit, int i) {
+  static const char* const receipts[] = {"收到工程款", "收回工程尾款"};
+  static const char* const payments[] = {"支付材料款", "报销差旅费", "提取备用金", "支付工资"};
+  if (debit) return {QString::fromUtf8(receipts[i % 2]), QStringLiteral("收款")};
+  return {QString::fromUtf8(payments[i % 4]), QStringLiteral("付款")};
 }
 
 // Stands for a window the ledger windows show (the main window, qvz9).

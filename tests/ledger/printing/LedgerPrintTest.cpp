@@ -5,9 +5,12 @@
 #include "common/RecordingCanvas.h"
 #include "support/PaperCheck.h"
 
+#include "LedgerBook.h"
 #include "RenderPdf.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace vz::ledger {
 namespace {
@@ -336,14 +339,12 @@ void Render(const QString& name, const std::function<void(common::PageCanvas&)>&
 }
 
 TEST(LedgerPrintPages, Rendered) {
-  const char* summaries[] = {"收到工程款", "支付材料款", "报销差旅费", "提取备用金", "支付工资"};
   LedgerTable t;
   t.opening = -3000;
   double b = -3000;
   for (int i = 0; i < 12; ++i) {
     LedgerRow r = Voucher(1 + i * 2, i % 3 ? 1234.5 * i : 0, i % 3 ? 0 : 880.25 * (i + 1), b);
-    r.summary = QString::fromUtf8(summaries[i % 5]);
-    r.category = i % 2 ? QStringLiteral("收款") : QStringLiteral("付款");
+    std::tie(r.summary, r.category) = testing::SampleBankEntry(r.debit != 0, i);
     r.counterpart = QStringLiteral("应收账款");
     t.rows.push_back(r);
   }
@@ -375,6 +376,7 @@ TEST(LedgerPrintPages, Rendered) {
   LedgerTable general;
   general.opening = 150000;
   double g = 150000;
+  double yearDebit = 0, yearCredit = 0;  // the book starts in March
   for (int m = 3; m <= 6; ++m) {
     LedgerRow r;
     r.kind = RowKind::GeneralMonth;
@@ -385,10 +387,14 @@ TEST(LedgerPrintPages, Rendered) {
     r.credit = 9000 * m;
     g += r.debit - r.credit;
     r.balance = g;
+    yearDebit += r.debit;
+    yearCredit += r.credit;
     LedgerRow y = r;
     y.kind = RowKind::GeneralYearToDate;
     y.shownMonth = y.day = 0;
     y.summary = kYearToDateLabel;
+    y.debit = yearDebit;
+    y.credit = yearCredit;
     y.balance = 0;
     general.rows.push_back(r);
     general.rows.push_back(y);

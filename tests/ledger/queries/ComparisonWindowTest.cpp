@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 
 namespace vz::ledger {
 namespace {
@@ -258,18 +260,40 @@ TEST(ComparisonPrint, OnThePaper) {
 }
 
 TEST(ComparisonPrint, RenderedPages) {
-  const char* names[] = {"银行存款", "应收账款", "预付账款", "其他应收款", "原材料", "库存商品", "固定资产",
-                         "累计折旧", "短期借款", "应付账款", "应交税费", "实收资本", "主营业务收入"};
+  // A month of a small book: balanced openings, the month's vouchers posted
+  // (every debit has its credit), each closing the opening and the month
+  // netted to one side.
+  const struct {
+    const char* code;
+    const char* name;
+    double openingDebit, openingCredit, monthDebit, monthCredit;
+  } accounts[] = {
+      {"1002", "银行存款", 213450.25, 0, 68400, 93500.25},
+      {"1122", "应收账款", 64200, 0, 58500, 45000},
+      {"1123", "预付账款", 12000, 0, 6000, 0},
+      {"1231", "其他应收款", 3500, 0, 1500, 0},
+      {"1403", "原材料", 48750, 0, 20000, 18250.75},
+      {"1406", "库存商品", 26300, 0, 18250.75, 0},
+      {"1601", "固定资产", 320000, 0, 12800, 0},
+      {"1602", "累计折旧", 0, 86400, 0, 0},
+      {"2202", "应付账款", 0, 58600, 30000, 23400},
+      {"2211", "应付职工薪酬", 0, 36000, 36000, 0},
+      {"2221", "应交税费", 0, 7200.25, 10600.25, 11900},
+      {"4001", "实收资本", 0, 500000, 0, 0},
+      {"6001", "主营业务收入", 0, 0, 0, 70000},
+  };
   ComparisonTable t;
-  for (int i = 0; i < 13; ++i) {
+  for (const auto& a : accounts) {
     TableRow r;
-    r.code = QString::number(1002 + i * 7);
-    r.name = QString::fromUtf8(names[i]);
-    r.amount = {i % 2 ? 0 : 12345.6 * (i + 1), i % 2 ? 8000.25 * i : 0, 1500.5 * i, i % 3 ? 700.0 * i : 0,
-                i % 2 ? 0 : 12345.6 * (i + 1) + 800 * i, i % 2 ? 8000.25 * i - 800 : 0};
+    r.code = QString::fromLatin1(a.code);
+    r.name = QString::fromUtf8(a.name);
+    const double closing = a.openingDebit - a.openingCredit + a.monthDebit - a.monthCredit;
+    r.amount = {a.openingDebit, a.openingCredit, a.monthDebit, a.monthCredit, std::max(closing, 0.0),
+                std::max(-closing, 0.0)};
     for (int k = 0; k < 6; ++k) t.total[k] += r.amount[k];
     t.rows.push_back(r);
   }
+  for (int k = 0; k < 6; k += 2) EXPECT_NEAR(t.total[k], t.total[k + 1], 0.001) << k;  // the book balances
   RenderPdf(QStringLiteral("tables-print-level1"), [&](common::PageCanvas& c) {
     PrintComparisonTable(c, t, false, store::MenuLevel1Comparison, {},
                          {QStringLiteral("华建第三工程有限公司"), 2010, 3});
@@ -278,7 +302,7 @@ TEST(ComparisonPrint, RenderedPages) {
   const char* items[] = {"办公费", "差旅费", "业务招待费", "工资"};
   for (int i = 0; i < 4; ++i) {
     const double d = 1000.5 * (i + 1), c = i == 2 ? 4500 : 0;
-    s.rows.push_back({"Z", QString::fromUtf8(items[i]), d, c, d - c, d - c + 300});
+    s.rows.push_back({QStringLiteral("Z%1").arg(i + 1), QString::fromUtf8(items[i]), d, c, d - c, d - c + 300});
     s.totalDebit += d;
     s.totalCredit += c;
     s.totalCumulative += d - c + 300;

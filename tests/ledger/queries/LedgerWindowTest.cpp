@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace vz::ledger {
 namespace {
@@ -114,14 +115,21 @@ TEST_F(LedgerWindow, ParentPickGoesToTheComparisonTable) {
   EXPECT_EQ(w->bk.listCount(), 1);
 }
 
+// The month, day and voucher number cells of display row r, as shown.
+QStringList NumberCells(qvz5& v, int r) { return {v.bq1(r).caption(), v.bq2(r).caption(), v.wb4(r).caption()}; }
+
 TEST_F(LedgerWindow, GeneralLedgerAndScrollingAPageOfRows) {
-  // 30 lines of 1002 in October: 32 rows; scrolled to 30 the view shows rows 12 .. 30.
+  // 30 lines of 1002 and of the journal account 1001 in October: 32 rows of
+  // the subsidiary ledger; scrolled to 30 the view shows rows 12 .. 30.
   std::vector<store::VoucherLine> lines;
-  for (int i = 1; i <= 30; ++i) lines.push_back(Line(i, "1002", i, 0, i, QStringLiteral("第%1笔").arg(i)));
+  for (const char* code : {"1002", "1001"})
+    for (int i = 1; i <= 30; ++i) lines.push_back(Line(i, code, i, 0, i, QStringLiteral("第%1笔").arg(i)));
   LedgerBook c;
   store::AccountRecord bank = Acct("1002", "银行存款", 100);
   bank.monthDebit = 465;
-  c.month(2023, 10, {bank}, lines);
+  store::AccountRecord cash = Acct("1001", "现金");
+  cash.journalFlag = QStringLiteral("R");
+  c.month(2023, 10, {cash, bank}, lines);
   c.open(1);
   c.s().forms.make<testing::StandInForm>(QStringLiteral("qvz2"));
   c.s().forms.make<testing::StandInForm>(QStringLiteral("qvz9"));
@@ -130,18 +138,38 @@ TEST_F(LedgerWindow, GeneralLedgerAndScrollingAPageOfRows) {
   v.Show();
   ui::user::select(v.bk, 0);
   EXPECT_EQ(v.gd.max(), 32);
+  // The builder's first screen shows the numbers plain, every screen the
+  // scroll bar draws with the place of the sign in front.
+  EXPECT_EQ(NumberCells(v, 1), (QStringList{"10", "1", "1"}));
   ui::user::scroll(v.gd, 30);
   EXPECT_EQ(v.bq5(1).caption().trimmed(), QStringLiteral("第12笔"));
   EXPECT_EQ(v.bq5(19).caption().trimmed(), QStringLiteral("第30笔"));
+  EXPECT_EQ(NumberCells(v, 1), (QStringList{" 10", " 12", " 12"}));
+  ui::user::scroll(v.gd, 32);
+  EXPECT_EQ(NumberCells(v, 18), (QStringList{"", "", ""}));  // the month's total rows
+  ui::user::scroll(v.gd, 19);
+  EXPECT_EQ(NumberCells(v, 1), (QStringList{" 10", " 1", " 1"}));
   ui::user::click(v.an2);
   ui::user::click(v.an3);
+
+  c.st().menuCode = store::MenuJournal;
+  v.Show();
+  c.dialogs().input(QString());  // from the first day
+  c.dialogs().input(QString());  // to the last
+  ui::user::select(v.bk, 0);
+  EXPECT_EQ(NumberCells(v, 16), (QStringList{"10", "16", "16"}));
+  ui::user::scroll(v.gd, 30);
+  EXPECT_EQ(NumberCells(v, 5), (QStringList{" 10", " 16", " 16"}));
+  ui::user::click(v.an2);
+  ui::user::click(v.an3);
+
   c.st().menuCode = store::MenuGeneralLedger;
   v.Show();
   EXPECT_TRUE(v.bq37.visible());
-  ui::user::select(v.bk, 0);
+  ui::user::select(v.bk, 1);
   EXPECT_EQ(v.bq28.caption(), QStringLiteral("期初余额"));
   EXPECT_EQ(v.bq5(1).caption(), kGeneralMonthLabel);
-  EXPECT_EQ(v.bq2(1).caption(), QStringLiteral("31"));
+  EXPECT_EQ(NumberCells(v, 1), (QStringList{"10", "31", ""}));
   EXPECT_EQ(v.bq8(1).caption(), QStringLiteral("(借)        565.00"));
   EXPECT_TRUE(v.bq8(2).caption().isEmpty());
 }
@@ -188,11 +216,9 @@ TEST_F(LedgerWindow, Screenshots) {
   test::gui::EnsureApp();
   LedgerBook c;
   std::vector<store::VoucherLine> lines;
-  const char* summaries[] = {"收到工程款", "支付材料款", "报销差旅费", "提取备用金", "支付工资"};
   for (int i = 1; i <= 24; ++i) {
-    store::VoucherLine l = Line(1 + i, "100201", i % 3 ? 1234.5 * i : 0, i % 3 ? 0 : 880.25 * i, i,
-                                QString::fromUtf8(summaries[i % 5]));
-    l.category = i % 2 ? QStringLiteral("收款") : QStringLiteral("付款");
+    store::VoucherLine l = Line(1 + i, "100201", i % 3 ? 1234.5 * i : 0, i % 3 ? 0 : 880.25 * i, i);
+    std::tie(l.summary, l.category) = testing::SampleBankEntry(l.debit != 0, i);
     if (i % 4 == 0) l = testing::Charged(l, "x", "A01 ");
     lines.push_back(i == 1 ? DatedIn(l, 9) : l);
   }
@@ -235,6 +261,10 @@ TEST_F(LedgerWindow, Screenshots) {
   test::gui::Settle();
   test::gui::SaveShot(front, v, QStringLiteral("ledger-unit"));
   EXPECT_EQ(v.wb9(1).caption(), QStringLiteral("工商银行"));
+  // Every number with the place of the sign in front, the first screen too.
+  EXPECT_EQ(NumberCells(v, 1), (QStringList{" 10", " 5", " 4"}));
+  EXPECT_EQ(v.wb0(1).caption(), QStringLiteral(" 2023"));
+  EXPECT_EQ(v.bb2.caption(), QStringLiteral(" 2023"));
   EXPECT_EQ(v.bu1.caption(), QStringLiteral("地  址:"));
 }
 
