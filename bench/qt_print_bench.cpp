@@ -96,10 +96,10 @@ namespace {
 
 // What Qt's PDF output costs apart from any report: 1,000 sheets of one
 // short text each (the cost of a sheet), 20,000 amounts of eight characters
-// on one sheet (the cost of a text: an amount's narrowed digits and its
-// comma and point go out as six glyph runs), and 20,000 texts of five
-// Chinese characters on one sheet (the cost of a glyph: texts of one face go
-// out as one run).
+// on one sheet (the cost of a text of digits and signs: all drawn in the
+// print face's half-width glyphs, one face, so they join one run), and
+// 20,000 texts of five Chinese characters on one sheet (the cost of a glyph:
+// texts of one face go out as one run).
 void QtPdfCostOfASheet(benchmark::State& state) {
   NeedApplication();
   for (auto _ : state) {
@@ -117,7 +117,7 @@ void QtPdfCostOfASheet(benchmark::State& state) {
 BENCHMARK(QtPdfCostOfASheet)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // 20,000 copies of one text on one sheet, to measure what Qt's PDF engine
-// costs a text (an amount's mixed faces) against a glyph (one face, one run).
+// costs a text (an amount) against a glyph (Chinese characters).
 void PdfOfOneText(benchmark::State& state, const QString& title, const QString& text) {
   NeedApplication();
   for (auto _ : state) {

@@ -4,6 +4,10 @@
 // maps radicals and compatibility ideographs to the glyphs of the common
 // ideographs; a PDF whose text map took those code points would read "⽬"
 // for 目, and a search of the saved file for 科目 would find nothing.
+// Every figure drawn (an amount, a date, a count) reads back as one word,
+// plain and laid out (-layout): a reader that splits "1,280.40" into "1" and
+// ",280.40" fails a search for the amount. The programs that save a printout
+// keep the texts they drew beside it, NAME.texts (tests/ui/qt/PdfPrintTarget.h).
 //
 // ctest runs this after the programs that write the files (the fixture
 // "printouts", tests/CMakeLists.txt).
@@ -12,11 +16,13 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,12 +40,46 @@ QStringList SavedPdfs() {
   return pdfs;
 }
 
-// The text of a PDF as pdftotext gives it (empty when it fails).
-QString TextOf(const QString& pdf) {
+// The text of a PDF as pdftotext gives it, with `options` (empty when it
+// fails).
+QString TextOf(const QString& pdf, const QStringList& options = {}) {
   QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+  p.start(QStringLiteral("pdftotext"),
+          options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
   if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList WordsOf(const QString& text) {
+  return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// The texts drawn in a PDF, from NAME.texts beside NAME.pdf; nothing when
+// the list is missing.
+std::optional<QStringList> TextsDrawnIn(const QString& pdf) {
+  QFile file(pdf.chopped(4) + QStringLiteral(".texts"));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+  return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The figures among texts, with how often each was drawn: every run of
+// letters, digits and signs (what a half-width cell holds) with a digit in
+// it, such as "1,280.40", "-368.12", "2010-03-22", "3." and "HRB400"; "2010"
+// and "3" of "2010年3月".
+std::map<QString, int> FiguresIn(const QStringList& texts) {
+  static const QRegularExpression figure(QStringLiteral("[!-~]*[0-9][!-~]*"));
+  std::map<QString, int> figures;
+  for (const QString& text : texts)
+    for (const QRegularExpressionMatch& m : figure.globalMatch(text)) ++figures[m.captured()];
+  return figures;
+}
+
+// How often `piece` stands whole inside the words (never overlapping).
+int CountIn(const QStringList& words, const QString& piece) {
+  int n = 0;
+  for (const QString& word : words)
+    for (qsizetype at = word.indexOf(piece); at >= 0; at = word.indexOf(piece, at + piece.size())) ++n;
+  return n;
 }
 
 // The characters of `text` that only look like what was drawn, radicals
@@ -92,9 +132,34 @@ TEST(SavedPrintouts, ReadBackTheCharactersDrawn) {
     EXPECT_EQ(LookAlikes(text), "") << "look-alike characters in the text";
     const auto it = drawn.find(pdf);
     if (it == drawn.end()) continue;
-    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words = WordsOf(text);
     for (const QString& t : it->second)
       EXPECT_TRUE(words.contains(t)) << "no word " << t.toStdString();
+  }
+}
+
+TEST(SavedPrintouts, EveryFigureDrawnReadsBackAsOneWord) {
+  for (const QString& pdf : SavedPdfs()) {
+    SCOPED_TRACE(pdf.toStdString());
+    const std::optional<QStringList> texts = TextsDrawnIn(kBuild + u'/' + pdf);
+    // Every printout kept for a person to look at comes with its texts;
+    // the canvas tests keep them where they print figures.
+    if (pdf.startsWith(QStringLiteral("screenshots/"))) {
+      EXPECT_TRUE(texts) << "no list of the texts drawn";
+    }
+    if (!texts) continue;
+    const std::map<QString, int> figures = FiguresIn(*texts);
+    EXPECT_FALSE(figures.empty()) << "no figure drawn";
+    for (const QStringList& options : {QStringList{}, QStringList{QStringLiteral("-layout")}}) {
+      const QStringList words = WordsOf(TextOf(kBuild + u'/' + pdf, options));
+      QStringList split;
+      for (const auto& [figure, drawn] : figures) {
+        const int found = CountIn(words, figure);
+        if (found < drawn) split << QStringLiteral("\"%1\" (drawn %2, read back %3)").arg(figure).arg(drawn).arg(found);
+      }
+      EXPECT_TRUE(split.isEmpty()) << "pdftotext " << options.join(u' ').toStdString()
+                                   << ": figures not read back whole: " << split.join(u' ').toStdString();
+    }
   }
 }
 

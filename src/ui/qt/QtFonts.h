@@ -15,12 +15,15 @@
 // Printouts draw "宋体" in a copy of Noto Serif CJK SC of their own, "Vozuziru
 // Print Serif" (regular and bold), written at build time into fonts/ of the
 // build folder (src/ui/qt/gen/MakePrintFont.py). Its glyphs and metrics are
-// the installed face's; only its character map lacks the CJK radicals (and a
-// few look-alike code points outside GB 2312) that share their glyphs with
-// ideographs. Qt's PDF output reads each glyph back as the lowest code point
-// the character map gives it, so with the installed face a saved PDF would
-// hold "⽬" (U+2F6C) for 目; with the copy it holds the character drawn. The
-// screen keeps the installed faces.
+// the installed face's; only its character map differs. It lacks the CJK
+// radicals (and a few look-alike code points outside GB 2312) that share
+// their glyphs with ideographs: Qt's PDF output reads each glyph back as the
+// lowest code point the character map gives it, so with the installed face a
+// saved PDF would hold "⽬" (U+2F6C) for 目; with the copy it holds the
+// character drawn. And it gives the ASCII characters the face's half-width
+// glyphs (its OpenType feature hwid), exactly half an em wide, so that each
+// fills its half-width cell of a printout and an amount reads back from the
+// file as one word. The screen keeps the installed faces.
 
 #include "ui/Types.h"
 

@@ -509,8 +509,8 @@ void QtPageCanvas::Impl::drawSheet(const Sheet& sheet)
 
     // Characters, each in its cells, in as few glyph runs as the sheet
     // allows: every text drawn from one face of its font joins the run of
-    // that face. A text whose characters come from several faces (narrowed
-    // digits beside plain punctuation, a fallback font) keeps its pieces one
+    // that face. A text whose characters come from several faces (a narrowed
+    // character beside plain ones, a fallback font) keeps its pieces one
     // after the other, since a reader of the file takes characters for one
     // word only when they come in a row; such texts are chained so that one
     // ends in the face the next begins with.

@@ -8,8 +8,12 @@
 // its glyph is wider than the cell, so columns line up with any CJK font.
 // "宋体" is drawn in the program's print copy of "Noto Serif CJK SC" (Debian
 // fonts-noto-cjk), whose text map gives a saved PDF the characters drawn,
-// not the radicals that share their glyphs (QtFonts.h). The baseline of a text stands 0.88 of the
-// font's line below the y of the text (the top of the line, kBaselineShare).
+// not the radicals that share their glyphs, and whose letters, digits and
+// signs are the face's half-width glyphs, each exactly one cell wide
+// (QtFonts.h): an amount's characters stand edge to edge in one face, and a
+// reader of the file takes it for one word. The baseline of a text stands
+// 0.88 of the font's line below the y of the text (the top of the line,
+// kBaselineShare).
 //
 // Output of one document (each endDocument closes one):
 //   - the default printer (QPrinterInfo::defaultPrinter()) when one is
@@ -27,9 +31,9 @@
 // until the document ends; then each sheet is drawn in one go, its rules as
 // one stroke per line width and its characters in glyph runs (each
 // character's glyph found once per font): the texts drawn from one face and
-// narrowing make one run, and a text that mixes them (narrowed digits beside
-// a comma) keeps its characters in a row, so that a reader of the file still
-// takes it for one word. Everything on a sheet is black, so the order in
+// narrowing make one run, and a text that mixes them (a narrowed character
+// that the print face lacks beside its digits) keeps its characters in a row,
+// so that a reader of the file still takes it for one word. Everything on a sheet is black, so the order in
 // which its marks are drawn shows nowhere.
 // Keeping the sheets first also gives the page count before any page goes
 // out, so a progress display can tell the pages done out of the total, and

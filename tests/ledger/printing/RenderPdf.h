@@ -1,15 +1,15 @@
 #pragma once
 // Renders a printout as the program prints it where no printer is set up: a
-// PDF in <build>/screenshots/NAME.pdf and, when poppler's pdftoppm is
-// installed, its first page as NAME-1.png, for a person to look at.
+// PDF in <build>/screenshots/NAME.pdf with the texts drawn as NAME.texts and,
+// when poppler's pdftoppm is installed, its first page as NAME-1.png, for a
+// person to look at.
 
 #include "common/PageCanvas.h"
-#include "ui/qt/QtPrintTarget.h"
+#include "ui/qt/PdfPrintTarget.h"
 #include "ui/qt/QtTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -20,15 +20,15 @@ namespace vz::ledger::testing {
 inline void RenderPdf(const QString& name, const std::function<void(common::PageCanvas&)>& print) {
   test::gui::EnsureApp();
   const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  test::gui::PdfPrintTarget printer(out);
   {
     auto canvas = printer.startJob(name);
     print(*canvas);
   }
   ASSERT_EQ(printer.outcomes().size(), 1u);
   const QString pdf = out + u'/' + name + QStringLiteral(".pdf");
-  QFile::remove(pdf);
-  ASSERT_TRUE(QFile::rename(printer.outcomes()[0].pdfPath, pdf));
+  test::gui::KeepPdf(printer, pdf);
+  if (::testing::Test::HasFatalFailure()) return;
   const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
   if (!pdftoppm.isEmpty())
     QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),

@@ -1,15 +1,14 @@
 // The printed pay table and pay slips of a team, as the program prints them
 // where no printer is configured: PDFs kept as <build>/screenshots/
-// paytable.pdf and payslips.pdf, and their sheets as PNG when poppler's
-// pdftoppm is installed, for a person to look at.
+// paytable.pdf and payslips.pdf (with the texts drawn, .texts), and their
+// sheets as PNG when poppler's pdftoppm is installed, for a person to look at.
 
 #include "ReportsFixture.h"
 
 #include "support/TestSession.h"
-#include "ui/qt/QtPrintTarget.h"
+#include "ui/qt/PdfPrintTarget.h"
 #include "ui/qt/QtTestSupport.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -25,7 +24,7 @@ TEST(PayTablesPrintout, TableAndSlipsOfATeam) {
   test::WorkFolder folder;
   ui::ScriptedDialogs dialogs;
   const QString out = QStringLiteral(VZ_BUILD_DIR "/screenshots");
-  ui::qt::QtPrintTarget printer({}, {.usePrinter = false, .pdfFolder = out});
+  gui::PdfPrintTarget printer(out);
   Session s{dialogs, printer};
   OpenPayrollBook(s.files, s.st);
   s.st.companyName = QStringLiteral("宏达建筑工程有限公司");
@@ -67,8 +66,8 @@ TEST(PayTablesPrintout, TableAndSlipsOfATeam) {
     EXPECT_FALSE(printed.failed) << printed.message.toStdString();
     EXPECT_EQ(printed.pages, pages);
     const QString pdf = out + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".pdf");
-    QFile::remove(pdf);
-    ASSERT_TRUE(QFile::rename(printed.pdfPath, pdf));
+    gui::KeepPdf(printer, pdf);
+    if (HasFatalFailure()) return;
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (!pdftoppm.isEmpty())
       QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,

@@ -3,6 +3,7 @@
 #include "common/RecordingCanvas.h"
 #include "store/Gbk.h"
 #include "ui/qt/QtPageCanvas.h"
+#include "ui/qt/PdfPrintTarget.h"
 #include "ui/qt/QtPrintTarget.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,15 @@ std::vector<Placed> PlacedTexts(const QStringList& lines)
     return out;
 }
 
+// Keeps the texts of a recording beside the PDF printed from the same
+// layout, for the printouts' text test (tests/printouts) to find in the file.
+void KeepRecordedTexts(const QString& pdf, const std::vector<Placed>& placed)
+{
+    QStringList texts;
+    for (const Placed& t : placed) texts << t.text;
+    vz::test::gui::KeepTexts(pdf, texts);
+}
+
 // Words of pdftotext -bbox, in points, with their page.
 struct Word {
     int page;
@@ -231,6 +241,7 @@ TEST_F(QtPageCanvasTest, TwoPageReportAsPdfMatchesTheRecording)
         ++checked;
     }
     EXPECT_GT(checked, 60);
+    KeepRecordedTexts(outcome.pdfPath, PlacedTexts(recording.lines()));
 
     // Amounts right-aligned in one column end at the same x on the page.
     double amountRight = -1;
@@ -388,47 +399,51 @@ TEST_F(QtPageCanvasTest, DefaultFolderBesideTheDataFolder)
     EXPECT_EQ(QtPageCanvas::pdfFileName(QString(), QStringLiteral("s")), U(u"报表_s.pdf"));
 }
 
-TEST_F(QtPageCanvasTest, CharactersWiderThanTheirCellsAreNarrowedToThem)
+TEST_F(QtPageCanvasTest, EveryCharacterFillsItsCells)
 {
-    // Digits of the Song face are wider than half a Chinese character, the
-    // digit 1 narrower: ten of either take ten cells (45 points at 9 points).
+    // Letters, digits and signs are drawn in the print face's half-width
+    // glyphs, each exactly one cell wide: ten of the widest letter or the
+    // narrowest digit take ten cells (45 points at 9 points), and an amount
+    // stands from its first cell and reads back as one word. A character the
+    // face has no half-width glyph for and wider than its cell (Æ: outside
+    // GBK, it counts one cell) is narrowed to it.
     const QString folder = OutFolder(QStringLiteral("narrowed"));
     QtPrintTarget target({}, {.usePrinter = false, .pdfFolder = folder});
+    const QString texts[] = {QStringLiteral("8888888888"), QStringLiteral("1111111111"), QStringLiteral("WWWWWWWWWW"),
+                             U(u"ÆÆÆÆÆÆÆÆÆÆ"), QStringLiteral("2,345.67")};
     {
         auto canvas = target.startJob(QStringLiteral("cells"));
-        canvas->moveTo(0, 0);
-        canvas->printText(QStringLiteral("8888888888"));
-        canvas->moveTo(0, 400);
-        canvas->printText(QStringLiteral("1111111111"));
-        canvas->moveTo(0, 800);
-        canvas->printText(QStringLiteral("2,345.67"));
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            canvas->moveTo(0, 400.0 * double(i));
+            canvas->printText(texts[i]);
+        }
         canvas->endDocument();
     }
     ASSERT_EQ(target.outcomes().size(), 1u);
     const std::vector<Word> words = PdfWords(target.outcomes()[0].pdfPath);
-    ASSERT_EQ(words.size(), 3u);
-    EXPECT_EQ(words[0].text, QStringLiteral("8888888888"));
-    EXPECT_NEAR(words[0].xMax - words[0].xMin, 45, 0.5);
-    EXPECT_NEAR(words[1].xMax - words[1].xMin, 45, 0.5);
-    // An amount of narrowed and centred characters reads back as one word.
-    EXPECT_EQ(words[2].text, QStringLiteral("2,345.67"));
-    EXPECT_NEAR(words[2].xMin, kPrintMargin / 20.0, 0.5);
+    ASSERT_EQ(words.size(), std::size(texts));
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i].toStdString());
+        EXPECT_EQ(words[i].text, texts[i]);
+        EXPECT_NEAR(words[i].xMin, kPrintMargin / 20.0, 0.5);
+        EXPECT_NEAR(words[i].xMax - words[i].xMin, 4.5 * double(texts[i].size()), 0.5);
+    }
 }
 
 TEST_F(QtPageCanvasTest, TextsOfASheetStayWholeWordsInTheirPlaces)
 {
-    // Rows of texts whose characters come from different faces of the font
-    // (narrowed digits beside plain punctuation and Chinese), in two sizes
-    // and bold: the sheet's glyphs go out grouped by face, and still every
-    // text reads back as one word where the recording puts it, with the
-    // characters drawn: 目 and 月, not the radicals whose glyphs they share,
-    // ～ and ／, not the wave dash and division slash.
+    // Rows of texts in two sizes and bold, among them one whose characters
+    // come from different faces (a narrowed Æ beside plain digits): the
+    // sheet's glyphs go out grouped by face, and still every text reads back
+    // as one word where the recording puts it, with the characters drawn:
+    // 目 and 月, not the radicals whose glyphs they share, ～ and ／, not the
+    // wave dash and division slash.
     const QString folder = OutFolder(QStringLiteral("words"));
     QtPrintTarget target({}, {.usePrinter = false, .pdfFolder = folder});
     auto sheet = [](PageCanvas& c) {
         const QString texts[] = {QStringLiteral("10000123"), U(u"螺纹钢筋12"), QStringLiteral("2,345.67"),
                                  U(u"吨"), U(u"2010年3月"), QStringLiteral("-98,765.40"), QStringLiteral("HRB400"),
-                                 U(u"1～12月"), U(u"科目／金额")};
+                                 U(u"1～12月"), U(u"科目／金额"), U(u"Æ12.50")};
         for (int row = 0; row < 12; ++row) {
             c.setFontSize(row % 4 == 3 ? 12 : 9);
             c.setBold(row % 5 == 4);
@@ -451,6 +466,7 @@ TEST_F(QtPageCanvasTest, TextsOfASheetStayWholeWordsInTheirPlaces)
     const std::vector<Placed> placed = PlacedTexts(recording.lines());
     ASSERT_EQ(placed.size(), 84u);
     EXPECT_EQ(words.size(), placed.size());
+    KeepRecordedTexts(target.outcomes()[0].pdfPath, placed);
     for (const Placed& t : placed) {
         const double x = (kPrintMargin + t.x) / 20;  // points
         const double top = (kPrintMargin + t.y) / 20;

@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/qt/QtFrontEnd.h"
+#include "ui/qt/PdfPrintTarget.h"
 #include "ui/qt/QtPrintTarget.h"
 #include "ui/qt/QtWidgets.h"
 
@@ -219,16 +220,14 @@ inline QString SaveShot(const ui::qt::QtFrontEnd& front, const ui::Form& window,
   return SaveShot(front.grab(window), name);
 }
 
-// Keeps the last document of a PDF print target as screenshots/<name>.pdf
-// and, when poppler's pdftoppm is installed, its sheets up to `lastSheet`
-// (0: every sheet) as <name>-1.png, <name>-2.png ...
-inline void KeepPrintout(const ui::qt::QtPrintTarget& printer, const QString& name, int lastSheet = 1) {
-  ASSERT_FALSE(printer.outcomes().empty());
-  const auto& printed = printer.outcomes().back();
-  ASSERT_FALSE(printed.failed) << printed.message.toStdString();
+// Keeps the last document of a PDF print target as screenshots/<name>.pdf,
+// with the texts it drew as <name>.texts, and, when poppler's pdftoppm is
+// installed, its sheets up to `lastSheet` (0: every sheet) as <name>-1.png,
+// <name>-2.png ...
+inline void KeepPrintout(const PdfPrintTarget& printer, const QString& name, int lastSheet = 1) {
   const QString pdf = ShotFolder() + u'/' + name + QStringLiteral(".pdf");
-  QFile::remove(pdf);
-  ASSERT_TRUE(QFile::rename(printed.pdfPath, pdf));
+  KeepPdf(printer, pdf);
+  if (::testing::Test::HasFatalFailure()) return;
   const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
   if (pdftoppm.isEmpty()) return;
   QStringList args = {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80")};
@@ -250,7 +249,7 @@ struct AppFirst {
 struct PdfSession : AppFirst {
   test::WorkFolder folder;
   ui::ScriptedDialogs dialogs;
-  ui::qt::QtPrintTarget printer{{}, {.usePrinter = false, .pdfFolder = ShotFolder()}};
+  PdfPrintTarget printer{ShotFolder()};
   Session s{dialogs, printer};
 };
 

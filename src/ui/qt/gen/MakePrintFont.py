@@ -54,6 +54,42 @@ def dropped_code_points(cmap):
     return drop
 
 
+def half_width_glyphs(font):
+    """The face's half-width glyph of each glyph that has one (glyph name ->
+    glyph name), from the single substitutions of its `hwid` feature."""
+    if "GSUB" not in font:
+        return {}
+    gsub = font["GSUB"].table
+    lookups = set()
+    for record in gsub.FeatureList.FeatureRecord:
+        if record.FeatureTag == "hwid":
+            lookups.update(record.Feature.LookupListIndex)
+    found = {}
+    for index in sorted(lookups):
+        lookup = gsub.LookupList.Lookup[index]
+        for sub in lookup.SubTable:
+            if lookup.LookupType == 7:  # an extension: the substitution is inside
+                sub = sub.ExtSubTable
+            if sub.LookupType == 1:
+                found.update(sub.mapping)
+    return found
+
+
+def half_width_ascii(font):
+    """The printable ASCII code points (U+0020..U+007E) with the glyph to map
+    them to: the face's half-width glyph, where it is exactly half the em wide."""
+    best = font.getBestCmap()
+    half = half_width_glyphs(font)
+    em = font["head"].unitsPerEm
+    metrics = font["hmtx"]
+    remap = {}
+    for cp in range(0x20, 0x7F):
+        glyph = half.get(best.get(cp))
+        if glyph is not None and 2 * metrics[glyph][0] == em:
+            remap[cp] = glyph
+    return remap
+
+
 def face_index(path, family, style):
     names = []
     for i, face in enumerate(TTCollection(path, lazy=True).fonts):
@@ -72,6 +108,12 @@ def main(argv):
                   recalcBBoxes=False, recalcTimestamp=False)
 
     cmap = font["cmap"]
+    ascii_glyphs = half_width_ascii(font)
+    for table in cmap.tables:
+        if table.isUnicode() and table.format != 14:
+            for cp, glyph in ascii_glyphs.items():
+                if cp in table.cmap:
+                    table.cmap[cp] = glyph
     drop = dropped_code_points(font.getBestCmap())
     for table in cmap.tables:
         if table.format == 14:
@@ -100,7 +142,8 @@ def main(argv):
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     font.save(out + ".part")
     os.replace(out + ".part", out)
-    print("%s: %d code points left out of the character map" % (out, len(drop)))
+    print("%s: %d ASCII characters set half-width, %d code points left out of the character map"
+          % (out, len(ascii_glyphs), len(drop)))
 
 
 if __name__ == "__main__":
