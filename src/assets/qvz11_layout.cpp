@@ -67,7 +67,7 @@ void qvz11::layoutCard() {
   style::PlacePanel(fm1, 0, 0, kWidth, kHeight);
   fm1.setBorder(false);
   style::PlaceWindowBanner(fm1Band, fm1Rule, fm1Title, kWidth, QStringLiteral("固定资产卡片"));
-  style::PlaceBannerLine(bq1, 60, 400, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(bq1, 400);
   PlacePeriod(La16, lbYear1, La17, lbMonth1, 700);
 
   static const char16_t* kCaptions[15] = {u"固定资产编码", u"固定资产名称", u"型号 规格", u"类    别",
@@ -132,7 +132,7 @@ void qvz11::layoutTables() {
   style::PlacePanel(fm2, 0, 0, kWidth, kHeight);
   fm2.setBorder(false);
   style::PlaceWindowBanner(fm2Band, fm2Rule, bq5, kWidth);
-  style::PlaceBannerLine(bq4, 60, 400, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(bq4, 400);
   style::PlacePanelLabel(bq11, 60, 101, 150, 24);
   Te1.move(220, 100, 80, 26);
   Te1.setFont(style::PanelFont);
@@ -159,7 +159,7 @@ void qvz11::layoutReport() {
   style::PlacePanel(Fm33, 0, 0, kWidth, kHeight);
   Fm33.setBorder(false);
   style::PlaceWindowBanner(Fm33Band, Fm33Rule, ww16, kWidth);
-  style::PlaceBannerLine(ww17, 12, 360, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(ww17, 360);
   PlacePeriod(ww18, lbYear3, ww19, lbMonth3, 470);
   style::PlaceBannerLine(lbUnit, 1060, 100, style::TextFont, style::BannerSubtext,
                          QStringLiteral("单位：元 "));

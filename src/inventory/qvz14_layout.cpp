@@ -37,7 +37,7 @@ void Page(ui::Frame& page, ui::Shape& band, ui::Line& rule, ui::Label& title, ui
   style::PlacePanel(page, 0, 0, kWindowWidth, kWindowHeight);
   page.setBorder(false);
   style::PlaceWindowBanner(band, rule, title, kWindowWidth, caption);
-  if (company) style::PlaceBannerLine(*company, 20, 420, style::CompanyFont, style::BannerText);
+  if (company) style::PlaceBannerCompany(*company, 420);
 }
 
 void StatusLabel(ui::Label& l, int left, int top, int width) {

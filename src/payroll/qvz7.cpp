@@ -52,7 +52,7 @@ qvz7::qvz7(Session& s) : Form("qvz7"), s_(s) {
   move(0, 0, kWidth, 440 + kDown);
   setBackColor(style::Face);
   style::PlaceWindowBanner(shBanner, lnBanner, lbBanner, kWidth, QStringLiteral("工资管理"));
-  style::PlaceBannerLine(lbBannerCompany, 16, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(lbBannerCompany, 420);
 
   layoutPassword();
   layoutStructure();
@@ -89,7 +89,7 @@ void qvz7::layoutStructure() {
   fm1.move(0, 0, kWidth, height());
   fm1.setBackColor(style::Face);
   style::PlaceWindowBanner(fm1Band, fm1Rule, fm1Title, kWidth, QStringLiteral("工资管理"));
-  style::PlaceBannerLine(bq8, 16, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(bq8, 420);
   style::PlaceBannerLine(Label1, 560, 64, style::TextFont, style::BannerSubtext, QStringLiteral("核算期："));
   style::PlaceBannerLine(bb2, 624, 40, style::TextFont, style::BannerText);
   style::PlaceBannerLine(bb19, 664, 20, style::TextFont, style::BannerSubtext, QStringLiteral("年"));

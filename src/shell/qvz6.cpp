@@ -44,7 +44,7 @@ qvz6::qvz6(Session& s) : Form(QStringLiteral("qvz6")), s_(s) {
   pz1.setFont(style::BandTitleFont);
   pz1.setBorder(false);
   style::PlaceWindowBanner(pz1Band, pz1Rule, pz1Title, 800);
-  style::PlaceBannerLine(pz1Company, 24, 520, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(pz1Company, 520);
   bk3.move(56, 84, 300, 26);
   bk3.setFont(style::HeadingFont);
   bk3.setForeColor(style::Heading);

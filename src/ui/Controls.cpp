@@ -358,6 +358,7 @@ void TextBox::copyFrom(const Control& other) {
   locked_ = o.locked_;
   multiLine_ = o.multiLine_;
   border_ = o.border_;
+  narrowToFit_ = o.narrowToFit_;
   alignment_ = o.alignment_;
 }
 

@@ -249,6 +249,10 @@ class TextBox : public Control {
   void setAlignment(Alignment a) { assign(alignment_, a, Prop::Style); }
   bool border() const { return border_; }
   void setBorder(bool b) { assign(border_, b, Prop::Style); }
+  // A text wider than the box shows narrowed, down to half its width, rather
+  // than cut at the box's edge (a front end narrows the font to fit).
+  bool narrowToFit() const { return narrowToFit_; }
+  void setNarrowToFit(bool n) { assign(narrowToFit_, n, Prop::Style); }
 
   // Caret and selection, in characters.
   int selStart() const { return selStart_; }
@@ -296,7 +300,7 @@ class TextBox : public Control {
   int maxLength_ = 0, byteWidth_ = 0;
   bool storedTrimmed_ = false;
   QChar passwordChar_;
-  bool locked_ = false, multiLine_ = false, border_ = true;
+  bool locked_ = false, multiLine_ = false, border_ = true, narrowToFit_ = false;
   Alignment alignment_ = Alignment::Left;
   int selStart_ = 0, selLength_ = 0;
 };

@@ -33,7 +33,7 @@ void PlacePasswordScreen(const PasswordScreen& s, int width, int height) {
   style::PlacePanel(s.page, 0, 0, width, height);
   s.page.setBorder(false);
   style::PlaceWindowBanner(s.band, s.rule, s.title, width);
-  style::PlaceBannerLine(s.company, 16, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(s.company, 420);
 
   // The card, centred in the room under the banner's rule.
   const int under = style::BannerHeight + style::RuleWidth;

@@ -58,6 +58,7 @@ constexpr int BannerTitleTop = 4;   // the title's place on the banner
 constexpr int BannerTitleHeight = 34;
 constexpr int BannerLineTop = 40;   // the company / date / unit line on the banner
 constexpr int BannerLineHeight = 24;
+constexpr int BannerLineLeft = 16;  // where that line starts in every window (240 twips)
 constexpr int BandHeight = 44;  // a panel's title band
 constexpr int RuleWidth = 3;    // the gold rule under a banner or band
 constexpr int ButtonWidth = 104;   // a command button of a panel

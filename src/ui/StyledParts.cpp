@@ -30,6 +30,10 @@ void PlaceBannerLine(Label& label, int left, int width, const Font& font, Color 
   PlaceOnBand(label, left, BannerLineTop, width, BannerLineHeight, font, color, caption);
 }
 
+void PlaceBannerCompany(Label& label, int width, const Font& font) {
+  PlaceBannerLine(label, BannerLineLeft, width, font, BannerText);
+}
+
 void PlaceOnBand(Label& label, int left, int top, int width, int height, const Font& font,
                  Color color, const QString& caption) {
   label.move(left, top, width, height);

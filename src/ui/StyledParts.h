@@ -4,7 +4,8 @@
 //
 //   style::PlaceBanner(shBanner, lnBanner, 1000, 132);  // band and gold rule
 //   style::PlaceWindowBanner(band, rule, lbTitle, 1000, "损 益 表");  // a window's banner
-//   style::PlaceBannerLine(lbCompany, 24, 400, style::CompanyFont, style::BannerText);
+//   style::PlaceBannerCompany(lbCompany, 400);          // the company, where every banner has it
+//   style::PlaceBannerLine(lbYear, 480, 50, style::TextFont, style::BannerText);
 //   style::PlaceOnBand(lbTitle, 48, 26, 700, 52, font, style::BannerText, caption);
 //   style::PlacePanelBand(fm1Band, lbTitle, 592);        // a panel's title band
 //   style::PlaceOutlinedPanel(fm1, fm1Outline, fm1Band, lbTitle, 24, 20, 592, 356, font);
@@ -43,6 +44,10 @@ void PlaceWindowBanner(Shape& band, Line& rule, Label& title, int width,
 // subtext colour, the company and the period in white).
 void PlaceBannerLine(Label& label, int left, int width, const Font& font = TextFont,
                      Color color = BannerSubtext, const QString& caption = QString());
+
+// The company at the start of the banner's second line, BannerLineLeft from
+// the window's left in every window, `width` pixels wide, in white.
+void PlaceBannerCompany(Label& label, int width, const Font& font = CompanyFont);
 
 // A label standing on a band: its place, font and colour, no back colour of
 // its own; the caption when one is given.

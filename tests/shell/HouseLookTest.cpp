@@ -30,6 +30,13 @@ const void* PageOf(const ui::Control& c) {
   return c.container() ? static_cast<const void*>(c.container()) : static_cast<const void*>(&c.form());
 }
 
+// A control's place on its window: its own place plus its frames'.
+QRect PlaceOnWindow(const ui::Control& c) {
+  QRect r(c.left(), c.top(), c.width(), c.height());
+  for (const ui::Frame* f = c.container(); f; f = f->container()) r.translate(f->left(), f->top());
+  return r;
+}
+
 class HouseLookTest : public ShellTest {};
 
 TEST_F(HouseLookTest, EveryWorkingWindowHasTheHouseBanner) {
@@ -72,6 +79,31 @@ TEST_F(HouseLookTest, EveryWorkingWindowHasTheHouseBanner) {
     }
     EXPECT_GT(banners, 0);
   }
+}
+
+// The banner's second line (the company, the period, the unit) starts at
+// one place on every banner of every window and page: its first label
+// stands BannerLineLeft from the window's left. The pay table's unit
+// heading keeps the place its design gives it (120 twips).
+TEST_F(HouseLookTest, EveryBannerLineStartsAtOnePlace) {
+  ProgramRun run;
+  const QStringList designed = {"qvz10.lc34"};
+  int lines = 0;
+  for (const ui::Form* f : run.s.forms.all()) {
+    SCOPED_TRACE(f->name().toStdString());
+    for (const ui::Control* band : f->controls()) {
+      if (!IsBannerBand(*band, f->width())) continue;
+      const ui::Control* first = nullptr;
+      for (const ui::Control* c : f->controls())
+        if (c->kind() == ui::Kind::Label && PageOf(*c) == PageOf(*band) && c->top() == style::BannerLineTop &&
+            (!first || c->left() < first->left()))
+          first = c;
+      if (!first || designed.contains(f->name() + "." + first->name())) continue;
+      ++lines;
+      EXPECT_EQ(PlaceOnWindow(*first).left(), style::BannerLineLeft) << first->path().toStdString();
+    }
+  }
+  EXPECT_GT(lines, 15);
 }
 
 // One face: every window and every page of it (a frame over the whole
@@ -262,13 +294,6 @@ TEST_F(HouseLookTest, NumbersStandRightInTheFixedPitchFont) {
   }
 }
 
-// A control's place on its window: its own place plus its frames'.
-QRect PlaceOnWindow(const ui::Control& c) {
-  QRect r(c.left(), c.top(), c.width(), c.height());
-  for (const ui::Frame* f = c.container(); f; f = f->container()) r.translate(f->left(), f->top());
-  return r;
-}
-
 // Every panel and list keeps a margin from the window's sides, as the
 // sheets and grids do: only a page (a frame across the whole window) and
 // the banner reach the edge.
@@ -357,6 +382,39 @@ TEST_F(HouseLookTest, EveryGridsScrollBarStandsInItsFrameAndPagesByItsRows) {
     }
   }
   EXPECT_GT(bars, 10);
+}
+
+// Nothing stands on a grid's frame: a box, list, button or label that
+// reaches into an outline (an unfilled shape with a border, not a page's)
+// lies wholly inside it or clear of its edges. A pick list, shown only
+// while it is used, opens over what lies there; a ruled cell shares its
+// edges with the rules it meets.
+TEST_F(HouseLookTest, NothingStandsOnAGridsFrame) {
+  ProgramRun run;
+  int outlines = 0;
+  for (const ui::Form* f : run.s.forms.all()) {
+    for (const ui::Control* o : f->controls()) {
+      if (o->kind() != ui::Kind::Shape) continue;
+      const auto& shape = static_cast<const ui::Shape&>(*o);
+      if (shape.borderWidth() == 0 || !shape.transparent() || shape.filled()) continue;
+      const QRect frame = PlaceOnWindow(*o);
+      if (frame.left() <= 0 && frame.right() >= f->width() - 1) continue;
+      ++outlines;
+      for (const ui::Control* c : f->controls()) {
+        const ui::Kind k = c->kind();
+        if (RootPageOf(*c) != RootPageOf(*o) || !c->visible() ||
+            (k != ui::Kind::TextBox && k != ui::Kind::ListBox && k != ui::Kind::CommandButton &&
+             k != ui::Kind::Label))
+          continue;
+        if (k == ui::Kind::Label && static_cast<const ui::Label*>(c)->border()) continue;
+        const QRect r = PlaceOnWindow(*c);
+        EXPECT_TRUE(!r.intersects(frame) || frame.contains(r))
+            << f->name().toStdString() << ": " << c->path().toStdString() << " on the edge of "
+            << o->path().toStdString();
+      }
+    }
+  }
+  EXPECT_GT(outlines, 10);
 }
 
 // Ruled cells side by side (one's right edge on or just before the other's

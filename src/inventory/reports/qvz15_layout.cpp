@@ -54,7 +54,7 @@ void PlaceGridFrame(ui::Frame& frame, ui::Shape& outline, ui::VScrollBar& bar, i
 // Company, year and month on the banner's company line.
 void PlaceHeadLine(ui::Label& company, ui::Label& year, ui::Label& yearMark, ui::Label* month,
                    ui::Label* monthMark) {
-  style::PlaceBannerLine(company, 20, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(company, 420);
   style::PlaceBannerLine(year, 440, 56, style::TextFont, style::BannerText);
   year.setAlignment(ui::Alignment::Right);
   style::PlaceBannerLine(yearMark, 498, 22, style::TextFont, style::BannerSubtext,
@@ -204,7 +204,7 @@ void qvz15::layoutLedger() {
   style::PlacePanel(fm4, 0, 0, kWidth, kHeight);
   fm4.setBorder(false);
   style::PlaceWindowBanner(fm4Band, fm4Rule, Label33, kWidth, QStringLiteral("存货明细账"));
-  style::PlaceBannerLine(eq17, 20, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(eq17, 420);
   style::PlaceBannerLine(eq1, 620, 56, style::TextFont, style::BannerText);
   eq1.setAlignment(ui::Alignment::Right);
   style::PlaceBannerLine(Label39, 678, 22, style::TextFont, style::BannerSubtext,

@@ -58,7 +58,7 @@ void qvz3::buildLayout() {
   // the screen under the banner's rule.
   constexpr int kDown = 24;
   style::PlaceWindowBanner(fm1Band, fm1Rule, lbTitle1, kFormWidth, QStringLiteral("会计账务管理"));
-  style::PlaceBannerLine(bq8, 24, 520, kHeadFont, style::BannerText);
+  style::PlaceBannerCompany(bq8, 520, kHeadFont);
   style::PlaceBannerLine(Label1, 700, 74, kTextFont, style::BannerSubtext,
                          QStringLiteral("核算期："));
   Label1.setAlignment(ui::Alignment::Right);
@@ -131,7 +131,7 @@ void qvz3::buildLayout() {
   // ---- Fm2: the units and items grid -------------------------------------
   // The title, the company and the period on a band.
   style::PlaceWindowBanner(Fm2Band, Fm2Rule, wf13, kFormWidth);
-  style::PlaceBannerLine(wf11, 20, 480, kHeadFont, style::BannerText);
+  style::PlaceBannerCompany(wf11, 480, kHeadFont);
   PlaceYearMonth(wf9, Label6, wf10, Label7, style::BannerLineTop);
   // The column heads, placed with their columns (layoutGrid): the opening
   // balance's stands right over its amounts, the others left.

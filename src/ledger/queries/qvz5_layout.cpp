@@ -30,7 +30,7 @@ void qvz5::buildLayout() {
   setBackColor(style::Face);
 
   style::PlaceWindowBanner(band, bandRule, lbBanner, kFormWidth);
-  style::PlaceBannerLine(wb10, 24, 520, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(wb10, 520);
 
   for (ui::Frame* f : {&fm1, &fm2}) {
     f->move(0, kBandHeight + 4, kFormWidth, kWorkHeight);

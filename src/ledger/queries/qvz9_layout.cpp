@@ -49,7 +49,7 @@ void qvz9::buildLayout() {
   // left and the second title line (the general account above a level-3
   // table) in the middle, so the period line follows the banner directly.
   style::PlaceWindowBanner(band, bandRule, bq29, kFormWidth);
-  style::PlaceBannerLine(bq27, 24, 276, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(bq27, 276);
   style::PlaceBannerLine(bq30, 310, 380, style::TextFont, style::BannerSubtext);
   bq30.setAlignment(ui::Alignment::Center);
   PlacePeriod(bq26, Label36, bq28, Label38, 404, 78);
@@ -101,7 +101,7 @@ void qvz9::buildLayout() {
   fm1.setBackColor(style::Face);
   fm1.setVisible(false);
   style::PlaceWindowBanner(fm1Band, fm1Rule, Label11, kFormWidth, QStringLiteral("管理项目汇总表"));
-  style::PlaceBannerLine(lbCompany1, 24, 520, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(lbCompany1, 520);
   Plain(Label10, 24, 78, 56, QStringLiteral(" 账户："));
   Plain(wq5, 80, 78, 200);
   wq5.setFontBold(true);

@@ -11,6 +11,9 @@ using common::PageCanvas;
 
 namespace {
 
+// The income statement prints this many characters of a caption.
+constexpr int kIncomePrintedCaption = 18;
+
 // Balance sheet: "0.00" right-aligned in 13 characters.
 QString BalanceAmountText(double x) { return common::RightAlign(common::PlainAmountText(x), 13); }
 
@@ -157,9 +160,10 @@ void PrintIncomeStatement(PageCanvas& c, const IncomeStatementPrint& s) {
     c.drawLine(1850, top, 9200, top);
     common::DrawVerticals(c, rules, top, top + p);
     c.setY((r + 5) * p + 60);
-    // The whole caption, smaller where it is wider than its column.
+    // The caption's first 18 characters, leading blanks included; smaller
+    // only where those still run past the rule of the row numbers.
     c.setX(1950);
-    c.printFitted(TrimEnd(s.captions[r]), 4670 - 1950);
+    c.printFitted(TrimEnd(s.captions[r].left(kIncomePrintedCaption)), 4670 - 1950);
     c.setX(4750);
     c.printNumber(r);
     amount(5560, s.thisMonth[r]);

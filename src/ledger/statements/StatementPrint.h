@@ -1,8 +1,10 @@
 #pragma once
 // The printed balance sheet and income statement, each on one A4 page,
 // placed to the twip through PageCanvas. The windows confirm first, then
-// hand what they hold to these layouts. A caption wider than its column
-// prints smaller (PageCanvas::printFitted), never over the row number.
+// hand what they hold to these layouts. A caption is cut to its printed
+// length first (14 characters on the balance sheet, 18 on the income
+// statement); what is still wider than its column prints smaller
+// (PageCanvas::printFitted), never over the row number.
 
 #include "ledger/statements/BalanceSheet.h"
 #include "ledger/statements/IncomeStatement.h"

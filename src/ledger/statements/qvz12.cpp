@@ -61,9 +61,9 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
   fm1.setBorder(false);
 
   style::PlaceWindowBanner(fm1Band, fm1Rule, bq9, kFormWidth, QStringLiteral("资 产 负 债 表"));
-  style::PlaceBannerLine(bq10, 20, 84, style::TextFont, style::BannerSubtext,
+  style::PlaceBannerLine(bq10, style::BannerLineLeft, 84, style::TextFont, style::BannerSubtext,
                          QStringLiteral("编制单位："));
-  style::PlaceBannerLine(bq11, 104, 360, style::CompanyFont, style::BannerText);
+  style::PlaceBannerLine(bq11, style::BannerLineLeft + 84, 360, style::CompanyFont, style::BannerText);
   style::PlaceBannerLine(bq12, 470, 300, style::TextFont, style::BannerText);
   bq12.setAlignment(ui::Alignment::Center);
   style::PlaceBannerLine(bq13, 860, 110, style::TextFont, style::BannerSubtext,
@@ -100,7 +100,12 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
   grid_.setCellText([this](int row, int column) { return cellText(row + 1, column); });
   grid_.setRowCount(kBalanceArrayRows);
   for (auto* col : {&wb1, &wb5}) col->forEach([](ui::TextBox& b) { b.setMaxLength(14); });
-  for (auto* col : {&wb4, &wb8}) col->forEach([](ui::TextBox& b) { b.setMaxLength(60); });
+  // A formula longer than its cell shows narrowed, so that the usual ones
+  // show whole; the tooltip holds any formula whole (showRows).
+  for (auto* col : {&wb4, &wb8}) col->forEach([](ui::TextBox& b) {
+    b.setMaxLength(60);
+    b.setNarrowToFit(true);
+  });
   for (auto* col : {&wb3, &wb7}) col->forEach([](ui::TextBox& b) {
     b.setMaxLength(18);
     b.setAlignment(ui::Alignment::Right);

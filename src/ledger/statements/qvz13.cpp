@@ -58,9 +58,9 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
 
   // Title, company, date and unit on the band.
   style::PlaceWindowBanner(fm1Band, fm1Rule, bq1, kFormWidth, QStringLiteral("损 益 表"));
-  style::PlaceBannerLine(bq2, px(240), 76, style::TextFont, style::BannerSubtext,
+  style::PlaceBannerLine(bq2, style::BannerLineLeft, 76, style::TextFont, style::BannerSubtext,
                          QStringLiteral("编制单位:"));
-  style::PlaceBannerLine(bq3, px(240) + 78, px(2895) + 60, style::CompanyFont, style::BannerText);
+  style::PlaceBannerLine(bq3, style::BannerLineLeft + 78, px(2895) + 60, style::CompanyFont, style::BannerText);
   style::PlaceBannerLine(bq4, px(4040), 200, style::TextFont, style::BannerText);
   style::PlaceBannerLine(bq5, px(7800), 120, style::TextFont, style::BannerSubtext,
                      QStringLiteral("单位:元"));

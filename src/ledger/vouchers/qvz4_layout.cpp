@@ -57,9 +57,9 @@ void qvz4::buildLayout() {
   fm1.setVisible(false);
 
   ui::style::PlaceWindowBanner(shBanner, lnBanner, lbBanner, 1180, qvz4parts::kMonthEndBanner);
-  ui::style::PlaceBannerLine(lbBannerCompany, kGridLeft, 330, ui::style::CompanyFont, ui::style::BannerText);
+  ui::style::PlaceBannerCompany(lbBannerCompany, 330);
   ui::style::PlaceWindowBanner(fm1Band, lnTitle, lbTitle, 1180, QStringLiteral("记 账 凭 证"));
-  ui::style::PlaceBannerLine(La1, kGridLeft, 330, ui::style::CompanyFont, ui::style::BannerText);
+  ui::style::PlaceBannerCompany(La1, 330);
 
   constexpr int yHead = 114;
   PlaceLabel(bq2, 280, yHead + 3, 46, 22, QString(), ui::style::PanelFont, ui::Alignment::Right);

@@ -19,7 +19,9 @@ constexpr int kFormWidth = 1100;
 constexpr int kFormHeight = 760;
 constexpr int kTableTop = 132;
 constexpr int kTablePitch = 25;
-constexpr int kViewTop = 188;
+// The voucher view's first line: its frame's top edge stands clear under the
+// category and number boxes.
+constexpr int kViewTop = 204;
 constexpr int kViewPitch = 38;
 
 const Font kCellFont{ui::FixedFontName, 10};
@@ -44,7 +46,7 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
   fm1.setBorder(false);
   fm1.setBackColor(style::Face);
   style::PlaceWindowBanner(fm1Band, fm1Rule, bqTitle, kFormWidth, QStringLiteral(" 记账凭证情况表"));
-  style::PlaceBannerLine(wq1, 20, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(wq1, 420);
   style::PlaceBannerLine(wq2, 480, 50, style::TextFont, style::BannerText);
   wq2.setAlignment(ui::Alignment::Right);
   style::PlaceBannerLine(wqYear, 532, 20, style::TextFont, style::BannerSubtext,
@@ -55,7 +57,7 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
                          QStringLiteral("月"));
   style::PlaceBannerLine(bqUnit, 960, 120, style::TextFont, style::BannerSubtext,
                          QStringLiteral("单位：元 "));
-  bq12.move(20, 82, 400, 22);
+  bq12.move(20, 78, 400, 22);  // the hint, clear above the table's frame
   bq12.setFont(style::HintFont);
   bq12.setForeColor(style::Muted);
   bq12.setTransparent(true);
@@ -113,7 +115,7 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
   fm2.setBackColor(style::Face);
   fm2.setVisible(false);
   style::PlaceWindowBanner(fm2Band, fm2Rule, bbTitle, kFormWidth, QStringLiteral("记 账 凭 证"));
-  style::PlaceBannerLine(bq22, 20, 420, style::CompanyFont, style::BannerText);
+  style::PlaceBannerCompany(bq22, 420);
   auto label = [](ui::Label& l, int x0, int y0, int w, const QString& text) {
     l.move(x0, y0, w, 24);
     l.setFont(style::TextFont);

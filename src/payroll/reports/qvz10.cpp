@@ -151,7 +151,7 @@ qvz10::qvz10(Session& s) : Form("qvz10"), s_(s) {
   fmListFace.move(0, 0, kFormWidth, Y(8535));
   fmListFace.setBackColor(style::Face);
   style::PlaceWindowBanner(fmListBand, fmListRule, lbListTitle, kFormWidth);
-  style::PlaceBannerLine(lbListMonth, T(120), T(6360), style::TextFont, style::BannerText);
+  style::PlaceBannerLine(lbListMonth, style::BannerLineLeft, T(6360), style::TextFont, style::BannerText);
   Text(lbListHint, T(360), Y(720) + 16, T(6360) - 32, 80,
        QStringLiteral("点击右侧列表中的单位，显示该单位的工资表；"
                       "列表下方的按钮打印上列全部单位的工资表或人员工资条。"),

@@ -40,6 +40,25 @@ namespace {
 constexpr int kLineEditMargin = 2;
 constexpr int kBoxInset = 3;
 
+// A box that narrows its text to fit (TextBox::narrowToFit) never narrows it
+// below this share of its width, in per cent.
+constexpr int kNarrowestFit = 50;
+
+// The box's font, narrowed to the nearest per cent that keeps its text within
+// `room` pixels where `narrow` asks for it and the text is wider. The glyphs'
+// advances round to whole pixels, so the width in proportion may still run
+// over by a pixel or two: a step narrower then.
+void NarrowToFit(QLineEdit* e, QFont font, bool narrow, int room) {
+  const QString text = e->displayText();
+  const int natural = QFontMetrics(font).horizontalAdvance(text);
+  if (narrow && natural > room && room > 0) {
+    int stretch = std::max(kNarrowestFit, room * 100 / natural);
+    font.setStretch(stretch);
+    while (stretch > kNarrowestFit && QFontMetrics(font).horizontalAdvance(text) > room) font.setStretch(--stretch);
+  }
+  if (e->font() != font) e->setFont(font);
+}
+
 Qt::Alignment AlignmentOf(Alignment a) {
   switch (a) {
     case Alignment::Right: return Qt::AlignRight;
@@ -406,6 +425,7 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
         // box of one or two signs).
         const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
         const int room = m.width() - 2 * frame - 2 * kLineEditMargin - 1;
+        if (m.narrowToFit() || Has(bits, Prop::Style)) NarrowToFit(e, ToQFont(m.font()), m.narrowToFit(), room);
         const int text = e->fontMetrics().horizontalAdvance(e->displayText());
         const int inset = std::clamp((room - text) / 2, 0, kBoxInset);
         if (e->textMargins().left() != inset) e->setTextMargins(inset, 0, inset, 0);

@@ -72,6 +72,7 @@ TEST(StatementPrint, IncomeStatementOnOnePage) {
   s.year = 2010;
   s.month = 3;
   for (int r = 1; r <= kIncomeRows; ++r) s.captions[r] = DesignIncomeCaption(r);
+  s.captions[16] = QStringLiteral("一二三四五六七八九十一二三四五六七八九十");  // 20 characters
   s.thisMonth[1] = 12345.6;
   s.yearToDate[1] = 98765.4;
   s.thisMonth[17] = -500;
@@ -91,10 +92,13 @@ TEST(StatementPrint, IncomeStatementOnOnePage) {
            "text 4750 2700 s9 \" 1 \"",
            "text 5560 2700 s9 \"      12,345.60\"",
            "text 7570 2700 s9 \"      98,765.40\"",
-           // row 4: 11 blanks and 主营业务税金及附加, whole in its column
-           "text 1950 4020 s9 \"           主营业务税金及附加\"",
-           // row 5 is wider than its column: 8 points on the same baseline
+           // row 4: 11 blanks and 主营业务税金及附加 cut to 18 characters
+           "text 1950 4020 s9 \"           主营业务税金及\"",
+           // row 5 fits 18 characters but not its column: 8 points on the
+           // same baseline
            "text 1950 4477.60 s8 \"二、主营业务利润（亏损用“-”号）\"",
+           // row 16: cut to 18 characters, then 7.5 points to fit
+           "text 1950 9326.40 s7.50 \"一二三四五六七八九十一二三四五六七八\"",
            "text 5560 9740 s9 \"        -500.00\"",
            "line 1850 9980 9200 9980 w1",
        })

@@ -205,6 +205,42 @@ TEST_F(QtFrontEndTest, APasteOrAnInputMethodsTextTakesOnlyWhatTheBoxCanStore) {
   EXPECT_EQ(w<QLineEdit>(f.wb1)->text(), QStringLiteral("现金"));
 }
 
+// A box that narrows to fit shows a text wider than itself in a narrowed
+// font, whole inside its frame, but never narrower than half; a text that
+// fits, or a box that does not narrow, keeps the model's font.
+TEST_F(QtFrontEndTest, ABoxThatNarrowsToFitShowsALongTextWhole) {
+  auto* edit = w<QLineEdit>(f.wb1);
+  const QString formula = QStringLiteral("#1402#1403#1406#1411#1431#1461");
+  const struct {
+    bool narrow;
+    QString text;
+    int stretch;  // 0: the model's font; -1: narrowed to fit
+  } cases[] = {{true, formula, -1},
+               {true, QStringLiteral("#1001"), 0},
+               {true, formula.repeated(4), 50},
+               {false, formula, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    front->run([&] {
+      f.wb1.setMaxLength(0);
+      f.wb1.setNarrowToFit(c.narrow);
+      f.wb1.setText(c.text);
+    });
+    gui::Settle();
+    ASSERT_EQ(edit->text(), c.text);
+    const int stretch = edit->font().stretch() == 100 ? 0 : edit->font().stretch();
+    const int advance = edit->fontMetrics().horizontalAdvance(c.text);
+    if (c.stretch < 0) {
+      EXPECT_GE(stretch, 50);
+      EXPECT_LT(stretch, 100);
+      const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+      EXPECT_LE(advance, edit->width() - 2 * frame - 4) << "inside the frame and Qt's margin";
+    } else {
+      EXPECT_EQ(stretch, c.stretch);
+    }
+  }
+}
+
 TEST_F(QtFrontEndTest, KeyPressCanDropCharactersAndPasswordsShowStars) {
   gui::Click(front->widget(f.wb2));
   gui::Type("12a3b4567");
