@@ -17,8 +17,10 @@ endfunction()
 
 # vz_test(<name> <folder> <links...> [PROPERTIES <test properties...>])
 # One GoogleTest program from every .cpp in tests/<folder>; the properties
-# are given to each of its tests.
+# are given to each of its tests. The folder's tests run under the checkers
+# in a VZ_SANITIZE build (cmake/Sanitize.cmake).
 function(vz_test name folder)
+  vz_sanitize_folder()
   cmake_parse_arguments(PARSE_ARGV 2 _t "" "" "PROPERTIES")
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT _srcs)

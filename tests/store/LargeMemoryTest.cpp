@@ -16,6 +16,12 @@ using namespace vz::store;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressChecker = true;
+#else
+constexpr bool kUnderAddressChecker = false;
+#endif
+
 bool HeapMarkedForLargePages() {
   std::ifstream maps("/proc/self/smaps");
   bool inHeap = false;
@@ -32,6 +38,9 @@ bool HeapMarkedForLargePages() {
 
 // Each test runs in a process of its own, so the heap is still small here.
 TEST(LargeMemory, TheHeapGrowsOnceAndIsMarkedForLargePages) {
+  if (kUnderAddressChecker)
+    GTEST_SKIP() << "under the address checker malloc serves blocks from the checker's own mappings, "
+                    "so the heap this marks never grows";
 #ifdef MADV_HUGEPAGE
   std::ifstream enabled("/sys/kernel/mm/transparent_hugepage/enabled");
   std::string modes;
