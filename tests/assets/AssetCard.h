@@ -1,6 +1,7 @@
 #pragma once
 // An asset card for tests, with the values a clerk most often types.
 
+#include "assets/AssetFile.h"
 #include "common/Dates.h"
 #include "store/Records.h"
 
@@ -25,6 +26,15 @@ inline store::AssetRecord Card(const QString& code, double value, int startYear 
     c.usageStatus = 1;
     c.notes = QStringLiteral("");
     return c;
+}
+
+// The firm's asset categories (1 房屋及建筑物 .. 4 办公设备) and using
+// departments (1 第一项目部, 2 机械队, 3 财务科).
+inline void AddFirmTables(store::RecordFiles& files, store::SharedState& st) {
+  const char16_t* cats[] = {u"房屋及建筑物", u"施工机械", u"运输设备", u"办公设备"};
+  for (int i = 0; i < 4; ++i) AddTableEntry(files, st, Table::Categories, i + 1, QString::fromUtf16(cats[i]));
+  const char16_t* depts[] = {u"第一项目部", u"机械队", u"财务科"};
+  for (int i = 0; i < 3; ++i) AddTableEntry(files, st, Table::Departments, i + 1, QString::fromUtf16(depts[i]));
 }
 
 }  // namespace vz::assets::test

@@ -31,12 +31,8 @@ class FirmBooks : public payroll::testing::PayrollWindow {
 };
 
 void FirmBooks::addAssets() {
-  using assets::Table;
   RecordFiles& f = files();
-  const char16_t* cats[] = {u"房屋及建筑物", u"施工机械", u"运输设备", u"办公设备"};
-  for (int i = 0; i < 4; ++i) assets::AddTableEntry(f, st(), Table::Categories, i + 1, QString::fromUtf16(cats[i]));
-  const char16_t* depts[] = {u"第一项目部", u"机械队", u"财务科"};
-  for (int i = 0; i < 3; ++i) assets::AddTableEntry(f, st(), Table::Departments, i + 1, QString::fromUtf16(depts[i]));
+  assets::test::AddFirmTables(f, st());
   struct A {
     const char16_t* code;
     const char16_t* name;

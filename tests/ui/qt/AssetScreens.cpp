@@ -10,6 +10,7 @@
 #include "assets/AssetFile.h"
 #include "assets/qvz11.h"
 #include "assets/AssetBookFixture.h"
+#include "assets/AssetCard.h"
 #include "store/MenuCodes.h"
 #include "ui/UserInput.h"
 #include "ui/qt/QtFrontEnd.h"
@@ -39,10 +40,7 @@ void FillBook(Session& s) {
   s.st.assetMonthIndex = s.st.assetLatestMonthIndex = 1;
   store::OpenAssetFiles(s.st, files);
   s.st.companyName = QStringLiteral("宏达建筑工程有限公司");
-  const char16_t* cats[] = {u"房屋及建筑物", u"施工机械", u"运输设备", u"办公设备"};
-  for (int i = 0; i < 4; ++i) AddTableEntry(files, s.st, Table::Categories, i + 1, QString::fromUtf16(cats[i]));
-  const char16_t* depts[] = {u"第一项目部", u"机械队", u"财务科"};
-  for (int i = 0; i < 3; ++i) AddTableEntry(files, s.st, Table::Departments, i + 1, QString::fromUtf16(depts[i]));
+  assets::test::AddFirmTables(files, s.st);
   struct A {
     const char16_t* code;
     const char16_t* name;
