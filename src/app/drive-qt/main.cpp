@@ -37,8 +37,18 @@ class QtDriveHost : public vz::drive::DriveHost {
     front_->setStop([this] { session().quit(); });
     // The error is the player's to tell (its "stopped:" line); no box waits.
     front_->setErrorReporter([](const QString&, const QString&) {});
-    static_cast<qt::QtScriptDialogs&>(dialogs()).boxes().beforeShow = [this] {
+    auto& boxes = static_cast<qt::QtScriptDialogs&>(dialogs()).boxes();
+    boxes.beforeShow = [this] {
       if (front_) front_->flush();
+    };
+    // A box belongs to the active window, as the program's do; a menu is
+    // never that window on a desktop (Qt's offscreen platform makes an open
+    // menu the active window).
+    boxes.parentWindow = [this]() -> QWidget* {
+      QWidget* active = QApplication::activeWindow();
+      if (active && active->isVisible() && active->windowType() != Qt::Popup) return active;
+      vz::ui::Form* f = session().forms.activeForm();
+      return f && front_ ? front_->window(*f) : nullptr;
     };
     input_.attach(front_.get());
     front_->run([this] { vz::StartProgram(session()); });
@@ -46,7 +56,9 @@ class QtDriveHost : public vz::drive::DriveHost {
   }
   void ending() override {
     input_.attach(nullptr);
-    static_cast<qt::QtScriptDialogs&>(dialogs()).boxes().beforeShow = nullptr;
+    auto& boxes = static_cast<qt::QtScriptDialogs&>(dialogs()).boxes();
+    boxes.beforeShow = nullptr;
+    boxes.parentWindow = nullptr;
     front_.reset();
   }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -64,6 +65,7 @@ MsgReply QtScriptDialogs::messageBox(const QString& text, const QString& title, 
     if (byEnter) SendModelKey(Key::Return, 0);
     else PressButton(box, button);
   });
+  const GiveBackActivation activation;
   r.reply = boxes_.messageBox(text, title, buttons, defaultButton, icon);
   record(r);
   return r.reply;
@@ -90,6 +92,7 @@ QString QtScriptDialogs::inputBox(const QString& prompt, const QString& title, c
   });
   // The record shows what the box gave.
   MsgReply reply = MsgReply::Cancel;
+  const GiveBackActivation activation;
   boxes_.onBox = [&reply](const DialogRecord& shown) { reply = shown.reply; };
   r.inputText = boxes_.inputBox(prompt, title, defaultText);
   boxes_.onBox = nullptr;

@@ -117,7 +117,12 @@ void MouseAt(QWidget* w, QPoint at, ScriptInput::Mouse m) {
       send(QEvent::MouseButtonRelease, Qt::NoButton);
       break;
     case ScriptInput::Mouse::Down: send(QEvent::MouseButtonPress, Qt::LeftButton); break;
-    case ScriptInput::Mouse::Up: send(QEvent::MouseButtonRelease, Qt::NoButton); break;
+    case ScriptInput::Mouse::Up:
+      // A release apart from a press: let go beside the control, as after
+      // a press dragged off it (a release on it would make a click).
+      at = QPoint(w->width() + 4, at.y());
+      send(QEvent::MouseButtonRelease, Qt::NoButton);
+      break;
     case ScriptInput::Mouse::Move: send(QEvent::MouseMove, Qt::NoButton); break;
   }
 }
@@ -132,6 +137,16 @@ QPoint FreePoint(QWidget* surface) {
 }
 
 }  // namespace
+
+GiveBackActivation::GiveBackActivation() : under_(QApplication::activeWindow()) {}
+
+GiveBackActivation::~GiveBackActivation() {
+  // The window system's own news of the menu's or box's activation first.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QWidget* active = QApplication::activeWindow();
+  const bool shows = active && active->isVisible() && active->windowType() != Qt::Popup;
+  if (under_ && under_->isVisible() && !shows) under_->activateWindow();
+}
 
 bool SendModelKey(int keyCode, int shift) {
   const Qt::KeyboardModifiers mods = ModifiersOf(shift);
@@ -242,10 +257,7 @@ bool QtScriptInput::clear(TextBox& box) {
 }
 
 bool QtScriptInput::focusForKey(Control& c) {
-  if (!c.hasFocus()) {
-    MouseAt(widgetOf(c), widgetOf(c)->rect().center(), Mouse::Click);
-    settle();
-  }
+  if (!c.hasFocus()) mouse(c, Mouse::Click);
   return c.hasFocus();
 }
 
@@ -309,20 +321,25 @@ void QtScriptInput::pickMenu(MenuItem& item) {
     return;
   }
   // The bar's menu opened, then each item down the path made current and
-  // taken with Enter (a submenu opens, the last item is picked).
-  bar->setActiveAction(top);
-  QMenu* menu = top->menu();
-  for (std::size_t i = 1; i < chain.size() && menu; ++i) {
-    QAction* a = front().action(*chain[i]);
-    if (!a || !a->isVisible() || !a->isEnabled() || !menu->isVisible()) break;
-    menu->setActiveAction(a);
-    QMenu* next = a->menu();
-    QTest::sendKeyEvent(QTest::Press, menu, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
-    if (next) QTest::sendKeyEvent(QTest::Release, menu, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
-    menu = next;
+  // taken with Enter (a submenu opens, the last item is picked). A menu is
+  // no window of its own to a window manager: when it closes, the window
+  // is active again.
+  {
+    const GiveBackActivation activation;
+    bar->setActiveAction(top);
+    QMenu* menu = top->menu();
+    for (std::size_t i = 1; i < chain.size() && menu; ++i) {
+      QAction* a = front().action(*chain[i]);
+      if (!a || !a->isVisible() || !a->isEnabled() || !menu->isVisible()) break;
+      menu->setActiveAction(a);
+      QMenu* next = a->menu();
+      QTest::sendKeyEvent(QTest::Press, menu, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+      if (next) QTest::sendKeyEvent(QTest::Release, menu, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+      menu = next;
+    }
+    // Whatever is still open (a path that ended on a disabled item) closes.
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   }
-  // Whatever is still open (a path that ended on a disabled item) closes.
-  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   settle();
 }
 

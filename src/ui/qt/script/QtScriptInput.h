@@ -22,9 +22,9 @@
 
 #include "ui/ScriptInput.h"
 
+#include <QPointer>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace vz::ui::qt {
 
@@ -60,6 +60,20 @@ class QtScriptInput : public ScriptInput {
 
   QtFrontEnd* front_ = nullptr;
   bool errorThrown_ = false;
+};
+
+// What a window manager does when a menu or a box closes: the window that was
+// active before it is active again. (Qt's offscreen platform leaves the
+// closed menu, or no window, active.) Held over the menu's or box's life.
+class GiveBackActivation {
+ public:
+  GiveBackActivation();
+  ~GiveBackActivation();
+  GiveBackActivation(const GiveBackActivation&) = delete;
+  GiveBackActivation& operator=(const GiveBackActivation&) = delete;
+
+ private:
+  QPointer<QWidget> under_;
 };
 
 // Key events for a key of the window model (ui::Key, shift as ShiftMask ...),
