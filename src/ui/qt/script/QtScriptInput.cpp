@@ -245,11 +245,14 @@ bool QtScriptInput::type(TextBox& box, const QString& text) {
 }
 
 bool QtScriptInput::clear(TextBox& box) {
-  QWidget* edit = widgetOf(box);
+  auto* edit = qobject_cast<QLineEdit*>(widgetOf(box));
+  if (!edit) throw std::runtime_error("a text box without its line edit");
   MouseAt(edit, edit->rect().center(), Mouse::Click);
   settle();
   if (!box.hasFocus() || !user::reachable(box)) return false;
-  SendModelKey('A', CtrlMask);
+  // Its text selected in the line edit, as the driver selects it (no key
+  // reaches the window for it).
+  edit->selectAll();
   settle();
   SendModelKey(Key::Delete, 0);
   settle();

@@ -11,7 +11,8 @@
 //   an input method's commit (a line break is Enter);
 // - typing into a box: a click at the right end of the box (the caret goes
 //   to the end of its text; End when the text runs past the edge), then the
-//   characters; clearing: the click, Ctrl+A, Delete;
+//   characters; clearing: the click, the line edit's text selected whole
+//   (as the driver selects it: no key reaches the window), Delete;
 // - a list item: the list scrolled until the row is in sight (through its
 //   scroll bar), then a click on the row in the list's viewport;
 // - a scroll bar: its thumb dragged to the value and let go;
