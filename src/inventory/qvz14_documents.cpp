@@ -392,6 +392,7 @@ void qvz14::clearHeader() {
   docRemark_.clear();
   docNumber_.clear();
   for (ui::Label* l : {&wa11, &wa36, &wa37, &wa38, &wa10, &wa17, &wa29}) l->setCaption(QString());
+  hideDepartment();  // no kind, no department
 }
 
 // ---- opening a stored document ----

@@ -97,8 +97,9 @@ void qvz14::buildLayout() {
   Tx41.move(x0 + 560, entryY + 22, 20, 26);
   Tx5.move(x0 + 584, entryY + 22, 116, 26);
   for (ui::TextBox* t : {&Tx1, &Tx2, &Tx3, &Tx4, &Tx41, &Tx5}) t->setFont(style::TextFont);
-  // The name and the unit take what their fields hold (the model box Tx3 is
-  // fitted, and shown fitted, when it is left).
+  // The name and the unit take what their fields hold, trimmed as they are
+  // stored (the model box Tx3 is fitted, and shown fitted, when it is left).
+  for (ui::TextBox* t : {&Tx2, &Tx4}) t->setStoredTrimmed(true);
   Tx2.setByteWidth(store::InventoryItemRecord::kItemNameBytes);
   Tx4.setByteWidth(store::InventoryItemRecord::kUnitBytes);
   Tx41.setText(QStringLiteral("┄"));
@@ -190,6 +191,8 @@ void qvz14::buildLayout() {
   ww2.move(dx + 646, row2, 22, 26);
   ww2.setText(QStringLiteral("┅"));
   ww2.setLocked(true);
+  // The department shows only once a kind with departments is chosen.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&wa12, &wh6, &ww2}) c->setVisible(false);
   Caption(Label21, dx + 16, row3 + 3, 70, QStringLiteral("备注"));
   wh7.move(dx + 86, row3, 296, 26);
   wh7.setMaxLength(16);
@@ -271,10 +274,11 @@ void qvz14::buildLayout() {
   for (int k = 1; k <= kDocumentKinds; ++k) Li2.addItem(QString::fromUtf16(Kind(k).name));
   Li2.setClickOnArrowKeys(false);
   Li2.setToolTip(QStringLiteral("双击确认"));
+  // The department pickers take the department the arrow keys move to, as
+  // a click does.
   for (ui::ListBox* l : {&Li3, &Li4}) {
     l->move(dx + 476, row2 + 26, 192, 180);
     l->setFont(style::TextFont);
-    l->setClickOnArrowKeys(false);
     l->setToolTip(QStringLiteral("双击确认"));
   }
   Li8.move(gx[2], lineTop, 420, 240);

@@ -216,8 +216,9 @@ class qvz2 : public ui::Form {
   ui::TextBox bq3{&bq1, "bq3"};
   ui::Label lbNameHint{&bq1, "lbNameHint"};  // how the name is stored
   // The hint's line also says what of the typed name the box did not take;
-  // the hint comes back when the frame is shown again.
-  ui::StatusLine nameNote_{lbNameHint};
+  // the hint comes back with the next edit or Enter, and when the frame is
+  // shown again.
+  ui::StatusLine nameNote_{lbNameHint, QString(), kCompanyNameHint};
   QString companyNameEntry;  // the box's text, trimmed, as it stood before the key
   void bq3_KeyDown(int& keyCode, int shift);
 

@@ -102,8 +102,10 @@ void qvz2::BuildPanels() {
   lbName.setCaption(QStringLiteral("企业单位名称："));
   bq3.move(16, 44, 264, 30);
   bq3.setFont(kPanelFont);
-  bq3.setMaxLength(32);
+  // The name is stored trimmed in its 32-byte field: the box counts it so,
+  // and blanks before and after it take no room.
   bq3.setByteWidth(store::SystemRecord::kCompanyOrSummaryBytes);
+  bq3.setStoredTrimmed(true);
   PlaceHint(lbNameHint, 16, 84, 264, kCompanyNameHint, 40);
   on(bq3.KeyDown, &qvz2::bq3_KeyDown);
 

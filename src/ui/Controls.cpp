@@ -198,8 +198,20 @@ TextBox::TextBox(Parent p, const QString& name) : Control(Kind::TextBox, p, name
 
 void TextBox::setText(const QString& t) { replaceText(t, 0); }
 
+namespace {
+
+// The first n UTF-16 units of t, one fewer when the last would be the first
+// half of a character outside the basic plane: a cut never splits a character.
+QString LeftWhole(const QString& t, qsizetype n) {
+  if (n >= t.size()) return t;
+  if (n > 0 && t[n - 1].isHighSurrogate() && t[n].isLowSurrogate()) --n;
+  return t.left(std::max<qsizetype>(n, 0));
+}
+
+}  // namespace
+
 void TextBox::replaceText(const QString& t, int caret) {
-  QString cut = maxLength_ > 0 && t.size() > maxLength_ ? t.left(maxLength_) : t;
+  QString cut = maxLength_ > 0 ? LeftWhole(t, maxLength_) : t;
   int c = std::clamp(caret, 0, int(cut.size()));
   bool differs = cut != text_;
   text_ = cut;
@@ -222,13 +234,38 @@ bool IsControlChar(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
-// Characters (code points) of a text; a surrogate pair counts once.
-int CharCount(QStringView t) {
-  int n = 0;
-  for (QChar ch : t)
-    if (!ch.isLowSurrogate()) ++n;
-  return n;
-}
+// The GBK bytes of a text, with those of its leading and trailing blanks
+// (what QString::trimmed removes) kept apart, so that the bytes of the
+// trimmed text can be followed while characters go in between two parts.
+// A character GBK has no code for counts as the '?' it is written as.
+struct ByteSpan {
+  int bytes = 0;
+  bool inner = false;       // holds a character that is not a blank
+  int lead = 0, trail = 0;  // blanks before the first such character, after the last
+
+  void add(char32_t c) {
+    const int b = std::max(1, store::GbkBytesOf(c));
+    bytes += b;
+    if (QChar::isSpace(c)) {
+      trail += b;
+      if (!inner) lead += b;
+    } else {
+      inner = true;
+      trail = 0;
+    }
+  }
+  static ByteSpan of(QStringView t) {
+    ByteSpan s;
+    for (char32_t c : t.toUcs4()) s.add(c);
+    return s;
+  }
+  // This text followed by `next`.
+  ByteSpan then(const ByteSpan& next) const {
+    return {bytes + next.bytes, inner || next.inner, inner ? lead : bytes + next.lead,
+            next.inner ? next.trail : next.bytes + trail};
+  }
+  int trimmedBytes() const { return inner ? bytes - lead - trail : 0; }
+};
 
 }  // namespace
 
@@ -245,11 +282,14 @@ QString TextBox::takeInput(const QString& t, int caret) {
     ++back;
   if (back > 0 && t[newSize - back].isLowSurrogate()) --back;
   const QStringView inserted = QStringView(t).mid(front, newSize - front - back);
-  const QString kept = t.left(front) + t.right(back);
 
-  // Room left for the insertion under the box's limits.
-  int charRoom = maxLength_ > 0 ? maxLength_ - CharCount(kept) : INT_MAX;
-  int byteRoom = byteWidth_ > 0 ? byteWidth_ - store::GbkByteCount(kept) : INT_MAX;
+  // Room left for the insertion: maxLength counts UTF-16 units, as the cut of
+  // text set by code does (a character outside the basic plane takes two);
+  // byteWidth counts the text as it is stored, trimmed when it is.
+  int unitRoom = maxLength_ > 0 ? int(maxLength_ - front - back) : INT_MAX;
+  const ByteSpan head = ByteSpan::of(QStringView(t).left(front));
+  const ByteSpan tail = ByteSpan::of(QStringView(t).right(back));
+  ByteSpan middle;
   QString taken, refused;
   bool full = false;
   for (char32_t c : inserted.toUcs4()) {
@@ -257,20 +297,25 @@ QString TextBox::takeInput(const QString& t, int caret) {
     // A password box takes every character: the password step refuses one
     // its field cannot hold, with its own message, rather than storing a
     // password other than the one typed.
-    const bool password = !passwordChar_.isNull();
-    const int bytes = IsControlChar(c) || password ? std::max(1, store::GbkBytesOf(c)) : store::GbkBytesOf(c);
-    if (bytes == 0) {
+    if (passwordChar_.isNull() && store::GbkBytesOf(c) == 0) {
       const QString ch = QString::fromUcs4(&c, 1);
       if (!refused.contains(ch)) refused += ch;
       continue;
     }
-    if (full || charRoom < 1 || byteRoom < bytes) {
+    const int units = c > 0xFFFF ? 2 : 1;
+    ByteSpan with = middle;
+    with.add(c);
+    if (!full && byteWidth_ > 0) {
+      const ByteSpan whole = head.then(with).then(tail);
+      full = (storedTrimmed_ ? whole.trimmedBytes() : whole.bytes) > byteWidth_;
+    }
+    if (full || unitRoom < units) {
       full = true;  // the rest of the insertion is left out
       continue;
     }
     taken += QString::fromUcs4(&c, 1);
-    --charRoom;
-    byteRoom -= bytes;
+    unitRoom -= units;
+    middle = with;
   }
   const qsizetype removed = inserted.size() - taken.size();
   int at = caret;
@@ -297,7 +342,7 @@ void TextBox::setSelText(const QString& t) {
   QString ins = t;
   if (maxLength_ > 0) {
     int room = maxLength_ - (int(text_.size()) - selLength_);
-    ins = ins.left(std::max(0, room));
+    ins = LeftWhole(ins, room);
   }
   QString next = text_.left(selStart_) + ins + text_.mid(selStart_ + selLength_);
   replaceText(next, selStart_ + int(ins.size()));
@@ -308,6 +353,7 @@ void TextBox::copyFrom(const Control& other) {
   text_ = o.text_;
   maxLength_ = o.maxLength_;
   byteWidth_ = o.byteWidth_;
+  storedTrimmed_ = o.storedTrimmed_;
   passwordChar_ = o.passwordChar_;
   locked_ = o.locked_;
   multiLine_ = o.multiLine_;

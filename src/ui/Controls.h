@@ -234,8 +234,8 @@ class TextBox : public Control {
  public:
   TextBox(Parent p, const QString& name);
   const QString& text() const { return text_; }
-  // Cut to maxLength; raises Change when the text differs. The caret goes to
-  // the start, with no selection.
+  // Cut to maxLength (never inside a character); raises Change when the
+  // text differs. The caret goes to the start, with no selection.
   void setText(const QString& t);
   int maxLength() const { return maxLength_; }  // 0: no limit
   void setMaxLength(int n) { assign(maxLength_, std::max(0, n), Prop::Style); }
@@ -268,12 +268,18 @@ class TextBox : public Control {
   // Chinese character takes 2 bytes), as it is kept within maxLength.
   int byteWidth() const { return byteWidth_; }
   void setByteWidth(int n) { byteWidth_ = std::max(0, n); }
+  // The text is stored without its leading and trailing blanks (as
+  // QString::trimmed leaves it): byteWidth then counts the text so, and a
+  // blank at either end takes no room of the field.
+  bool storedTrimmed() const { return storedTrimmed_; }
+  void setStoredTrimmed(bool t) { storedTrimmed_ = t; }
   // The user's input, typed, pasted, dropped or from an input method: `t` is
   // the box's text as the user's editing left it, with the caret at `caret`.
   // Of what the edit inserted the box takes only what can be stored: control
   // characters are dropped (a line break too, but in a multi-line box), a
   // character with no GBK code is not taken, and the text is kept within
-  // maxLength characters and byteWidth bytes by leaving out the end of the
+  // maxLength UTF-16 units (as setText cuts it: a character outside the
+  // basic plane takes two) and byteWidth bytes by leaving out the end of the
   // insertion, never half a character. Change when the text differs. Returns
   // the characters not taken for want of a GBK code, each once (empty: none).
   // A password box takes those too (the password step refuses them).
@@ -288,6 +294,7 @@ class TextBox : public Control {
  private:
   QString text_;
   int maxLength_ = 0, byteWidth_ = 0;
+  bool storedTrimmed_ = false;
   QChar passwordChar_;
   bool locked_ = false, multiLine_ = false, border_ = true;
   Alignment alignment_ = Alignment::Left;

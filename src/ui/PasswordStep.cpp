@@ -1,6 +1,5 @@
 #include "ui/PasswordStep.h"
 
-#include "store/Gbk.h"
 #include "store/PasswordField.h"
 #include "ui/StyledParts.h"
 
@@ -13,12 +12,6 @@ void SetUpPasswordBox(TextBox& box) {
   box.setPasswordChar(QChar('*'));
 }
 
-bool PasswordFieldHolds(const QString& entry) {
-  const QString kept = store::CutToByteWidth(entry, store::kPasswordFieldBytes);
-  const QByteArray bytes = store::EncodeGbk(kept);
-  return store::DecodeGbk(bytes.constData(), static_cast<int>(bytes.size())) == kept;
-}
-
 bool TakePasswordEntry(TextBox& box, const QString& storedField) {
   const bool accepted = store::PasswordMatches(storedField, box.text());
   box.setText(QString());
@@ -29,7 +22,7 @@ bool TakePasswordEntry(TextBox& box, const QString& storedField) {
 std::optional<QString> TakeNewPassword(TextBox& box) {
   const QString entry = box.text();
   box.setText(QString());
-  if (!PasswordFieldHolds(entry)) {
+  if (!store::PasswordFieldHolds(entry)) {
     box.SetFocus();
     return std::nullopt;
   }

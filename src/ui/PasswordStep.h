@@ -2,9 +2,12 @@
 // The password step of every panel that asks for a password (the main
 // window's password panel; the asset, inventory and payroll module
 // passwords). Passwords live in plain 6-byte fields (store/PasswordField.h):
-// the box takes at most 6 characters and shows "*"; an entry is compared and
-// stored in the field's form; the box is emptied after every step, so an
-// entry is never kept, shown or logged.
+// the box takes at most 6 characters and shows "*"; an entry is compared
+// exactly and stored in the field's form; the box is emptied after every
+// step, so an entry is never kept, shown or logged. A new password the field
+// cannot hold as typed (a character GBK has no code for would be stored as
+// '?', and any other such character, or a '?', would then pass for it) is
+// refused.
 //
 //   ui::SetUpPasswordBox(ww1);
 //   if (!ui::TakePasswordEntry(ww1, rec.password)) return;   // refused: focus stays in ww1
@@ -59,11 +62,6 @@ inline const QString kPasswordNotStorable =
 
 // The box's length and mask.
 void SetUpPasswordBox(TextBox& box);
-
-// True when a 6-byte field can hold the entry as typed: a character that GBK
-// has no code for would be stored as '?', and any other such character, or a
-// '?', would then pass for it.
-bool PasswordFieldHolds(const QString& entry);
 
 // Compares the box's entry with the stored field and empties the box. A
 // refused entry leaves the focus in the box.

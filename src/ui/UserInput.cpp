@@ -43,6 +43,20 @@ bool PassOn(Control& c, Act act) {
 // Still there after an event procedure ran.
 bool Still(const Control& c) { return reachable(c); }
 
+// A click that acts (on a button, a label, a list, a check box or option
+// button; not on a box, a frame or a scroll bar): like an edit, it takes
+// away a note about input left out (DropInputNotes), before any procedure
+// runs.
+void ClickActs(const Control& c) {
+  switch (c.kind()) {
+    case Kind::TextBox:
+    case Kind::Frame:
+    case Kind::VScrollBar: return;
+    default:
+      if (reachable(c)) DropInputNotes(c.form());
+  }
+}
+
 // What a click (or Space) does to a check box or option button: the box
 // toggles, the option is selected; Click runs (an option already selected
 // gets its Click all the same).
@@ -114,6 +128,7 @@ void InsertChar(Control& c, int ch) {
   if (c.kind() != Kind::TextBox) return;
   auto& box = static_cast<TextBox&>(c);
   if (box.locked()) return;
+  DropInputNotes(box.form());
   if (ch == 8) {
     if (box.selLength() == 0) {
       if (box.selStart() == 0) return;
@@ -146,6 +161,7 @@ void KeyAction(Control& c, int keyCode, int shift) {
       switch (keyCode) {
         case Key::Delete:
           if (box.locked()) return;
+          DropInputNotes(box.form());
           if (box.selLength() == 0) {
             if (box.selStart() >= len) return;
             box.setSelLength(1);
@@ -235,6 +251,8 @@ bool FocusForKey(Control& c) { return reachable(c) && c.takesFocus() && FocusFor
 // KeyDown moved the focus, as long as c can still be reached; a KeyDown that
 // hid or disabled c (or its window) ends the key there, but for KeyUp.
 void KeyStroke(Control& c, int keyCode, int shift, int ch, bool ownAction) {
+  // Enter, and Space on a button or box that it clicks, act as a click does.
+  if (keyCode == Key::Return || (keyCode == Key::Space && c.kind() != Kind::TextBox)) DropInputNotes(c.form());
   int code = keyCode;
   c.fireKeyDown(code, shift);
   if (c.form().ended()) return;
@@ -262,6 +280,7 @@ void click(Control& c) {
     pickMenu(static_cast<MenuItem&>(c));
     return;
   }
+  ClickActs(c);
   if (!reachable(c) || !FocusForClick(c)) return;
   ClickSteps(c);
 }
@@ -274,6 +293,7 @@ void dblClick(Control& c) {
     click(c);
     return;
   }
+  ClickActs(c);
   if (!reachable(c) || !FocusForClick(c)) return;
   ClickSteps(c);
   if (!Still(c)) return;
@@ -287,6 +307,7 @@ bool mouseDown(Control& c, int button, int shift, int x, int y) {
     mouseDown(c.form(), button, shift, x, y);
     return true;
   }
+  ClickActs(c);
   if (!reachable(c) || !FocusForClick(c)) return false;
   c.fireMouseDown(button, shift, x, y);
   return true;
@@ -401,6 +422,7 @@ bool clear(TextBox& box) {
 
 void select(ListBox& list, int i) {
   if (!reachable(list) || i < 0 || i >= list.listCount()) return;
+  ClickActs(list);
   if (!FocusForClick(list)) return;
   list.fireMouseDown(LeftButton, 0, 1, 1);
   if (!Still(list) || i >= list.listCount()) return;
@@ -432,6 +454,7 @@ void pickMenu(MenuItem& item) {
   if (!Reachable(item.form())) return;
   for (MenuItem* m : chain)
     if (!m->visible() || !m->enabled() || m->isSeparator()) return;
+  DropInputNotes(item.form());
   for (MenuItem* m : chain) {
     if (m->form().ended()) return;
     m->fireClick();
@@ -476,6 +499,7 @@ void keyUp(Control& c, int keyCode, int shift) {
 }
 
 void editText(TextBox& box, const QString& text, int caret) {
+  DropInputNotes(box.form());
   SayInputRefused(box, box.takeInput(text, caret));
 }
 

@@ -82,6 +82,16 @@ void StatusLine::show(const QString& text) {
 
 void StatusLine::clear() { show(blank_); }
 
+void StatusLine::sayInputNote(const QString& message) {
+  say(message);
+  inputNote_ = text();
+}
+
+void StatusLine::dropInputNote() {
+  if (!inputNote_.isEmpty() && text() == inputNote_) clear();
+  inputNote_.clear();
+}
+
 QString StatusLine::text() const { return label_ ? label_->caption() : box_->text(); }
 
 // ---- SayInputRefused ---------------------------------------------------------------
@@ -114,7 +124,11 @@ void SayInputRefused(const TextBox& box, const QString& characters) {
     const int n = SharedFrames(box, line->control());
     if (n > shared) nearest = line, shared = n;
   }
-  if (nearest) nearest->say(InputRefusedText(characters));
+  if (nearest) nearest->sayInputNote(InputRefusedText(characters));
+}
+
+void DropInputNotes(const Form& window) {
+  for (StatusLine* line : window.statusLines()) line->dropInputNote();
 }
 
 // ---- ReturnToMainForm ------------------------------------------------------------

@@ -96,7 +96,8 @@ class EnterAdvance {
 //
 // A status line registers itself with its window, so that a note nobody's
 // procedure asked for (input the box did not take: SayInputRefused) shows
-// in the panel the user types in.
+// in the panel the user types in; that note goes again with the user's next
+// edit or action in the window (DropInputNotes).
 class StatusLine {
  public:
   explicit StatusLine(Label& label, QString indent = QString(), QString blank = QString());
@@ -113,10 +114,16 @@ class StatusLine {
   // The label or box it writes to.
   Control& control() const;
 
+  // A note about input left out (SayInputRefused), and clearing the line
+  // when it still shows that note (a window's own message since is kept).
+  void sayInputNote(const QString& message);
+  void dropInputNote();
+
  private:
   Label* label_ = nullptr;
   TextBox* box_ = nullptr;
   QString indent_, blank_;
+  QString inputNote_;  // the note about input left out it shows, if any
 };
 
 // The note for characters of the user's input that the box did not take
@@ -125,6 +132,12 @@ class StatusLine {
 // panel; none shown: nothing is said).
 QString InputRefusedText(const QString& characters);
 void SayInputRefused(const TextBox& box, const QString& characters);
+// The user's next edit of a box in the window (typed, pasted, deleted) or
+// next action in it (a click on a button, a list or a label, Enter: a save, a
+// pick) takes such a note away, as the windows' own notes go; a note about
+// what that edit left out then takes its place. The user-input layer calls
+// this before the edit or action runs.
+void DropInputNotes(const Form& window);
 
 // -------------------------------------------------------------- ReturnToMainForm
 // The name of the main window that every window returns to.

@@ -5,6 +5,7 @@
 //   AssetBookTest: book(2010, 3); AddAsset(files, st, Card("A1", 12000));
 //   Restart(files2, st2);      // what the next start of the program finds
 
+#include "AssetCard.h"
 #include "assets/AssetFile.h"
 #include "common/Dates.h"
 #include "store/BookFiles.h"
@@ -24,25 +25,6 @@
 #include <map>
 
 namespace vz::assets::test {
-
-// An asset card: straight line over 5 years at 5 %, in use from the start date.
-inline store::AssetRecord Card(const QString& code, double value, int startYear = 2010, int startMonth = 1,
-                               int method = 1, int life = 5) {
-    store::AssetRecord c;
-    c.assetCode = code;
-    c.assetName = QStringLiteral("设备") + code;
-    c.model = QStringLiteral("M-") + code;
-    c.unit = QStringLiteral("台");
-    c.quantity = 1;
-    c.startDate = common::DateSerial(startYear, startMonth, 15);
-    c.originalValue = value;
-    c.depreciationMethod = static_cast<int16_t>(method);
-    c.usefulLifeYears = static_cast<int16_t>(life);
-    c.residualRate = 0.05;
-    c.usageStatus = 1;
-    c.notes = QStringLiteral("");
-    return c;
-}
 
 // Opens the book of the month that gzfy record 1 names, with the checks of
 // a start (a month file shorter than its counters stops it).

@@ -57,8 +57,9 @@ TEST_F(CataloguePanel, AddsItemsWithCutCodesAndRefusesRepeats) {
   EXPECT_EQ(s.files.read<InventoryMonthRecord>(FileInventoryMonths, 2).controlValue, 0);
 }
 
-// An item name pasted into the name box is stored as the box shows it: its
-// 18-byte field is never exceeded nor a double byte split at its end.
+// An item name pasted into the name box is stored as the box shows it,
+// trimmed: its 18-byte field is never exceeded nor a double byte split at its
+// end, and blanks around the name take none of it.
 TEST_F(CataloguePanel, PastedItemNameIsStoredAsTheBoxShowsIt) {
   struct Case {
     QString pasted, kept;
@@ -67,6 +68,7 @@ TEST_F(CataloguePanel, PastedItemNameIsStoredAsTheBoxShowsIt) {
       {QStringLiteral("螺纹\t钢\n筋"), QStringLiteral("螺纹钢筋")},
       {QStringLiteral("价€格😀字𠀀尾"), QStringLiteral("价€格字尾")},
       {QStringLiteral("A") + QStringLiteral("普通硅酸盐水泥袋装"), QStringLiteral("A") + QStringLiteral("普通硅酸盐水泥袋")},
+      {QStringLiteral(" 普通硅酸盐水泥袋装 "), QStringLiteral(" 普通硅酸盐水泥袋装 ")},
   };
   open(MenuInventoryCatalogue);
   int n = 0;
@@ -78,10 +80,15 @@ TEST_F(CataloguePanel, PastedItemNameIsStoredAsTheBoxShowsIt) {
     user::editText(w.Tx2, c.pasted, int(c.pasted.size()));  // Ctrl+V
     EXPECT_EQ(w.Tx2.text(), c.kept);
     EXPECT_EQ(status().contains(QStringLiteral("不能保存，已略去")), c.pasted.contains(QStringLiteral("😀")));
-    user::pressKey(w.Tx2, ui::Key::Return);
     user::click(w.an1);
-    EXPECT_EQ(EncodeGbk(book().item(n).itemName), EncodeGbk(c.kept) + QByteArray(18 - GbkByteCount(c.kept), ' '));
+    EXPECT_EQ(status(), QString()) << "the save takes the note away";
+    const QString name = c.kept.trimmed();
+    EXPECT_EQ(EncodeGbk(book().item(n).itemName), EncodeGbk(name) + QByteArray(18 - GbkByteCount(name), ' '));
   }
+  // The unit box counts its 4 bytes the same way.
+  user::clear(w.Tx4);
+  user::editText(w.Tx4, QStringLiteral(" 公斤 "), 4);
+  EXPECT_EQ(w.Tx4.text(), QStringLiteral(" 公斤 "));
 }
 
 TEST_F(CataloguePanel, APlannedPriceOutOfRangeIsRefusedWhereItIsTyped) {

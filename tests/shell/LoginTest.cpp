@@ -67,6 +67,11 @@ TEST_F(LoginTest, StoredPasswordsAreComparedInTheirFieldForm) {
       {"中文密", "中文", false},
       {"ab中文", "ab中文", true},
       {"ab中文", "ab中", false},
+      // Compared exactly: a character the field cannot hold is no '?'.
+      {"ab?   ", "ab?", true},
+      {"ab?   ", "ab😀", false},
+      {"ab?   ", "abÆ", false},
+      {"ab?   ", "abก", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + " / " + c.typed);
@@ -80,6 +85,22 @@ TEST_F(LoginTest, StoredPasswordsAreComparedInTheirFieldForm) {
     EXPECT_TRUE(run->login().mm3.text().isEmpty()) << "the box is emptied either way";
     EXPECT_TRUE(run->dialogs.log().empty()) << "no message for a wrong password";
   }
+}
+
+// The box counts its six characters as it cuts them: a character outside
+// the basic plane that does not fit whole is left out whole.
+TEST_F(LoginTest, ThePasswordBoxKeepsWholeCharacters) {
+  prepare(1, 3, QStringLiteral("abcde?"));
+  run->start();
+  ui::TextBox& box = run->login().mm3;
+  user::type(box, QStringLiteral("abcde😀"));
+  EXPECT_EQ(box.text(), QStringLiteral("abcde"));
+  user::clear(box);
+  user::editText(box, QStringLiteral("abcde😀"), 7);  // pasted
+  EXPECT_EQ(box.text(), QStringLiteral("abcde"));
+  user::typeChar(box, QChar('?'));
+  user::pressKey(box, ui::Key::Return);
+  EXPECT_TRUE(loggedIn());
 }
 
 TEST_F(LoginTest, ConfirmButtonChecksAndGivesTheFocusBack) {

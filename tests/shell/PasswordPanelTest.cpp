@@ -36,6 +36,9 @@ TEST_F(PasswordPanelTest, AuditPasswordInFrontOfMonthEndAndAudit) {
       {"abc", "", false},
       {"中文密", "中文密", true},  // six bytes of Chinese characters
       {"中文密", "中文", false},
+      {"ab?", "ab?", true},       // exactly: characters GBK has no code for are no '?'
+      {"ab?", "ab😀", false},
+      {"ab?", "abÆ", false},
   };
   struct Item {
     const char* menu;

@@ -54,6 +54,36 @@ TEST_F(SettingsTest, LongAndEmptyCompanyNames) {
   EXPECT_EQ(st().companyName, QString(16, ' '));
 }
 
+// The name is trimmed before it is cut to its field: blanks typed around it
+// take none of the field's 32 bytes.
+TEST_F(SettingsTest, BlanksAroundTheCompanyNameTakeNoRoomInItsField) {
+  const QString full = QStringLiteral("华建第一工程有限责任公司北京分公");  // 32 bytes
+  struct Case {
+    QString input;
+    bool pasted;
+    QString kept;
+    QString stored;
+  };
+  const Case cases[] = {
+      {QStringLiteral("  华建第一工程有限责任公司北京分公司  "), false, QStringLiteral("  ") + full + QStringLiteral("  "),
+       full},
+      {QStringLiteral("  华建第一工程有限责任公司北京分公司  "), true, QStringLiteral("  ") + full, full},
+      {QStringLiteral("   ") + QString(32, 'A') + QStringLiteral("B "), false,
+       QStringLiteral("   ") + QString(32, 'A') + QStringLiteral(" "), QString(32, 'A')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input.toStdString() + (c.pasted ? " pasted" : " typed"));
+    run->pick("cd151");
+    user::clear(main().bq3);
+    if (c.pasted) user::editText(main().bq3, c.input, int(c.input.size()));
+    else user::type(main().bq3, c.input);
+    EXPECT_EQ(main().bq3.text(), c.kept);
+    user::pressKey(main().bq3, ui::Key::Return);
+    EXPECT_EQ(storedName(), EncodeGbk(c.stored));
+    EXPECT_EQ(st().companyName, c.stored.left(16));
+  }
+}
+
 TEST_F(SettingsTest, PastedCompanyNameIsStoredAsTheBoxShowsIt) {
   struct Case {
     QString pasted, kept;
@@ -79,6 +109,7 @@ TEST_F(SettingsTest, PastedCompanyNameIsStoredAsTheBoxShowsIt) {
     EXPECT_EQ(main().lbNameHint.caption().contains(QStringLiteral("不能保存，已略去")), c.pasted.contains(QStringLiteral("😀")));
     user::pressKey(main().bq3, ui::Key::Return);
     EXPECT_EQ(storedName(), c.stored);
+    EXPECT_EQ(main().lbNameHint.caption(), shell::qvz2::kCompanyNameHint);  // the save takes the note away
     run->pick("cd151");  // opened again, the box shows what was stored
     EXPECT_EQ(main().bq3.text(), c.kept);
     EXPECT_EQ(main().lbNameHint.caption(), shell::qvz2::kCompanyNameHint);

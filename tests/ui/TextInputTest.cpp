@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace vz::ui {
 namespace {
 
@@ -18,12 +20,19 @@ struct Entry : Form {
     summary.setMaxLength(14);  // 14 characters in a 28-byte field
     company.setMaxLength(32);  // 32 characters typed, 32 bytes stored
     company.setByteWidth(32);
+    name.setByteWidth(8);  // stored trimmed in 8 bytes
+    name.setStoredTrimmed(true);
+    pin.setMaxLength(6);
+    pin.setPasswordChar(QChar('*'));
   }
   Frame fmA{this, "fmA"};
   Label statusA{&fmA, "statusA"};
   TextBox summary{&fmA, "summary"};
   Frame fmB{this, "fmB"};
   TextBox company{&fmB, "company"};
+  TextBox name{&fmB, "name"};
+  TextBox pin{&fmB, "pin"};
+  CommandButton save{&fmB, "save"};
   Label statusB{&fmB, "statusB"};
   StatusLine lineA{statusA, QStringLiteral(" ")};
   StatusLine lineB{statusB};
@@ -102,6 +111,86 @@ TEST_F(TextInput, APasteInTheMiddleKeepsTheRestAndTheCaretFollowsWhatWasTaken) {
   EXPECT_EQ(w.summary.selStart(), 0);
   user::editText(w.summary, Repeat("万", 13), 13);
   EXPECT_EQ(w.summary.text(), Repeat("万", 13));
+}
+
+// A box whose text is stored trimmed counts its field without the blanks
+// around the text; a box never keeps half of a character, whatever it takes.
+TEST_F(TextInput, TrimmedFieldsAndWholeCharacters) {
+  struct Case {
+    const char* what;
+    TextBox Entry::*box;
+    QString input;
+    QString typed, pasted;  // what the box keeps
+  };
+  const Case cases[] = {
+      {"blanks around a full field", &Entry::name, QStringLiteral("  华建工程  "), QStringLiteral("  华建工程  "),
+       QStringLiteral("  华建工程  ")},
+      {"blanks around one character too many", &Entry::name, QStringLiteral(" 华建工程司 "),
+       QStringLiteral(" 华建工程 "), QStringLiteral(" 华建工程")},
+      {"a blank inside counts", &Entry::name, QStringLiteral("华建 工程"), QStringLiteral("华建 工"),
+       QStringLiteral("华建 工")},
+      {"a password box, a pair over its room", &Entry::pin, QStringLiteral("abcde😀"), QStringLiteral("abcde"),
+       QStringLiteral("abcde")},
+      {"a password box, a pair at its end", &Entry::pin, QStringLiteral("abcd😀"), QStringLiteral("abcd😀"),
+       QStringLiteral("abcd😀")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextBox& box = w.*c.box;
+    box.setText(QString());
+    user::type(box, c.input);
+    EXPECT_EQ(box.text(), c.typed);
+    box.setText(QString());
+    user::editText(box, c.input, int(c.input.size()));
+    EXPECT_EQ(box.text(), c.pasted);
+    EXPECT_EQ(box.selStart(), c.pasted.size());
+  }
+  // Text set by code is cut the same way.
+  w.pin.setText(QStringLiteral("abcde😀"));
+  EXPECT_EQ(w.pin.text(), QStringLiteral("abcde"));
+  w.pin.setSelStart(5);
+  w.pin.setSelText(QStringLiteral("😀"));
+  EXPECT_EQ(w.pin.text(), QStringLiteral("abcde"));
+}
+
+// The note about characters left out goes with the next edit or action in
+// the window, as a window's own notes go; one written over it since stays.
+TEST_F(TextInput, TheNoteGoesWithTheNextEditOrAction) {
+  const QString note = InputRefusedText(QStringLiteral("😀"));
+  auto refuse = [&] {
+    user::click(w.company);
+    user::editText(w.company, w.company.text() + QStringLiteral("😀"), int(w.company.text().size()) + 2);
+    ASSERT_EQ(w.statusB.caption(), note);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> next;
+  };
+  const Case cases[] = {
+      {"a paste taken whole",
+       [&] { user::editText(w.company, w.company.text() + QStringLiteral("款"), int(w.company.text().size()) + 1); }},
+      {"a typed character", [&] { user::typeChar(w.company, QChar('x')); }},
+      {"a deletion", [&] { user::pressKey(w.company, Key::Back); }},
+      {"a click on a button", [&] { user::click(w.save); }},
+      {"Enter", [&] { user::pressKey(w.company, Key::Return); }},
+      {"an edit in another box", [&] { user::type(w.summary, QStringLiteral("a")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    refuse();
+    c.next();
+    EXPECT_EQ(w.statusB.caption(), QString());
+  }
+  // Moving the caret is no edit; a new refusal replaces the note.
+  refuse();
+  user::pressKey(w.company, Key::Home);
+  EXPECT_EQ(w.statusB.caption(), note);
+  user::editText(w.company, QStringLiteral("𠀀") + w.company.text(), 2);
+  EXPECT_EQ(w.statusB.caption(), InputRefusedText(QStringLiteral("𠀀")));
+  // A message the window wrote since stays.
+  w.lineB.say(QStringLiteral("已有相同编码"));
+  user::typeChar(w.company, QChar('y'));
+  EXPECT_EQ(w.statusB.caption(), QStringLiteral("已有相同编码"));
 }
 
 TEST_F(TextInput, TheNoteGoesToTheNearestStatusLineOnShow) {

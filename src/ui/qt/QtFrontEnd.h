@@ -184,6 +184,7 @@ class QtFrontEnd : public QObject, public FormObserver {
   bool syncing_ = false;    // widgets are being brought in step (their signals are ours)
   bool pumping_ = false;    // the window system's paint events run inside a model action
   bool focusDirty_ = true;
+  bool forwardingKey_ = false;  // a key is on its way to the model's focused control
   bool ended_ = false;
   bool failing_ = false;
   int exitCode_ = 0;

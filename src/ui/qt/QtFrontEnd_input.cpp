@@ -229,15 +229,27 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
   switch (c->kind()) {
     case Kind::TextBox: {
       if (e->type() == QEvent::MouseButtonPress) {
-        run([c, b, sh, p] { user::mouseDown(*c, b, sh, p.x(), p.y()); });
+        // Focus first, then MouseDown; the click follows at the release
+        // unless the box that had the focus refused to let it go.
+        bool went = false;
+        run([c, b, sh, p, &went] { went = user::mouseDown(*c, b, sh, p.x(), p.y()); });
+        v.pressed = went && left && alive(c) && user::reachable(*c);
         // The click places the caret only when the box has the focus now.
         return !(alive(c) && c->hasFocus() && user::reachable(*c));
       }
       if (e->type() == QEvent::MouseButtonRelease) {
-        run([c, b, sh, p] { user::mouseUp(*c, b, sh, p.x(), p.y()); });
+        // MouseUp, then Click when the press began on the box and the
+        // release ends on it (a box's click opens its picker).
+        const bool click = v.pressed && left && inside;
+        v.pressed = false;
+        run([c, b, sh, p, click] {
+          user::mouseUp(*c, b, sh, p.x(), p.y());
+          if (click && user::reachable(*c)) c->fireClick();
+        });
         return false;
       }
       // Double click: the line edit selects a word; the window hears it.
+      v.pressed = false;
       run([c] {
         if (user::reachable(*c)) c->fireDblClick();
       });
@@ -263,9 +275,10 @@ bool QtFrontEnd::mouseEvent(View& v, QObject* o, QMouseEvent* e) {
         v.pressSelected = false;
         return true;
       }
-      // Double click on an item.
+      // Double click on an item: DblClick, and MouseUp at its release (as
+      // the model's double click ends).
       if (left && row >= 0) {
-        v.pressSelected = true;  // its release is part of the double click
+        v.pressSelected = false;
         run([&m, row] {
           if (!user::reachable(m)) return;
           if (m.listIndex() != row) user::select(m, row);
@@ -362,14 +375,25 @@ bool QtFrontEnd::dropEvent(View& v, QEvent* e) {
 bool QtFrontEnd::keyEvent(View& v, QKeyEvent* e) {
   Control* c = v.control;
   Form& f = c->form();
+  // Keys reach only controls that take the focus. A key reaches a label or
+  // frame only when a control inside it left the key unused and Qt hands it
+  // on to the parent: it ends there.
+  if (!c->takesFocus()) return true;
   // The model decides where keys go: if Qt's focus is elsewhere for a
-  // moment, the key goes to the model's focused control.
+  // moment, Qt's focus is brought to the model's focused control and the key
+  // goes there, once: a key that still finds the two apart is dropped.
   if (f.activeControl() != c) {
+    focusDirty_ = true;
+    flush();
+    if (forwardingKey_) return true;
     Control* target = f.activeControl();
     QWidget* tw = target ? widget(*target) : nullptr;
-    if (tw && tw != v.widget) {
-      focusDirty_ = true;
-      flush();
+    if (tw && tw != v.widget && user::reachable(*target)) {
+      forwardingKey_ = true;
+      struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+      } reset{forwardingKey_};
       QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
       QCoreApplication::sendEvent(tw, &copy);
     }
@@ -378,7 +402,7 @@ bool QtFrontEnd::keyEvent(View& v, QKeyEvent* e) {
   if (!user::reachable(*c)) return true;
   const int code = KeyCodeOf(*e);
   const int shift = ShiftOf(e->modifiers());
-  if (code == 0 && e->text().isEmpty()) return c->kind() != Kind::TextBox;
+  if (code == 0 && e->text().isEmpty()) return true;  // a key with no code and no text does nothing
 
   if (c->kind() == Kind::TextBox && IsEditingKey(*e, static_cast<TextBox*>(c)->multiLine()))
     return textBoxKey(v, e, code, shift);
@@ -440,7 +464,13 @@ bool QtFrontEnd::inputMethodEvent(View& v, QInputMethodEvent* e) {
   Control* c = v.control;
   const QString commit = e->commitString();
   if (commit.isEmpty()) return false;  // composing: the line edit shows it
-  if (!c->hasFocus() || !user::reachable(*c)) return true;
+  if (!c->hasFocus() || !user::reachable(*c)) {
+    // Text for a box the model has not given the focus: dropped, and Qt's
+    // focus goes back where the model has it.
+    focusDirty_ = true;
+    flush();
+    return true;
+  }
   // An input method's text: KeyDown with the input-method code, KeyPress
   // for each character (which may drop or change it), the text, KeyUp.
   int down = Key::ProcessKey;

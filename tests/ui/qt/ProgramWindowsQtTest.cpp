@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -222,6 +223,18 @@ TEST_F(ProgramWindowsQtTest, LoginChecksAPasswordTypedWithRealKeys) {
   // Shift alone does nothing when a password is stored.
   gui::Key(nullptr, Qt::Key_Shift, {}, Qt::ShiftModifier);
   EXPECT_TRUE(login->visible());
+
+  // A character outside the basic plane with room for one unit only is left
+  // out whole, from the line edit too.
+  gui::Type("abcde");
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("😀"));
+  QCoreApplication::sendEvent(box, &commit);
+  gui::Settle();
+  EXPECT_EQ(box->text(), "abcde");
+  EXPECT_EQ(static_cast<ui::TextBox*>(p.control("qvz1", "mm3"))->text(), "abcde");
+  gui::Key(nullptr, Qt::Key_Return, "\r");
+  EXPECT_EQ(box->text(), "");
 
   // The right one, shown as stars, and Enter on the keypad.
   gui::Type("abc");

@@ -602,3 +602,93 @@ TEST(QtBorderedLabelTest, KeepsItsFrameOnItsEdgesWhenItHoldsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame holding a locked cell and an open one, as a grid's rows do: every
+// event of the cells is logged.
+class tst4 : public ui::Form {
+ public:
+  tst4() : Form("tst4") {
+    setCaption("网格测试窗口");
+    move(0, 0, 400, 200);
+    fm1.move(10, 10, 380, 120);
+    cell1.move(10, 10, 150, 22);
+    cell2.move(10, 40, 150, 22);
+    cell2.setLocked(true);
+    for (ui::TextBox* c : {&cell1, &cell2}) {
+      const QString n = c->name();
+      c->MouseDown = [this, n](int, int, int, int) { log << n + ".MouseDown"; };
+      c->MouseUp = [this, n](int, int, int, int) { log << n + ".MouseUp"; };
+      c->Click = [this, n] { log << n + ".Click"; };
+      c->DblClick = [this, n] { log << n + ".DblClick"; };
+      c->KeyDown = [this, n](int& k, int) { log << n + QStringLiteral(".KeyDown %1").arg(k); };
+      c->KeyPress = [this, n](int& k) { log << n + QStringLiteral(".KeyPress %1").arg(k); };
+      c->KeyUp = [this, n](int& k, int) { log << n + QStringLiteral(".KeyUp %1").arg(k); };
+    }
+    fm1.MouseUp = [this](int, int, int, int) { log << "fm1.MouseUp"; };
+    fm1.Click = [this] { log << "fm1.Click"; };
+  }
+  ui::Frame fm1{this, "fm1"};
+  ui::TextBox cell1{&fm1, "cell1"};
+  ui::TextBox cell2{&fm1, "cell2"};
+  QStringList log;
+};
+
+class QtFrontEndGridTest : public ::testing::Test {
+ protected:
+  QtFrontEndGridTest() { gui::EnsureApp(); }
+  void SetUp() override {
+    front = std::make_unique<QtFrontEnd>(forms);
+    front->run([this] { f.Show(); });
+    gui::Settle();
+    f.log.clear();
+  }
+  void TearDown() override { front.reset(); }
+  ui::FormRegistry forms;
+  tst4& f = forms.make<tst4>();
+  std::unique_ptr<QtFrontEnd> front;
+};
+
+// A click on a text box runs MouseDown, MouseUp and Click, as the window
+// model's click does; a double click then DblClick and MouseUp.
+TEST_F(QtFrontEndGridTest, AClickOnABoxRunsItsClickAsTheModelDoes) {
+  ui::FormRegistry headless;
+  tst4& m = headless.make<tst4>();
+  m.Show();
+  for (ui::TextBox* cell : {&m.cell1, &m.cell2}) ui::user::dblClick(*cell);
+
+  for (ui::TextBox* cell : {&f.cell1, &f.cell2}) gui::DoubleClick(front->widget(*cell));
+  EXPECT_EQ(f.log, m.log);
+  EXPECT_EQ(f.log.mid(0, 5),
+            QStringList({"cell1.MouseDown", "cell1.MouseUp", "cell1.Click", "cell1.DblClick", "cell1.MouseUp"}));
+  EXPECT_FALSE(f.log.contains("fm1.MouseUp")) << f.log.join(" | ").toStdString();
+
+  // A press released outside the box is no click.
+  f.log.clear();
+  QWidget* box = front->widget(f.cell1);
+  gui::Mouse(box, QEvent::MouseButtonPress, QPoint(5, 5));
+  gui::Mouse(box, QEvent::MouseButtonRelease, QPoint(-30, 5));
+  EXPECT_EQ(f.log, QStringList({"cell1.MouseDown", "cell1.MouseUp"}));
+}
+
+// A key the line edit leaves unused (a letter in a locked cell) is handed on
+// by Qt to the frame around it: it reaches the cell once, and ends there.
+TEST_F(QtFrontEndGridTest, AKeyInALockedCellReachesItOnce) {
+  gui::Click(front->widget(f.cell2));
+  ASSERT_EQ(f.activeControl(), &f.cell2);
+  f.log.clear();
+  gui::Type("a");
+  EXPECT_EQ(f.log, QStringList({"cell2.KeyDown 65", "cell2.KeyPress 97", "cell2.KeyUp 65"}));
+  EXPECT_EQ(f.cell2.text(), QString());
+
+  // Qt's focus strays from the model's: the key goes to the model's cell once.
+  front->widget(f.cell1)->setFocus();
+  f.log.clear();
+  gui::Key(front->widget(f.cell1), Qt::Key_B, "b");
+  EXPECT_EQ(f.log, QStringList({"cell2.KeyDown 66", "cell2.KeyPress 98", "cell2.KeyUp 66"}));
+  EXPECT_EQ(gui::FocusTarget(), front->widget(f.cell2));
+  EXPECT_EQ(f.cell1.text(), QString());
+}
+
+}  // namespace

@@ -179,6 +179,40 @@ TEST_F(VoucherScreens, SaveClickedFromAnEarlierLinesAmountCellSaves) {
   EXPECT_EQ(w.Li1.listCount(), vouchersBefore + 1);
 }
 
+// Keys typed into the grid's cells before the grid takes them (no date yet,
+// a cell past the lines, a loaded voucher's empty row) reach the window once
+// and change nothing; the program goes on.
+TEST_F(VoucherScreens, KeysInCellsTheGridHasNotOpenedChangeNothing) {
+  ledger::qvz4& w = entry();
+  act([&] {
+    t.s.st.menuCode = store::MenuVoucherEdit;
+    w.Show();
+  });
+  auto typeInto = [&](ui::TextBox& cell) {
+    gui::Click(steps->front().widget(cell));
+    gui::Type("a1");
+    gui::Key(nullptr, 0, QString());  // a key with no code and no text
+    gui::Settle();
+  };
+  typeInto(w.wd41);
+  EXPECT_EQ(w.wd41.text(), QString());
+  act([&] {
+    enter(w.wb1, QStringLiteral("16"));
+    user::select(w.bk5, 2);
+    user::pressKey(w.bk5, ui::Key::Return);
+    enter(w.wb3, QString());
+  });
+  typeInto(w.wd42);
+  EXPECT_EQ(w.wd42.text(), QString());
+  act([&] {
+    w.an2_Click();
+    user::select(w.Li1, 0);
+  });
+  typeInto(w.wd43);
+  EXPECT_FALSE(steps->front().ended());
+  EXPECT_EQ(QApplication::focusWidget(), steps->front().widget(*w.activeControl()));
+}
+
 TEST_F(VoucherScreens, ReviewTableViewAndAudit) {
   ledger::qvz8& w = review();
   act([&] {
@@ -187,7 +221,9 @@ TEST_F(VoucherScreens, ReviewTableViewAndAudit) {
   });
   EXPECT_EQ(w.rows().size(), 14u);
   shot(w, "review-table");
-  act([&] { user::click(w.wb(4)); });
+  // A real click on a row's number cell opens its voucher.
+  gui::Click(steps->front().widget(w.wb(4)));
+  gui::Settle();
   EXPECT_TRUE(w.fm2.visible());
   shot(w, "review-view");
   act([&] {
