@@ -126,6 +126,20 @@ TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
       "mouseup tst1.an1\n"
       "click tst1.an1\n"
       "expect-focus tst1.gd\n",
+      // Labels, frames and the window's surface; keys on a check box, an
+      // option and the scroll bar.
+      "click tst1.bq2\n"
+      "click tst1.fm1\n"
+      "click tst1\n"
+      "dblclick tst1\n"
+      "check tst1.dx1\n"
+      "key tst1.dx1 Space\n"
+      "check tst1.op2\n"
+      "key tst1.op2 Space\n"
+      "scroll tst1.gd 3\n"
+      "key tst1.gd Down\n"
+      "key tst1.gd PageDown\n"
+      "dblclick tst1.bq2\n",
       // The menu bar, and boxes answered with their buttons: queued
       // answers, then none (the defaults).
       "menu 文件(F)/清除列表\n"

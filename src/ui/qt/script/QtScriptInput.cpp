@@ -260,7 +260,18 @@ bool QtScriptInput::clear(TextBox& box) {
 }
 
 bool QtScriptInput::focusForKey(Control& c) {
-  if (!c.hasFocus()) mouse(c, Mouse::Click);
+  if (c.hasFocus()) return true;
+  const bool clickActs =
+      c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton;
+  if (!clickActs) {
+    mouse(c, Mouse::Click);
+    return c.hasFocus();
+  }
+  // A click would press the button or tick the box: Tab to it instead.
+  for (std::size_t i = 0; i < c.form().controls().size() && !c.hasFocus(); ++i) {
+    SendModelKey(Key::Tab, 0);
+    settle();
+  }
   return c.hasFocus();
 }
 

@@ -8,7 +8,9 @@
 //   sends it;
 // - keys and typed text to the widget that has Qt's focus: a key press and
 //   its release, with the text the key gives; a character outside ASCII as
-//   an input method's commit (a line break is Enter);
+//   an input method's commit (a line break is Enter); a control that does
+//   not have the model's focus gets it first as a user gives it (a click,
+//   or Tab to a button or box that a click would press);
 // - typing into a box: a click at the right end of the box (the caret goes
 //   to the end of its text; End when the text runs past the edge), then the
 //   characters; clearing: the click, the line edit's text selected whole
@@ -55,8 +57,9 @@ class QtScriptInput : public ScriptInput {
  private:
   QtFrontEnd& front() const;
   QWidget* widgetOf(const Control& c) const;
-  // Gives c the model's focus as a user would before a key: a click on it
-  // when it does not have it. False when it still has not.
+  // Gives c the model's focus as a user would before a key when it does not
+  // have it: a click on it, or Tab until it has it where a click would act
+  // (a button, a check box, an option). False when it still has not.
   bool focusForKey(Control& c);
 
   QtFrontEnd* front_ = nullptr;
