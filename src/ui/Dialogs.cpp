@@ -76,6 +76,13 @@ QString DialogRecord::transcriptLine() const {
 
 MsgReply ScriptedDialogs::messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                      int defaultButton, MsgIcon) {
+  DialogRecord r = answerMessage(text, title, buttons, defaultButton);
+  record(r);
+  return r.reply;
+}
+
+DialogRecord ScriptedDialogs::answerMessage(const QString& text, const QString& title, MsgButtons buttons,
+                                            int defaultButton) {
   DialogRecord r = DialogRecord::Message(text, title, buttons, defaultButton);
   auto offered = ButtonsOf(buttons);
   auto has = [&](MsgReply x) { return std::find(offered.begin(), offered.end(), x) != offered.end(); };
@@ -97,8 +104,7 @@ MsgReply ScriptedDialogs::messageBox(const QString& text, const QString& title, 
         r.mismatch = a.kind == Answer::Input ? QStringLiteral("input \"%1\"").arg(a.text)
                                              : QStringLiteral("input-cancel");
         r.reply = DefaultReply(buttons, defaultButton);
-        record(r);
-        return r.reply;
+        return r;
     }
     if (has(want)) {
       r.reply = want;
@@ -107,11 +113,16 @@ MsgReply ScriptedDialogs::messageBox(const QString& text, const QString& title, 
       r.reply = affirmative ? offered.front() : offered.back();
     }
   }
-  record(r);
-  return r.reply;
+  return r;
 }
 
 QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+  DialogRecord r = answerInput(prompt, title, defaultText);
+  record(r);
+  return r.reply == MsgReply::Cancel ? QString() : r.inputText;
+}
+
+DialogRecord ScriptedDialogs::answerInput(const QString& prompt, const QString& title, const QString& defaultText) {
   DialogRecord r = DialogRecord::Input(prompt, title, defaultText);
   if (answers_.empty()) {
     r.byDefault = true;
@@ -141,8 +152,7 @@ QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, c
         break;
     }
   }
-  record(r);
-  return r.reply == MsgReply::Cancel ? QString() : r.inputText;
+  return r;
 }
 
 void ScriptedDialogs::record(DialogRecord r) {

@@ -96,8 +96,14 @@ class ScriptedDialogs : public Dialogs {
                       int defaultButton = 1, MsgIcon icon = MsgIcon::None) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {}) override;
 
- private:
+ protected:
+  // The answer the queue gives a box (taken off the queue; not yet recorded).
+  DialogRecord answerMessage(const QString& text, const QString& title, MsgButtons buttons, int defaultButton);
+  DialogRecord answerInput(const QString& prompt, const QString& title, const QString& defaultText);
+  // Keeps the box in the log and tells onBox.
   void record(DialogRecord r);
+
+ private:
   std::deque<Answer> answers_;
   std::vector<DialogRecord> log_;
 };

@@ -1,6 +1,6 @@
 #include "ui/ScriptPlayer.h"
 
-#include "ui/UserInput.h"
+#include "ui/UserInput.h"  // KeyCodeOf
 
 #include <QFile>
 #include <QFileInfo>
@@ -330,7 +330,7 @@ ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
       if (!item) return unplayable(QStringLiteral("no menu item %1").arg(cap));
       level = item->items();
     }
-    user::pickMenu(*item);
+    host_.input().pickMenu(*item);
     return Outcome::Ok;
   }
 
@@ -360,6 +360,8 @@ ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
     if (has != c || !form->visible())
       fail(QStringLiteral("the focus is on %1").arg(has && form->visible() ? formName + u'.' + has->path()
                                                                            : QStringLiteral("no control of %1").arg(formName)));
+    else if (QString other = host_.input().focusDisagreement(*c); !other.isEmpty())
+      fail(other);
     return Outcome::Ok;
   }
   if (cmd == QLatin1String("expect")) {
@@ -393,26 +395,28 @@ ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
 
   // --- acting --------------------------------------------------------------
   if (!onShow()) return unplayable(QStringLiteral("%1 is not on show").arg(target));
+  ScriptInput& in = host_.input();
+  static const std::map<QString, ScriptInput::Mouse> mice = {
+      {"click", ScriptInput::Mouse::Click}, {"dblclick", ScriptInput::Mouse::DblClick},
+      {"mousedown", ScriptInput::Mouse::Down}, {"mouseup", ScriptInput::Mouse::Up},
+      {"mousemove", ScriptInput::Mouse::Move}};
+  const auto mouse = mice.find(cmd);
   if (!c) {
-    if (cmd == QLatin1String("click")) user::click(*form);
-    else if (cmd == QLatin1String("dblclick")) user::dblClick(*form);
-    else if (cmd == QLatin1String("mousedown")) user::mouseDown(*form);
-    else if (cmd == QLatin1String("mouseup")) user::mouseUp(*form);
-    else if (cmd == QLatin1String("mousemove")) user::mouseMove(*form);
-    else return unplayable(QStringLiteral("%1 needs FORM.CONTROL").arg(cmd));
+    if (mouse == mice.end()) return unplayable(QStringLiteral("%1 needs FORM.CONTROL").arg(cmd));
+    in.mouse(*form, mouse->second);
     return Outcome::Ok;
   }
   if (cmd == QLatin1String("type") || cmd == QLatin1String("clear")) {
     if (c->kind() != Kind::TextBox) return unplayable(QStringLiteral("%1 is not a text box").arg(target));
     auto& box = static_cast<TextBox&>(*c);
     if (cmd == QLatin1String("clear")) {
-      if (!user::clear(box)) fail(QStringLiteral("the box did not keep the focus"));
+      if (!in.clear(box)) fail(QStringLiteral("the box did not keep the focus"));
       return Outcome::Ok;
     }
     QString err;
     auto text = ParseText(targetText, &err);
     if (!text) return unplayable(err);
-    if (!user::type(box, *text)) fail(QStringLiteral("the typing did not all reach the box"));
+    if (!in.type(box, *text)) fail(QStringLiteral("the typing did not all reach the box"));
     return Outcome::Ok;
   }
   if (cmd == QLatin1String("key")) {
@@ -420,29 +424,25 @@ ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
     QString name = targetText;
     if (name.size() != 1) name = Plain(name);
     if (name.size() == 1 && name != QLatin1String(" ")) {
-      user::typeChar(*c, name[0]);
+      in.typeChar(*c, name[0]);
       return Outcome::Ok;
     }
     auto key = KeyByName(name);
     if (!key) return unplayable(QStringLiteral("unknown key %1").arg(name));
-    user::pressKey(*c, key->first, key->second);
+    in.pressKey(*c, key->first, key->second);
     return Outcome::Ok;
   }
-  if (cmd == QLatin1String("click")) user::click(*c);
-  else if (cmd == QLatin1String("dblclick")) user::dblClick(*c);
-  else if (cmd == QLatin1String("mousedown")) user::mouseDown(*c);
-  else if (cmd == QLatin1String("mouseup")) user::mouseUp(*c);
-  else if (cmd == QLatin1String("mousemove")) user::mouseMove(*c);
+  if (mouse != mice.end()) in.mouse(*c, mouse->second);
   else if (cmd == QLatin1String("check")) {
     if (c->kind() != Kind::CheckBox && c->kind() != Kind::OptionButton)
       return unplayable(QStringLiteral("%1 is not a check box or option button").arg(target));
-    user::check(*c);
+    in.check(*c);
   } else if (cmd == QLatin1String("scroll")) {
     if (c->kind() != Kind::VScrollBar) return unplayable(QStringLiteral("%1 is not a scroll bar").arg(target));
     bool ok = false;
     int v = Plain(targetText).toInt(&ok);
     if (!ok) return unplayable(QStringLiteral("scroll needs a whole number"));
-    user::scroll(static_cast<VScrollBar&>(*c), v);
+    in.scroll(static_cast<VScrollBar&>(*c), v);
   } else if (cmd == QLatin1String("select") || cmd == QLatin1String("dblselect")) {
     if (c->kind() != Kind::ListBox) return unplayable(QStringLiteral("%1 is not a list").arg(target));
     auto& list = static_cast<ListBox&>(*c);
@@ -460,8 +460,7 @@ ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
     } else if (index < 0 || index >= list.listCount()) {
       return unplayable(QStringLiteral("no item %1 (the list holds %2)").arg(index).arg(list.listCount()));
     }
-    if (cmd == QLatin1String("select")) user::select(list, index);
-    else user::dblSelect(list, index);
+    in.select(list, index, cmd == QLatin1String("dblselect"));
   }
   return Outcome::Ok;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Plays a script of user actions against the windows, headlessly: the engine
-// of vozuziru-drive (and of the tests that check it).
+// Plays a script of user actions against the windows: the engine of
+// vozuziru-drive (headless, straight into the window model) and of
+// vozuziru-drive-qt (through the Qt front end's widgets, as real input
+// events). The host decides which (ScriptHost::input()).
 //
 // One action a line; a line whose first non-blank character is # is a
 // comment. FORM.CONTROL names a control (qvz4.wb6(2) is element 2 of a control
@@ -42,11 +44,13 @@
 #include "common/PrintTarget.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
+#include "ui/ScriptInput.h"
 
 #include <QStringList>
 #include <QTextStream>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vz::ui {
@@ -64,13 +68,19 @@ struct ScriptEnd {
 // they outlive a restart.
 class ScriptHost {
  public:
+  ScriptHost() : ScriptHost(std::make_unique<ScriptedDialogs>()) {}
+  // Dialogs of a kind of its own (they answer from the same queue).
+  explicit ScriptHost(std::unique_ptr<ScriptedDialogs> dialogs) : dialogs_(std::move(dialogs)) {}
   virtual ~ScriptHost() = default;
   virtual void start() = 0;    // build the windows and show the first one
   virtual void restart() = 0;  // end as if the process ended (files closed), start again
   virtual void quit() = 0;     // stop the program in order after an error
   virtual FormRegistry& forms() = 0;
+  // How the actions reach the program: straight into the window model
+  // unless the host has a front end of its own.
+  virtual ScriptInput& input() { return modelInput_; }
 
-  ScriptedDialogs& dialogs() { return dialogs_; }
+  ScriptedDialogs& dialogs() { return *dialogs_; }
   common::RecordingPrintTarget& printer() { return printer_; }
   // Page counts of the print jobs that finished since the last call.
   std::vector<int> takeFinishedPrintJobs();
@@ -78,8 +88,9 @@ class ScriptHost {
   QStringList takePrintLog();
 
  private:
-  ScriptedDialogs dialogs_;
+  std::unique_ptr<ScriptedDialogs> dialogs_;
   common::RecordingPrintTarget printer_;
+  ScriptInput modelInput_;
   std::size_t reportedJobs_ = 0;
   qsizetype loggedLines_ = 0;
 };

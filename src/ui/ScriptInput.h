@@ -1,0 +1,38 @@
+#pragma once
+// How the script player's actions reach the program. This one feeds the
+// window model directly (ui/UserInput.h), as vozuziru-drive does; a front
+// end's player turns the same actions into its own input events (the Qt
+// one: ui/qt/script/QtScriptInput.h).
+
+#include "ui/Form.h"
+
+#include <QString>
+
+namespace vz::ui {
+
+class ScriptInput {
+ public:
+  enum class Mouse { Click, DblClick, Down, Up, Move };
+
+  virtual ~ScriptInput() = default;
+
+  virtual void mouse(Control& c, Mouse m);
+  virtual void mouse(Form& f, Mouse m);  // on the window's own surface
+  // Click into the box (caret to the end), type text; false when the box
+  // did not keep the focus for all of it.
+  virtual bool type(TextBox& box, const QString& text);
+  // Click into the box, select all, Delete; false when the box did not take
+  // the focus.
+  virtual bool clear(TextBox& box);
+  virtual void typeChar(Control& c, QChar ch);
+  virtual void pressKey(Control& c, int keyCode, int shift);
+  virtual void select(ListBox& list, int index, bool doubleClick);
+  virtual void scroll(VScrollBar& bar, int value);
+  virtual void check(Control& box);
+  virtual void pickMenu(MenuItem& item);
+  // What a front end's own focus says against the model's focus on c (empty:
+  // they agree, or there is no front end).
+  virtual QString focusDisagreement(const Control& c);
+};
+
+}  // namespace vz::ui

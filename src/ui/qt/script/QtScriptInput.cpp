@@ -1,0 +1,368 @@
+#include "ui/qt/script/QtScriptInput.h"
+
+#include "ui/qt/QtFrontEnd.h"
+#include "ui/qt/QtWidgets.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace vz::ui::qt {
+
+namespace {
+
+// The Qt key of a model key code (Qt::Key_unknown for none).
+Qt::Key QtKeyOf(int code, bool shift) {
+  switch (code) {
+    case Key::Return: return Qt::Key_Return;
+    case Key::Escape: return Qt::Key_Escape;
+    case Key::Tab: return shift ? Qt::Key_Backtab : Qt::Key_Tab;
+    case Key::Back: return Qt::Key_Backspace;
+    case Key::Shift: return Qt::Key_Shift;
+    case Key::Control: return Qt::Key_Control;
+    case Key::Menu: return Qt::Key_Alt;
+    case Key::PageUp: return Qt::Key_PageUp;
+    case Key::PageDown: return Qt::Key_PageDown;
+    case Key::End: return Qt::Key_End;
+    case Key::Home: return Qt::Key_Home;
+    case Key::Left: return Qt::Key_Left;
+    case Key::Up: return Qt::Key_Up;
+    case Key::Right: return Qt::Key_Right;
+    case Key::Down: return Qt::Key_Down;
+    case Key::Insert: return Qt::Key_Insert;
+    case Key::Delete: return Qt::Key_Delete;
+    case Key::Space: return Qt::Key_Space;
+    default: break;
+  }
+  if (code >= Key::F1 && code <= Key::F12) return Qt::Key(Qt::Key_F1 + (code - Key::F1));
+  if (code >= 'A' && code <= 'Z') return Qt::Key(Qt::Key_A + (code - 'A'));
+  if (code >= '0' && code <= '9') return Qt::Key(Qt::Key_0 + (code - '0'));
+  return Qt::Key_unknown;
+}
+
+Qt::KeyboardModifiers ModifiersOf(int shift) {
+  Qt::KeyboardModifiers m;
+  if (shift & ShiftMask) m |= Qt::ShiftModifier;
+  if (shift & CtrlMask) m |= Qt::ControlModifier;
+  if (shift & AltMask) m |= Qt::AltModifier;
+  return m;
+}
+
+// The text a key gives on a US keyboard, as the window system reports it.
+QString TextOf(Qt::Key key, Qt::KeyboardModifiers mods) {
+  const bool ctrl = mods & Qt::ControlModifier;
+  const bool shift = mods & Qt::ShiftModifier;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    const char16_t upper = char16_t('A' + (key - Qt::Key_A));
+    if (ctrl) return QString(QChar(char16_t(upper & 0x1f)));
+    return QString(QChar(shift ? upper : char16_t(upper + 32)));
+  }
+  if (ctrl) return {};
+  if (key >= Qt::Key_0 && key <= Qt::Key_9 && !shift) return QString(QChar(char16_t('0' + (key - Qt::Key_0))));
+  switch (key) {
+    case Qt::Key_Return: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QString(QChar(char16_t(27)));
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QString(QChar(char16_t(8)));
+    case Qt::Key_Delete: return QString(QChar(char16_t(127)));
+    case Qt::Key_Space: return QStringLiteral(" ");
+    default: return {};
+  }
+}
+
+QWidget* FocusOr(QWidget* fallback) {
+  QWidget* f = QApplication::focusWidget();
+  return f ? f : fallback;
+}
+
+// A key pressed where Qt's focus is and released where it is afterwards (a
+// procedure may have moved it), as the window system delivers them.
+void SendKey(Qt::Key key, Qt::KeyboardModifiers mods, const QString& text, QWidget* fallback = nullptr) {
+  QWidget* target = FocusOr(fallback);
+  if (!target) return;
+  QTest::sendKeyEvent(QTest::Press, target, key, text, mods);
+  if (QWidget* now = FocusOr(nullptr)) QTest::sendKeyEvent(QTest::Release, now, key, text, mods);
+}
+
+void MouseEvent(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                held, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+// The mouse at `at` on w: a click, a double click (press, release, double
+// click, release), a press, a release or a move.
+void MouseAt(QWidget* w, QPoint at, ScriptInput::Mouse m) {
+  QPointer<QWidget> alive(w);
+  auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    if (alive) MouseEvent(alive, type, at, held);
+  };
+  switch (m) {
+    case ScriptInput::Mouse::Click:
+      send(QEvent::MouseButtonPress, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, Qt::NoButton);
+      break;
+    case ScriptInput::Mouse::DblClick:
+      send(QEvent::MouseButtonPress, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, Qt::NoButton);
+      send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, Qt::NoButton);
+      break;
+    case ScriptInput::Mouse::Down: send(QEvent::MouseButtonPress, Qt::LeftButton); break;
+    case ScriptInput::Mouse::Up:
+      // A release apart from a press: let go beside the control, as after
+      // a press dragged off it (a release on it would make a click).
+      at = QPoint(w->width() + 4, at.y());
+      send(QEvent::MouseButtonRelease, Qt::NoButton);
+      break;
+    case ScriptInput::Mouse::Move: send(QEvent::MouseMove, Qt::NoButton); break;
+  }
+}
+
+// A point of a window's surface that no control's widget covers (the
+// middle when every point is covered).
+QPoint FreePoint(QWidget* surface) {
+  for (int y = 4; y < surface->height(); y += 8)
+    for (int x = 4; x < surface->width(); x += 8)
+      if (!surface->childAt(x, y)) return {x, y};
+  return surface->rect().center();
+}
+
+}  // namespace
+
+GiveBackActivation::GiveBackActivation() : under_(QApplication::activeWindow()) {}
+
+GiveBackActivation::~GiveBackActivation() {
+  // The window system's own news of the menu's or box's activation first.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QWidget* active = QApplication::activeWindow();
+  const bool shows = active && active->isVisible() && active->windowType() != Qt::Popup;
+  if (under_ && under_->isVisible() && !shows) under_->activateWindow();
+}
+
+bool SendModelKey(int keyCode, int shift) {
+  const Qt::KeyboardModifiers mods = ModifiersOf(shift);
+  const Qt::Key key = QtKeyOf(keyCode, shift & ShiftMask);
+  if (key == Qt::Key_unknown) return false;
+  SendKey(key, mods, TextOf(key, mods));
+  return true;
+}
+
+void SendChar(char32_t ch) {
+  if (ch == U'\n' || ch == U'\r') {
+    SendModelKey(Key::Return, 0);
+    return;
+  }
+  if (ch >= 32 && ch < 127) {
+    const char16_t u = char16_t(ch);
+    Qt::Key key = Qt::Key(u);  // Qt's codes of ASCII punctuation are the characters
+    Qt::KeyboardModifiers mods;
+    if (u >= 'a' && u <= 'z') key = Qt::Key(Qt::Key_A + (u - 'a'));
+    else if (u >= 'A' && u <= 'Z') mods = Qt::ShiftModifier;
+    SendKey(key, mods, QString(QChar(u)));
+    return;
+  }
+  // What an input method commits: no key of its own.
+  QWidget* target = QApplication::focusWidget();
+  if (!target) return;
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUcs4(&ch, 1));
+  QCoreApplication::sendEvent(target, &commit);
+}
+
+QtFrontEnd& QtScriptInput::front() const {
+  if (!front_) throw std::logic_error("the Qt script input has no front end");
+  return *front_;
+}
+
+QWidget* QtScriptInput::widgetOf(const Control& c) const {
+  QWidget* w = front().widget(c);
+  if (!w) throw std::runtime_error(("no widget for " + c.form().name() + u'.' + c.path()).toStdString());
+  return w;
+}
+
+void QtScriptInput::settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (front_ && front_->exitCode() != 0 && !errorThrown_) {
+    errorThrown_ = true;
+    throw std::runtime_error(front_->errorMessage().toStdString());
+  }
+}
+
+void QtScriptInput::mouse(Control& c, Mouse m) {
+  QWidget* w = widgetOf(c);
+  QPoint at = w->rect().center();
+  if (c.kind() == Kind::ListBox) {
+    // A click on a list, not on an item: below its last row when there is
+    // room (a click on a row is `select`).
+    auto* list = static_cast<QListWidget*>(w);
+    QWidget* port = list->viewport();
+    const QRect last = list->count() ? list->visualItemRect(list->item(list->count() - 1)) : QRect();
+    if (last.bottom() + 2 < port->height()) {
+      w = port;
+      at = QPoint(port->width() / 2, last.isNull() ? port->height() / 2 : last.bottom() + 2);
+    }
+  }
+  MouseAt(w, at, m);
+  settle();
+}
+
+void QtScriptInput::mouse(Form& f, Mouse m) {
+  FormWindow* win = front().window(f);
+  if (!win) throw std::runtime_error(("no window for " + f.name()).toStdString());
+  QWidget* surface = win->surface();
+  MouseAt(surface, FreePoint(surface), m);
+  settle();
+}
+
+bool QtScriptInput::type(TextBox& box, const QString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(widgetOf(box));
+  if (!edit) throw std::runtime_error("a text box without its line edit");
+  QPointer<QLineEdit> alive(edit);
+  // The click at the right end of the box puts the caret after its text.
+  MouseAt(edit, QPoint(std::max(1, edit->width() - 3), edit->height() / 2), Mouse::Click);
+  settle();
+  if (!box.hasFocus() || !user::reachable(box)) return false;
+  if (alive && alive->cursorPosition() != alive->text().size()) {
+    SendModelKey(Key::End, 0);
+    settle();
+  }
+  for (char32_t ch : text.toUcs4()) {
+    if (!box.hasFocus() || !user::reachable(box)) return false;
+    SendChar(ch);
+    settle();
+  }
+  return true;
+}
+
+bool QtScriptInput::clear(TextBox& box) {
+  auto* edit = qobject_cast<QLineEdit*>(widgetOf(box));
+  if (!edit) throw std::runtime_error("a text box without its line edit");
+  MouseAt(edit, edit->rect().center(), Mouse::Click);
+  settle();
+  if (!box.hasFocus() || !user::reachable(box)) return false;
+  // Its text selected in the line edit, as the driver selects it (no key
+  // reaches the window for it).
+  edit->selectAll();
+  settle();
+  SendModelKey(Key::Delete, 0);
+  settle();
+  return true;
+}
+
+bool QtScriptInput::focusForKey(Control& c) {
+  if (c.hasFocus()) return true;
+  const bool clickActs =
+      c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton;
+  if (!clickActs) {
+    mouse(c, Mouse::Click);
+    return c.hasFocus();
+  }
+  // A click would press the button or tick the box: Tab to it instead.
+  for (std::size_t i = 0; i < c.form().controls().size() && !c.hasFocus(); ++i) {
+    SendModelKey(Key::Tab, 0);
+    settle();
+  }
+  return c.hasFocus();
+}
+
+void QtScriptInput::typeChar(Control& c, QChar ch) {
+  if (!focusForKey(c)) return;
+  SendChar(char32_t(ch.unicode()));
+  settle();
+}
+
+void QtScriptInput::pressKey(Control& c, int keyCode, int shift) {
+  if (!focusForKey(c)) return;
+  if (!SendModelKey(keyCode, shift))
+    throw std::runtime_error(QStringLiteral("no Qt key for key code %1").arg(keyCode).toStdString());
+  settle();
+}
+
+void QtScriptInput::select(ListBox& list, int index, bool doubleClick) {
+  auto* w = qobject_cast<QListWidget*>(widgetOf(list));
+  if (!w || index < 0 || index >= w->count()) return;
+  QWidget* port = w->viewport();
+  // Scrolled into sight through the list's scroll bar, as a user would.
+  QRect row = w->visualItemRect(w->item(index));
+  if (!port->rect().contains(row)) {
+    w->scrollToItem(w->item(index), QAbstractItemView::PositionAtTop);
+    settle();
+    row = w->visualItemRect(w->item(index));
+  }
+  MouseAt(port, row.center(), doubleClick ? Mouse::DblClick : Mouse::Click);
+  settle();
+}
+
+void QtScriptInput::scroll(VScrollBar& bar, int value) {
+  auto* s = qobject_cast<QScrollBar*>(widgetOf(bar));
+  if (!s) return;
+  // The thumb pressed, dragged to the value and let go.
+  s->setSliderDown(true);
+  s->setSliderPosition(value);
+  s->setSliderDown(false);
+  settle();
+}
+
+void QtScriptInput::check(Control& box) {
+  QWidget* w = widgetOf(box);
+  MouseAt(w, w->rect().center(), Mouse::Click);
+  settle();
+}
+
+void QtScriptInput::pickMenu(MenuItem& item) {
+  std::vector<MenuItem*> chain;
+  for (MenuItem* m = &item; m; m = m->parentItem()) chain.insert(chain.begin(), m);
+  FormWindow* win = front().window(item.form());
+  auto* bar = win ? qobject_cast<QMenuBar*>(win->menuWidget()) : nullptr;
+  QAction* top = front().action(*chain.front());
+  if (!bar || !top) throw std::runtime_error("the menu item has no place in a menu bar");
+  if (!top->isVisible() || !top->isEnabled()) return;
+  if (chain.size() == 1) {
+    // An item of the bar itself: a click on it.
+    const QRect r = bar->actionGeometry(top);
+    MouseAt(bar, r.center(), Mouse::Click);
+    settle();
+    return;
+  }
+  // The bar's menu opened, then each item down the path made current and
+  // taken with Enter (a submenu opens, the last item is picked). A menu is
+  // no window of its own to a window manager: when it closes, the window
+  // is active again.
+  {
+    const GiveBackActivation activation;
+    bar->setActiveAction(top);
+    QMenu* menu = top->menu();
+    for (std::size_t i = 1; i < chain.size() && menu; ++i) {
+      QAction* a = front().action(*chain[i]);
+      if (!a || !a->isVisible() || !a->isEnabled() || !menu->isVisible()) break;
+      menu->setActiveAction(a);
+      QMenu* next = a->menu();
+      QTest::sendKeyEvent(QTest::Press, menu, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+      if (next) QTest::sendKeyEvent(QTest::Release, menu, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+      menu = next;
+    }
+    // Whatever is still open (a path that ended on a disabled item) closes.
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  }
+  settle();
+}
+
+QString QtScriptInput::focusDisagreement(const Control& c) {
+  QWidget* mine = widgetOf(c);
+  QWidget* has = QApplication::focusWidget();
+  if (has == mine) return {};
+  return QStringLiteral("the model's focus is on %1, Qt's on %2")
+      .arg(c.form().name() + u'.' + c.path(), has ? has->objectName() : QStringLiteral("no widget"));
+}
+
+}  // namespace vz::ui::qt

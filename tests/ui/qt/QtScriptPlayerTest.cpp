@@ -1,0 +1,194 @@
+// The script player through the Qt front end (the engine of
+// vozuziru-drive-qt): each script runs once straight into the window model
+// and once as Qt input on the widgets; the window's procedures must run in
+// the same order with the same values, and the transcripts must agree.
+
+#include "QtTestForm.h"
+#include "QtTestSupport.h"
+
+#include "ui/ScriptPlayer.h"
+#include "ui/qt/script/QtScriptDialogs.h"
+#include "ui/qt/script/QtScriptInput.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace vz::test {
+namespace {
+
+using ui::qt::QtFrontEnd;
+using ui::qt::QtScriptDialogs;
+using ui::qt::QtScriptInput;
+
+// The test window as the program: straight into the model, or through the
+// Qt front end. Its 退 出 button asks two boxes and logs the replies.
+class Host : public ui::ScriptHost {
+ public:
+  explicit Host(bool qt)
+      : ScriptHost(qt ? std::make_unique<QtScriptDialogs>() : std::make_unique<ui::ScriptedDialogs>()), qt_(qt) {}
+  ~Host() override { front_.reset(); }
+
+  void start() override {
+    input_.attach(nullptr);
+    front_.reset();
+    forms_ = std::make_unique<ui::FormRegistry>();
+    tst1& f = forms_->make<tst1>();
+    form = &f;
+    f.an2.Click = [this, &f] {
+      const ui::MsgReply r = dialogs().messageBox("要保存吗？", "保存", ui::MsgButtons::YesNoCancel, 2);
+      f.log << QStringLiteral("box %1").arg(QString::fromLatin1(ui::ReplyName(r)));
+      f.log << QStringLiteral("input \"%1\"").arg(dialogs().inputBox("编码：", "输入", "1001"));
+    };
+    if (setup) setup(f);
+    if (!qt_) {
+      f.Show();
+      return;
+    }
+    front_ = std::make_unique<QtFrontEnd>(*forms_);
+    front_->setErrorReporter([](const QString&, const QString&) {});
+    static_cast<QtScriptDialogs&>(dialogs()).boxes().beforeShow = [this] { front_->flush(); };
+    input_.attach(front_.get());
+    front_->run([&f] { f.Show(); });
+    input_.settle();
+  }
+  void restart() override {}
+  void quit() override { forms_->endProgram(); }
+  ui::FormRegistry& forms() override { return *forms_; }
+  ui::ScriptInput& input() override { return qt_ ? static_cast<ui::ScriptInput&>(input_) : ScriptHost::input(); }
+
+  tst1* form = nullptr;
+  std::function<void(tst1&)> setup;
+
+ private:
+  bool qt_;
+  std::unique_ptr<ui::FormRegistry> forms_;
+  std::unique_ptr<QtFrontEnd> front_;
+  QtScriptInput input_;
+};
+
+struct Played {
+  int status = 0;
+  QString transcript;
+  QStringList log;
+};
+
+Played Play(bool qt, const QString& script, const std::function<void(tst1&)>& setup = {}) {
+  Host host(qt);
+  host.setup = setup;
+  Played p;
+  QTextStream out(&p.transcript);
+  {
+    ui::ScriptPlayer player(host, out);
+    p.status = player.play(script);
+  }
+  out.flush();
+  p.log = host.form->log;
+  return p;
+}
+
+struct QtScriptPlayerTest : gui::AppFirst, ::testing::Test {};
+
+TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
+  const char* scripts[] = {
+      // Typing: keys with their KeyDown/KeyPress/KeyUp, capitals from
+      // KeyPress, Enter moving on, a digits-only box, Chinese through an
+      // input method's commit, a box cleared.
+      "type tst1.wb1 \"ab1\\n\"\n"
+      "type tst1.wb2 \"x12\"\n"
+      "expect tst1.wb2 \"12\"\n"
+      "expect-focus tst1.wb2\n"
+      "type tst1.wb1 现金\n"
+      "expect tst1.wb1 AB1现金\n"
+      "clear tst1.wb1\n"
+      "expect tst1.wb1 \"\"\n",
+      // Keys: Tab and Shift+Tab through the tab order, arrows in a list,
+      // Space on a check box.
+      "type tst1.wb1 1\n"
+      "key tst1.wb1 Tab\n"
+      "key tst1.wb2 Tab\n"
+      "expect-focus tst1.Li1\n"
+      "key tst1.Li1 Down\n"
+      "key tst1.Li1 Down\n"
+      "key tst1.Li1 Shift+Tab\n"
+      "expect-focus tst1.wb2\n",
+      // Lists (an item out of sight scrolled to first), check boxes,
+      // options, the scroll bar, labels pressed and let go apart, a click.
+      "select tst1.Li1 8\n"
+      "dblselect tst1.Li1 1\n"
+      "select tst1.Li1 \"1601\"\n"
+      "check tst1.dx1\n"
+      "check tst1.dx1\n"
+      "check tst1.op2\n"
+      "scroll tst1.gd 7\n"
+      "mousedown tst1.an1\n"
+      "mouseup tst1.an1\n"
+      "click tst1.an1\n"
+      "expect-focus tst1.gd\n",
+      // Labels, frames and the window's surface; keys on a check box, an
+      // option and the scroll bar.
+      "click tst1.bq2\n"
+      "click tst1.fm1\n"
+      "click tst1\n"
+      "dblclick tst1\n"
+      "check tst1.dx1\n"
+      "key tst1.dx1 Space\n"
+      "check tst1.op2\n"
+      "key tst1.op2 Space\n"
+      "scroll tst1.gd 3\n"
+      "key tst1.gd Down\n"
+      "key tst1.gd PageDown\n"
+      "dblclick tst1.bq2\n",
+      // The menu bar, and boxes answered with their buttons: queued
+      // answers, then none (the defaults).
+      "menu 文件(F)/清除列表\n"
+      "show tst1.Li1\n"
+      "answer yes\n"
+      "answer input \"2202 应付\"\n"
+      "click tst1.an2\n"
+      "answer cancel\n"
+      "answer input-cancel\n"
+      "click tst1.an2\n"
+      "click tst1.an2\n"
+      "answer no\n"
+      "answer input \"\"\n"
+      "click tst1.an2\n",
+  };
+  for (const char* s : scripts) {
+    SCOPED_TRACE(s);
+    const Played model = Play(false, QString::fromUtf8(s));
+    const Played qt = Play(true, QString::fromUtf8(s));
+    EXPECT_EQ(model.status, 0) << model.transcript.toStdString();
+    EXPECT_EQ(qt.status, 0) << qt.transcript.toStdString();
+    EXPECT_EQ(qt.transcript, model.transcript);
+    EXPECT_EQ(qt.log.join(u'\n').toStdString(), model.log.join(u'\n').toStdString());
+  }
+}
+
+TEST_F(QtScriptPlayerTest, ExpectFocusAlsoAsksQtsFocus) {
+  // A procedure that takes Qt's focus away behind the model's back: the
+  // model's focus stays on the box, Qt's is nowhere, and the player says so.
+  const Played qt = Play(true, "type tst1.wb1 1\nexpect-focus tst1.wb1\nclick tst1.an1\nexpect-focus tst1.wb1\n",
+                         [](tst1& f) {
+                           f.an1.Click = [] {
+                             if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+                           };
+                         });
+  EXPECT_EQ(qt.status, 1);
+  EXPECT_EQ(qt.transcript.toStdString(),
+            "FAILED line 4: expect-focus tst1.wb1\n  the model's focus is on tst1.wb1, Qt's on no widget\n");
+}
+
+TEST_F(QtScriptPlayerTest, AnErrorInAProcedureStopsTheScript) {
+  const QString script = "click tst1.an3\nclick tst1.an2\n";
+  const Played model = Play(false, script);
+  const Played qt = Play(true, script);
+  EXPECT_EQ(qt.status, 1);
+  EXPECT_TRUE(qt.transcript.startsWith("stopped: ")) << qt.transcript.toStdString();
+  EXPECT_EQ(qt.log, model.log);
+  EXPECT_EQ(qt.log.last(), "an3.Click");
+}
+
+}  // namespace
+}  // namespace vz::test
