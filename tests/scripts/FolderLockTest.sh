@@ -113,7 +113,10 @@ check "no file was added to the data folder" test -z "$(find "$one/$DATA" -name 
 # the restart is not played and no file changes.
 before=$(snapshot "$one")
 printf 'expect-visible qvz1\nrestart\nshow qvz1\n' >"$WORK/restart.vzs"
-LD_PRELOAD=$TAKER "$DRIVE" -C "$one" "$WORK/restart.vzs" >"$WORK/second.out" 2>"$WORK/second.err"
+# (A driver built with the address checker wants its runtime first among the
+# libraries; the preloaded shim comes before it here, which it is told to allow.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  LD_PRELOAD=$TAKER "$DRIVE" -C "$one" "$WORK/restart.vzs" >"$WORK/second.out" 2>"$WORK/second.err"
 rc=$?
 check "a driver whose folder was taken at its restart ends with status 3 (it was $rc)" test "$rc" -eq 3
 check "it names the folder: $(cat "$WORK/second.err")" grep -qF "$MESSAGE" "$WORK/second.err"
