@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace vz::assets::test {
 
 // An asset card: straight line over 5 years at 5 %, in use from the start date.
@@ -35,6 +37,26 @@ inline void AddFirmTables(store::RecordFiles& files, store::SharedState& st) {
   for (int i = 0; i < 4; ++i) AddTableEntry(files, st, Table::Categories, i + 1, QString::fromUtf16(cats[i]));
   const char16_t* depts[] = {u"第一项目部", u"机械队", u"财务科"};
   for (int i = 0; i < 3; ++i) AddTableEntry(files, st, Table::Departments, i + 1, QString::fromUtf16(depts[i]));
+}
+
+// A card of the firm's register as a table row gives it: code, name, value,
+// start, method and life (as Card), category and department.
+struct FirmCard {
+  const char16_t* code;
+  const char16_t* name;
+  double value;
+  int year, month, method, life, cat, dept;
+};
+
+// Adds every card of the table to the register.
+inline void AddFirmCards(store::RecordFiles& files, store::SharedState& st, std::span<const FirmCard> cards) {
+  for (const FirmCard& a : cards) {
+    store::AssetRecord c = Card(QString::fromUtf16(a.code), a.value, a.year, a.month, a.method, a.life);
+    c.assetName = QString::fromUtf16(a.name);
+    c.categoryNumber = static_cast<int16_t>(a.cat);
+    c.departmentNumber = static_cast<int16_t>(a.dept);
+    AddAsset(files, st, c);
+  }
 }
 
 }  // namespace vz::assets::test

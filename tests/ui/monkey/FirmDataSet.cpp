@@ -33,23 +33,12 @@ class FirmBooks : public payroll::testing::PayrollWindow {
 void FirmBooks::addAssets() {
   RecordFiles& f = files();
   assets::test::AddFirmTables(f, st());
-  struct A {
-    const char16_t* code;
-    const char16_t* name;
-    double value;
-    int year, month, method, life, cat, dept;
-  } const cards[] = {
+  const assets::test::FirmCard cards[] = {
       {u"FW001", u"办公楼", 1860000, 2005, 6, 1, 30, 1, 3}, {u"JX001", u"塔式起重机", 385000, 2009, 4, 3, 10, 2, 2},
       {u"JX002", u"混凝土搅拌机", 46800, 2008, 9, 2, 8, 2, 2}, {u"JX004", u"钢筋切断机", 8600, 2004, 2, 1, 5, 2, 2},
       {u"YS001", u"自卸汽车", 268000, 2009, 3, 2, 8, 3, 2},  {u"BG002", u"计算机", 6200, 2006, 5, 1, 4, 4, 3},
   };
-  for (const A& a : cards) {
-    AssetRecord c = assets::test::Card(QString::fromUtf16(a.code), a.value, a.year, a.month, a.method, a.life);
-    c.assetName = QString::fromUtf16(a.name);
-    c.categoryNumber = static_cast<int16_t>(a.cat);
-    c.departmentNumber = static_cast<int16_t>(a.dept);
-    assets::AddAsset(f, st(), c);
-  }
+  assets::test::AddFirmCards(f, st(), cards);
 }
 
 void FirmBooks::addStock() {

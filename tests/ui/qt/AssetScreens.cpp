@@ -41,12 +41,7 @@ void FillBook(Session& s) {
   store::OpenAssetFiles(s.st, files);
   s.st.companyName = QStringLiteral("宏达建筑工程有限公司");
   assets::test::AddFirmTables(files, s.st);
-  struct A {
-    const char16_t* code;
-    const char16_t* name;
-    double value;
-    int year, month, method, life, cat, dept;
-  } const assets[] = {
+  const assets::test::FirmCard cards[] = {
       {u"FW001", u"办公楼", 1860000, 2005, 6, 1, 30, 1, 3},     {u"FW002", u"职工宿舍", 920000, 2008, 1, 1, 25, 1, 1},
       {u"JX001", u"塔式起重机", 385000, 2009, 4, 3, 10, 2, 2},  {u"JX002", u"混凝土搅拌机", 46800, 2010, 9, 2, 8, 2, 2},
       {u"JX003", u"挖掘机", 612000, 2011, 11, 3, 12, 2, 1},     {u"JX004", u"钢筋切断机", 8600, 2004, 2, 1, 5, 2, 2},
@@ -54,13 +49,7 @@ void FillBook(Session& s) {
       {u"BG001", u"复印机", 23800, 2009, 7, 1, 5, 4, 3},        {u"BG002", u"计算机", 6200, 2006, 5, 1, 4, 4, 3},
       {u"BG003", u"空调", 12400, 2011, 6, 1, 6, 4, 9},
   };
-  for (const A& a : assets) {
-    store::AssetRecord c = assets::test::Card(QString::fromUtf16(a.code), a.value, a.year, a.month, a.method, a.life);
-    c.assetName = QString::fromUtf16(a.name);
-    c.categoryNumber = static_cast<int16_t>(a.cat);
-    c.departmentNumber = static_cast<int16_t>(a.dept);
-    AddAsset(files, s.st, c);
-  }
+  assets::test::AddFirmCards(files, s.st, cards);
 }
 
 class AssetScreens : public ::testing::Test {
