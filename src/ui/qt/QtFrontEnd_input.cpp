@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace vz::ui::qt {
@@ -389,11 +390,7 @@ bool QtFrontEnd::keyEvent(View& v, QKeyEvent* e) {
     Control* target = f.activeControl();
     QWidget* tw = target ? widget(*target) : nullptr;
     if (tw && tw != v.widget && user::reachable(*target)) {
-      forwardingKey_ = true;
-      struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-      } reset{forwardingKey_};
+      const QScopedValueRollback<bool> forwarding(forwardingKey_, true);
       QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
       QCoreApplication::sendEvent(tw, &copy);
     }

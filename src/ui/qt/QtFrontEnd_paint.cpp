@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -206,11 +207,7 @@ void QtFrontEnd::paintRequested(Form& f) {
   // A window shown a moment ago is drawn once the window system has mapped
   // it, and the cursor changes once the request reaches it: let the window
   // system's events run, but no user input and no timer.
-  pumping_ = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{pumping_};
+  const QScopedValueRollback<bool> pumping(pumping_, true);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
