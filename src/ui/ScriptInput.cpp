@@ -26,8 +26,20 @@ void ScriptInput::mouse(Form& f, Mouse m) {
 
 bool ScriptInput::type(TextBox& box, const QString& text) { return user::type(box, text); }
 bool ScriptInput::clear(TextBox& box) { return user::clear(box); }
-void ScriptInput::typeChar(Control& c, QChar ch) { user::typeChar(c, ch); }
-void ScriptInput::pressKey(Control& c, int keyCode, int shift) { user::pressKey(c, keyCode, shift); }
+
+// With the focus already on c, UserInput's key functions send the key to c
+// and move no focus.
+bool ScriptInput::typeChar(Control& c, QChar ch) {
+  if (!c.hasFocus() || !user::reachable(c)) return false;
+  user::typeChar(c, ch);
+  return true;
+}
+
+bool ScriptInput::pressKey(Control& c, int keyCode, int shift) {
+  if (!c.hasFocus() || !user::reachable(c)) return false;
+  user::pressKey(c, keyCode, shift);
+  return true;
+}
 
 void ScriptInput::select(ListBox& list, int index, bool doubleClick) {
   if (doubleClick) user::dblSelect(list, index);

@@ -2,6 +2,7 @@
 
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtWidgets.h"
+#include "ui/qt/script/QtScriptDialogs.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -259,34 +260,26 @@ bool QtScriptInput::clear(TextBox& box) {
   return true;
 }
 
-bool QtScriptInput::focusForKey(Control& c) {
-  if (c.hasFocus()) return true;
-  const bool clickActs =
-      c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton;
-  if (!clickActs) {
-    mouse(c, Mouse::Click);
-    return c.hasFocus();
-  }
-  // A click would press the button or tick the box: Tab to it instead.
-  for (std::size_t i = 0; i < c.form().controls().size() && !c.hasFocus(); ++i) {
-    SendModelKey(Key::Tab, 0);
-    settle();
-  }
-  return c.hasFocus();
+bool QtScriptInput::hasKeyFocus(const Control& c) const {
+  return c.hasFocus() && user::reachable(c) && QApplication::focusWidget() == widgetOf(c);
 }
 
-void QtScriptInput::typeChar(Control& c, QChar ch) {
-  if (!focusForKey(c)) return;
+bool QtScriptInput::typeChar(Control& c, QChar ch) {
+  if (!hasKeyFocus(c)) return false;
   SendChar(char32_t(ch.unicode()));
   settle();
+  return true;
 }
 
-void QtScriptInput::pressKey(Control& c, int keyCode, int shift) {
-  if (!focusForKey(c)) return;
+bool QtScriptInput::pressKey(Control& c, int keyCode, int shift) {
+  if (!hasKeyFocus(c)) return false;
   if (!SendModelKey(keyCode, shift))
     throw std::runtime_error(QStringLiteral("no Qt key for key code %1").arg(keyCode).toStdString());
   settle();
+  return true;
 }
+
+QString QtScriptInput::takeFault() { return dialogs_ ? dialogs_->takeFault() : QString(); }
 
 void QtScriptInput::select(ListBox& list, int index, bool doubleClick) {
   auto* w = qobject_cast<QListWidget*>(widgetOf(list));
