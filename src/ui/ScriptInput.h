@@ -19,7 +19,9 @@ class ScriptInput {
   virtual void mouse(Control& c, Mouse m);
   virtual void mouse(Form& f, Mouse m);  // on the window's own surface
   // Click into the box (caret to the end), type text; false when the box
-  // did not keep the focus for all of it.
+  // did not keep the focus for all of it. Keys go in as a keyboard sends
+  // them: a modifier held for a key (Shift for a capital or a shifted mark,
+  // Ctrl for Ctrl+A) is a key of its own before it.
   virtual bool type(TextBox& box, const QString& text);
   // Click into the box, select all, Delete; false when the box did not take
   // the focus.

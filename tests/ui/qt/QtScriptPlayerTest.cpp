@@ -128,9 +128,11 @@ TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
       "type tst1.wb1 现金\n"
       "expect tst1.wb1 AB1现金\n"
       "clear tst1.wb1\n"
-      "expect tst1.wb1 \"\"\n",
+      "expect tst1.wb1 \"\"\n"
+      // Characters typed with Shift held: a capital, shifted punctuation.
+      "type tst1.wb1 \"B+(\"\n",
       // Keys: Tab and Shift+Tab through the tab order, arrows in a list,
-      // Space on a check box.
+      // Shift alone and Ctrl held for a key.
       "type tst1.wb1 1\n"
       "key tst1.wb1 Tab\n"
       "key tst1.wb2 Tab\n"
@@ -138,7 +140,9 @@ TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
       "key tst1.Li1 Down\n"
       "key tst1.Li1 Down\n"
       "key tst1.Li1 Shift+Tab\n"
-      "expect-focus tst1.wb2\n",
+      "expect-focus tst1.wb2\n"
+      "key tst1.wb2 Shift\n"
+      "key tst1.wb2 Ctrl+A\n",
       // Lists (an item out of sight scrolled to first), check boxes,
       // options, the scroll bar, labels pressed and let go apart, a click.
       "select tst1.Li1 8\n"

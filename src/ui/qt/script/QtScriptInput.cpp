@@ -137,6 +137,21 @@ QPoint FreePoint(QWidget* surface) {
   return surface->rect().center();
 }
 
+// A character as a US keyboard types it. SendChar gives a capital its Shift
+// but types a shifted mark (+ ( ! ...) as a key without Shift; here the mark's
+// key is pressed with Shift held, as the window system delivers it.
+void TypeOnKeyboard(char32_t ch) {
+  int shift = 0;
+  const bool mark = ch > U' ' && ch < 127 && !(ch >= U'A' && ch <= U'Z');
+  if (mark) user::KeyCodeOf(QChar(char16_t(ch)), &shift);
+  if (!(shift & ShiftMask)) {
+    SendChar(ch);
+    return;
+  }
+  const QString text{QChar(char16_t(ch))};
+  SendKey(Qt::Key(ch), Qt::ShiftModifier, text);  // Qt's codes of ASCII marks are the characters
+}
+
 }  // namespace
 
 GiveBackActivation::GiveBackActivation() : under_(QApplication::activeWindow()) {}
@@ -239,7 +254,7 @@ bool QtScriptInput::type(TextBox& box, const QString& text) {
   }
   for (char32_t ch : text.toUcs4()) {
     if (!box.hasFocus() || !user::reachable(box)) return false;
-    SendChar(ch);
+    TypeOnKeyboard(ch);
     settle();
   }
   return true;
@@ -266,13 +281,18 @@ bool QtScriptInput::hasKeyFocus(const Control& c) const {
 
 bool QtScriptInput::typeChar(Control& c, QChar ch) {
   if (!hasKeyFocus(c)) return false;
-  SendChar(char32_t(ch.unicode()));
+  TypeOnKeyboard(char32_t(ch.unicode()));
   settle();
   return true;
 }
 
 bool QtScriptInput::pressKey(Control& c, int keyCode, int shift) {
   if (!hasKeyFocus(c)) return false;
+  // A modifier key is pressed alone: Qt's test events would press it a
+  // second time for its own modifier.
+  if (keyCode == Key::Shift) shift &= ~ShiftMask;
+  if (keyCode == Key::Control) shift &= ~CtrlMask;
+  if (keyCode == Key::Menu) shift &= ~AltMask;
   if (!SendModelKey(keyCode, shift))
     throw std::runtime_error(QStringLiteral("no Qt key for key code %1").arg(keyCode).toStdString());
   settle();
