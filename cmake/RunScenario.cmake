@@ -56,6 +56,7 @@ endfunction()
 # Sets `difference` when the two procedure lists differ: the first script
 # line where they do, and what each ran for it.
 function(compare_procedures model qt)
+  set(difference "" PARENT_SCOPE)
   file(READ ${model} a)
   file(READ ${qt} b)
   if(a STREQUAL b)
@@ -95,9 +96,10 @@ function(compare_procedures model qt)
   endif()
   procedures_of("${a}" ${ta} ran_model)
   procedures_of("${b}" ${ta} ran_qt)
-  set(difference "the procedures differ from the model driver's at line ${ta}: ${line}\n"
+  string(CONCAT text "the procedures differ from the model driver's at line ${ta}: ${line}\n"
     "  the model driver ran:\n${ran_model}  the Qt player ran:\n${ran_qt}"
-    "(all of them: ${model} and ${qt})\n" PARENT_SCOPE)
+    "(all of them: ${model} and ${qt})\n")
+  set(difference "${text}" PARENT_SCOPE)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})

@@ -7,7 +7,9 @@
 //   press, a release, a double click and a release, as the window system
 //   sends it;
 // - keys and typed text to the widget that has Qt's focus: a key press and
-//   its release, with the text the key gives; a character outside ASCII as
+//   its release, with the text the key gives and its modifiers (Qt's test
+//   events press a held modifier first, as a keyboard does; a shifted mark
+//   is typed with Shift held); a character outside ASCII as
 //   an input method's commit (a line break is Enter). A key goes only to a
 //   control whose widget has Qt's focus and that has the model's: the input
 //   never moves the focus for a key (the script clicks or tabs first);
