@@ -190,6 +190,7 @@ TEST_F(ScriptPlayerTest, TheTraceNamesEveryProcedureWithItsLineAndValues) {
   }
   trace.flush();
   EXPECT_EQ(procedures.toStdString(),
+            "1\tdemo1.wb1.KeyDown 16 1\n"  // Shift, pressed first for the capital
             "1\tdemo1.wb1.KeyDown 65 1\n"
             "5\tdemo1.Li1.Click\n"
             "7\tdemo1.wb6.KeyDown 2 53 0\n")
