@@ -141,8 +141,10 @@ TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
       "key tst1.Li1 Down\n"
       "key tst1.Li1 Shift+Tab\n"
       "expect-focus tst1.wb2\n"
-      "key tst1.wb2 Shift\n"
-      "key tst1.wb2 Ctrl+A\n",
+      "key tst1.wb2 Shift+Tab\n"
+      "key tst1.wb1 Shift\n"
+      "key tst1.wb1 Ctrl+A\n"
+      "expect-focus tst1.wb1\n",
       // Lists (an item out of sight scrolled to first), check boxes,
       // options, the scroll bar, labels pressed and let go apart, a click.
       "select tst1.Li1 8\n"
