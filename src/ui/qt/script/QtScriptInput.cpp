@@ -2,6 +2,7 @@
 
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtWidgets.h"
+#include "ui/qt/script/QtScriptDialogs.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -136,6 +137,21 @@ QPoint FreePoint(QWidget* surface) {
   return surface->rect().center();
 }
 
+// A character as a US keyboard types it. SendChar gives a capital its Shift
+// but types a shifted mark (+ ( ! ...) as a key without Shift; here the mark's
+// key is pressed with Shift held, as the window system delivers it.
+void TypeOnKeyboard(char32_t ch) {
+  int shift = 0;
+  const bool mark = ch > U' ' && ch < 127 && !(ch >= U'A' && ch <= U'Z');
+  if (mark) user::KeyCodeOf(QChar(char16_t(ch)), &shift);
+  if (!(shift & ShiftMask)) {
+    SendChar(ch);
+    return;
+  }
+  const QString text{QChar(char16_t(ch))};
+  SendKey(Qt::Key(ch), Qt::ShiftModifier, text);  // Qt's codes of ASCII marks are the characters
+}
+
 }  // namespace
 
 GiveBackActivation::GiveBackActivation() : under_(QApplication::activeWindow()) {}
@@ -238,7 +254,7 @@ bool QtScriptInput::type(TextBox& box, const QString& text) {
   }
   for (char32_t ch : text.toUcs4()) {
     if (!box.hasFocus() || !user::reachable(box)) return false;
-    SendChar(ch);
+    TypeOnKeyboard(ch);
     settle();
   }
   return true;
@@ -259,34 +275,31 @@ bool QtScriptInput::clear(TextBox& box) {
   return true;
 }
 
-bool QtScriptInput::focusForKey(Control& c) {
-  if (c.hasFocus()) return true;
-  const bool clickActs =
-      c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton;
-  if (!clickActs) {
-    mouse(c, Mouse::Click);
-    return c.hasFocus();
-  }
-  // A click would press the button or tick the box: Tab to it instead.
-  for (std::size_t i = 0; i < c.form().controls().size() && !c.hasFocus(); ++i) {
-    SendModelKey(Key::Tab, 0);
-    settle();
-  }
-  return c.hasFocus();
+bool QtScriptInput::hasKeyFocus(const Control& c) const {
+  return c.hasFocus() && user::reachable(c) && QApplication::focusWidget() == widgetOf(c);
 }
 
-void QtScriptInput::typeChar(Control& c, QChar ch) {
-  if (!focusForKey(c)) return;
-  SendChar(char32_t(ch.unicode()));
+bool QtScriptInput::typeChar(Control& c, QChar ch) {
+  if (!hasKeyFocus(c)) return false;
+  TypeOnKeyboard(char32_t(ch.unicode()));
   settle();
+  return true;
 }
 
-void QtScriptInput::pressKey(Control& c, int keyCode, int shift) {
-  if (!focusForKey(c)) return;
+bool QtScriptInput::pressKey(Control& c, int keyCode, int shift) {
+  if (!hasKeyFocus(c)) return false;
+  // A modifier key is pressed alone: Qt's test events would press it a
+  // second time for its own modifier.
+  if (keyCode == Key::Shift) shift &= ~ShiftMask;
+  if (keyCode == Key::Control) shift &= ~CtrlMask;
+  if (keyCode == Key::Menu) shift &= ~AltMask;
   if (!SendModelKey(keyCode, shift))
     throw std::runtime_error(QStringLiteral("no Qt key for key code %1").arg(keyCode).toStdString());
   settle();
+  return true;
 }
+
+QString QtScriptInput::takeFault() { return dialogs_ ? dialogs_->takeFault() : QString(); }
 
 void QtScriptInput::select(ListBox& list, int index, bool doubleClick) {
   auto* w = qobject_cast<QListWidget*>(widgetOf(list));
