@@ -34,6 +34,7 @@ struct MonkeyOptions {
   qint64 events = 2000;    // user actions, those inside boxes included
   qint64 slowCpuMs = 1000;  // the most one Qt event may take
   bool trace = false;       // every step printed as it begins
+  bool record = false;      // every step kept in the report as it begins
 };
 // The defaults, overridden by VZ_MONKEY_SEED, VZ_MONKEY_EVENTS and
 // VZ_MONKEY_SLOW_MS where set; VZ_MONKEY_TRACE prints every step.
@@ -50,6 +51,10 @@ struct MonkeyReport {
   QString slowest;           // the action it belonged to
   std::map<QString, qint64> eventsByWindow;
   QStringList itemsNeverPicked;  // menu items the tour could not reach
+  // With `record`: each step's line as the trace prints it (its number, the
+  // window, what it does, where Qt's activation and focus are); a seed
+  // plays the same lines every time.
+  QStringList steps;
   QString summary() const;
 };
 
