@@ -9,6 +9,7 @@
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtWidgets.h"
+#include "ui/qt/script/QtKeyEvents.h"
 #include "ui/qt/script/QtScriptInput.h"
 
 #include <QAction>
@@ -543,16 +544,12 @@ void Monkey::key(QWidget* top, int k, const QString& text, Qt::KeyboardModifiers
 }
 
 void Monkey::typeText(QWidget* top, const QString& s) {
-  for (QChar ch : s) {
-    const char16_t u = ch.unicode();
-    int k = u;
-    Qt::KeyboardModifiers mods = Qt::NoModifier;
-    if (u >= 'a' && u <= 'z') k = Qt::Key_A + (u - 'a');
-    else if (u >= 'A' && u <= 'Z') k = Qt::Key_A + (u - 'A'), mods = Qt::ShiftModifier;
-    else if (u == '\n' || u == '\r') k = Qt::Key_Return;
-    else if (u == '\t') k = Qt::Key_Tab;
-    else if (u > 0x7e) k = Qt::Key_unknown;
-    key(top, k, QString(ch), mods);
+  // Each character as the Qt player types it: a key, or an input method's
+  // commit for one that no key types.
+  for (char32_t ch : s.toUcs4()) {
+    const ui::qt::Typing t = ui::qt::TypingOf(ch);
+    if (t.commit) commit(top, t.text, false);
+    else key(top, t.key, t.text, t.mods);
     if (!p_ || p_->front->ended()) return;
   }
 }
