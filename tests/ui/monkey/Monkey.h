@@ -15,6 +15,11 @@
 // random text the others. When the program ends (its exit, the login's exit,
 // the last window closed) it is started again on the same folder.
 //
+// A seed plays the same steps into the same windows every time: no step is
+// chosen by the clock (a box is played from a timer only inside its own
+// event loop, a submenu a click opens is waited for), and the window under a
+// menu or box is made active again when it closes, as a window manager does.
+//
 // Checked on the way: no crash (a fatal signal prints the replay
 // information), no error that reaches the program's error boundary, no
 // event that takes more than a second of processor time, no hang (a watchdog
