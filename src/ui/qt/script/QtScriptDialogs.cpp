@@ -1,5 +1,6 @@
 #include "ui/qt/script/QtScriptDialogs.h"
 
+#include "ui/qt/script/QtKeyEvents.h"
 #include "ui/qt/script/QtScriptInput.h"
 
 #include <QAbstractButton>

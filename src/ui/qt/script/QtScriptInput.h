@@ -85,13 +85,4 @@ class GiveBackActivation {
   QPointer<QWidget> under_;
 };
 
-// Key events for a key of the window model (ui::Key, shift as ShiftMask ...),
-// pressed in the widget that has Qt's focus and released where the focus is
-// then. False for a key code with no Qt key.
-bool SendModelKey(int keyCode, int shift);
-// One character typed into the widget that has Qt's focus: a key for an
-// ASCII character, Enter for a line break, an input method's commit for the
-// rest.
-void SendChar(char32_t ch);
-
 }  // namespace vz::ui::qt
