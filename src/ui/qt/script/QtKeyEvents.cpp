@@ -1,6 +1,7 @@
 #include "ui/qt/script/QtKeyEvents.h"
 
 #include "ui/Types.h"
+#include "ui/UserInput.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -77,8 +78,12 @@ Typing TypingOf(char32_t ch) {
     const char16_t u = char16_t(ch);
     t.key = Qt::Key(u);  // Qt's codes of ASCII punctuation are the characters
     t.text = QString(QChar(u));
+    // A capital and a shifted mark (+ ( ! ...) come with Shift held, as a
+    // US keyboard types them.
+    int shift = 0;
+    user::KeyCodeOf(QChar(u), &shift);
+    if (shift & ShiftMask) t.mods = Qt::ShiftModifier;
     if (u >= 'a' && u <= 'z') t.key = Qt::Key(Qt::Key_A + (u - 'a'));
-    else if (u >= 'A' && u <= 'Z') t.mods = Qt::ShiftModifier;
     return t;
   }
   t.commit = true;

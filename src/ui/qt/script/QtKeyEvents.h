@@ -21,7 +21,7 @@ Qt::KeyboardModifiers ModifiersOf(int shift);
 QString TextOf(Qt::Key key, Qt::KeyboardModifiers mods);
 
 // How a character is typed: a key with its text for an ASCII character (a
-// capital with Shift) and Enter for a line break; the rest is an input
+// capital or a shifted mark with Shift) and Enter for a line break; the rest is an input
 // method's commit of the character, with no key of its own.
 struct Typing {
   bool commit = false;

@@ -65,21 +65,6 @@ QPoint FreePoint(QWidget* surface) {
   return surface->rect().center();
 }
 
-// A character as a US keyboard types it. SendChar gives a capital its Shift
-// but types a shifted mark (+ ( ! ...) as a key without Shift; here the mark's
-// key is pressed with Shift held, as the window system delivers it.
-void TypeOnKeyboard(char32_t ch) {
-  int shift = 0;
-  const bool mark = ch > U' ' && ch < 127 && !(ch >= U'A' && ch <= U'Z');
-  if (mark) user::KeyCodeOf(QChar(char16_t(ch)), &shift);
-  if (!(shift & ShiftMask)) {
-    SendChar(ch);
-    return;
-  }
-  const QString text{QChar(char16_t(ch))};
-  SendKey(Qt::Key(ch), Qt::ShiftModifier, text);  // Qt's codes of ASCII marks are the characters
-}
-
 }  // namespace
 
 GiveBackActivation::GiveBackActivation() : under_(QApplication::activeWindow()) {}
@@ -152,7 +137,7 @@ bool QtScriptInput::type(TextBox& box, const QString& text) {
   }
   for (char32_t ch : text.toUcs4()) {
     if (!box.hasFocus() || !user::reachable(box)) return false;
-    TypeOnKeyboard(ch);
+    SendChar(ch);
     settle();
   }
   return true;
@@ -179,7 +164,7 @@ bool QtScriptInput::hasKeyFocus(const Control& c) const {
 
 bool QtScriptInput::typeChar(Control& c, QChar ch) {
   if (!hasKeyFocus(c)) return false;
-  TypeOnKeyboard(char32_t(ch.unicode()));
+  SendChar(char32_t(ch.unicode()));
   settle();
   return true;
 }
