@@ -224,8 +224,10 @@ TEST_F(TablesWindow, Screenshots) {
 using testing::RenderPdf;
 
 // Every layout with codes and names as long as their fields and amounts as
-// wide as their forms, over several pages, stays on the paper.
-TEST(ComparisonPrint, OnThePaper) {
+// wide as their forms, or wider, over several pages, stays on the paper and
+// inside its columns' rules. `row` is every amount of a row, `total` of the
+// totals.
+void ExpectTablesOnThePaper(double row, double total) {
   const PrintHead head{QStringLiteral("中国建筑第八工程局第三建设"), 2010, 12};
   ComparisonTable t;
   t.title = QStringLiteral("明细分类账户对照表");
@@ -235,28 +237,41 @@ TEST(ComparisonPrint, OnThePaper) {
   t.generalName = QStringLiteral("银行存款");
   for (int i = 0; i < 120; ++i) {
     TableRow r;
-    r.code = QStringLiteral("1002010101");
+    r.code = QStringLiteral("10020101");  // as long as the field
     r.name = QStringLiteral("中国工商银行北京分行营");
-    r.amount = {999999999.99, 999999999.99, 999999999.99, 999999999.99, 999999999.99, 999999999.99};
+    r.amount = {row, 0, row, row, 0, row};
     t.rows.push_back(r);
   }
-  t.total = {9999999999.99, 9999999999.99, 9999999999.99, 9999999999.99, 9999999999.99, 9999999999.99};
+  t.total = {total, 0, total, total, 0, total};
   for (int code : {store::MenuLevel1Comparison, store::MenuLevel2Comparison, store::MenuLevel3Comparison,
                    store::MenuAllAccountsComparison, store::MenuUnitSummary}) {
     SCOPED_TRACE(code);
     common::RecordingCanvas c;
     PrintComparisonTable(c, t, code == store::MenuAllAccountsComparison, code,
                          QStringLiteral("中国工商银行北京分行营"), head);
-    EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
+    EXPECT_TRUE(vz::test::OnThePaper(c.lines(), vz::test::Rules::Kept));
   }
   ItemSummary s{"55020101", QStringLiteral("管理费用一二三四五六七"), {}, 0, 0, 0, 0};
-  for (int i = 0; i < 80; ++i) s.rows.push_back({"Z123", QStringLiteral("业务招待费一二三"), 999999999.99,
-                                                 999999999.99, -999999999.99, -999999999.99});
-  s.totalDebit = s.totalCredit = 9999999999.99;
-  s.totalNet = s.totalCumulative = -9999999999.99;
+  for (int i = 0; i < 80; ++i) s.rows.push_back({"Z123", QStringLiteral("业务招待费一二三"), row, row, -row, -row});
+  s.totalDebit = s.totalCredit = total;
+  s.totalNet = s.totalCumulative = -total;
   common::RecordingCanvas c;
   PrintItemSummary(c, s, head);
-  EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
+  EXPECT_TRUE(vz::test::OnThePaper(c.lines(), vz::test::Rules::Kept));
+}
+
+TEST(ComparisonPrint, OnThePaper) {
+  const struct {
+    double row, total;
+  } sizes[] = {
+      {999999999.99, 9999999999.99},                 // inside the forms
+      {9999999999999.99, 10000000080000.49},          // a voucher at the limit of an amount, and one more
+      {-9999999999999.99, -327659999999999672.33},   // a month of lines at the limit
+  };
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.total);
+    ExpectTablesOnThePaper(size.row, size.total);
+  }
 }
 
 TEST(ComparisonPrint, RenderedPages) {
