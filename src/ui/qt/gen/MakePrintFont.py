@@ -203,8 +203,8 @@ def main(argv):
             record.string = record.toUnicode().replace(old_ps, new_ps)
 
     # Tables read on the way (for the glyph names, the metrics) are written
-    # back as they came, not compiled again; the horizontal header is written
-    # anew only where the advances ask for it.
+    # back as they came, not compiled again; the horizontal header, which the
+    # advances read and count their long metrics into, is written with them.
     for tag in list(font.tables):
         if tag not in ("cmap", "name", "CFF ", "hmtx"):
             del font.tables[tag]
