@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace vz::common {
@@ -29,11 +30,21 @@ QString FixedText(double x, int decimals, bool grouping)
         all[n++] = '0';
         for (int i = 0; i < decimals; ++i) all[n++] = '0';
     } else {
-        // 15 significant digits: d.dddddddddddddde±N
+        // 15 significant digits, d.dddddddddddddde±N, as long as they reach
+        // one place past the wanted decimals, so that a sum such as 0.1 + 0.2
+        // or a half cent computed as 2.67499999999999982 rounds as written
+        // (2.68). A larger value (from 10^12 on for two decimals) takes the
+        // shortest digits that read back as the same value instead: 15 would
+        // end at or before the cents, and 10,000,000,080,000.49 would lose
+        // its cents to the rounding at the 15th digit.
         char sci[64];
-        const auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14);
+        auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14);
         const char* e = std::find(sci, res.ptr, 'e');
-        char ds[16];
+        if (std::atoi(e + 1) > 13 - decimals) {
+            res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific);
+            e = std::find(sci, res.ptr, 'e');
+        }
+        char ds[24];
         int nd = 0;
         ds[nd++] = sci[0];
         for (const char* p = sci + 2; p < e; ++p) ds[nd++] = *p;

@@ -33,7 +33,20 @@ TEST(Amounts, FixedForms)
         {-0.004, "0.00", "0.00"},   // no "-0.00"
         {-1e-17, "0.00", "0.00"},
         {0.1 + 0.2, "0.30", "0.30"},
+        {0.285, "0.29", "0.29"},
+        // Around 10^13 (a voucher at its limit plus any other amount): the
+        // cents stay; below 10^12 the 15 digits still decide a half cent.
+        {999999999999.995, "1,000,000,000,000.00", "1000000000000.00"},
+        {1234567890123.455, "1,234,567,890,123.46", "1234567890123.46"},
+        {1000000000000.125, "1,000,000,000,000.13", "1000000000000.13"},  // half away, as -0.125
+        {9999999999999.99, "9,999,999,999,999.99", "9999999999999.99"},
+        {9999999999999.99 + 0.01, "10,000,000,000,000.00", "10000000000000.00"},
         {1e13, "10,000,000,000,000.00", "10000000000000.00"},
+        {10000000080000.49, "10,000,000,080,000.49", "10000000080000.49"},
+        {-10000000080000.49, "-10,000,000,080,000.49", "-10000000080000.49"},
+        {10000000188866.18, "10,000,000,188,866.18", "10000000188866.18"},
+        {9999999999999.99 * 2, "19,999,999,999,999.98", "19999999999999.98"},
+        {123456789012345.67, "123,456,789,012,345.67", "123456789012345.67"},
         {std::numeric_limits<double>::quiet_NaN(), "0.00", "0.00"},
         {std::numeric_limits<double>::infinity(), "0.00", "0.00"},
     };
@@ -42,6 +55,8 @@ TEST(Amounts, FixedForms)
         EXPECT_EQ(PlainAmountText(c.x), QString::fromLatin1(c.plain)) << c.x;
     }
     EXPECT_EQ(FixedText(12345.6789, 0, true), QStringLiteral("12,346"));
+    EXPECT_EQ(FixedText(12345678901.2345, 4, false), QStringLiteral("12345678901.2345"));
+    EXPECT_EQ(FixedText(-99999999999.99995, 4, true), QStringLiteral("-100,000,000,000.0000"));
     EXPECT_EQ(FixedText(0.00005, 4, false), QStringLiteral("0.0001"));
     EXPECT_EQ(FixedText(1e300, 2, false).size(), 301 + 3);
     EXPECT_EQ(UnitPriceText(999.99), QStringLiteral("999.9900"));
@@ -138,6 +153,7 @@ TEST(Amounts, SidedBalance)
         {-0.004, centsShown, u"         0.00(借)"},
         {-7, before, u"(贷)      7.00"},
         {-1234.5, plain, u"   1234.50(贷)"},
+        {10000000080000.49, {}, u"10,000,000,080,000.49(借)"},  // longer than the width: whole
     };
     for (const Case& c : cases) EXPECT_EQ(SidedBalance(c.x, c.form), U(c.text)) << c.x;
     // The blank takes the same half-width cells as a shown balance.
