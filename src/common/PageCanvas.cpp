@@ -105,7 +105,11 @@ void PageCanvas::printText(const QString& text)
     x_ += textCells(text) * font_.cellWidth();
 }
 
-void PageCanvas::printFitted(const QString& text, double width)
+void PageCanvas::printFitted(const QString& text, double width) { printNarrowed(text, width, false); }
+
+void PageCanvas::printFigure(const QString& text, double width) { printNarrowed(text, width, true); }
+
+void PageCanvas::printNarrowed(const QString& text, double width, bool figure)
 {
     const int cells = textCells(text);
     if (cells == 0 || cells * font_.cellWidth() <= width + kSlack) {
@@ -116,15 +120,20 @@ void PageCanvas::printFitted(const QString& text, double width)
     // Half points that keep the text inside: cells * size * 10 <= width.
     small.size = std::floor(Finite(width) / (cells * 10.0) * 2 + 1e-9) / 2;
     QString shown = text;
-    if (small.size < kSmallestFitSize) {
+    if (figure) {
+        // Every digit stays, however small; the half point is the least.
+        small.size = std::max(small.size, kSmallestFigureSize);
+    } else if (small.size < kSmallestFitSize) {
         small.size = kSmallestFitSize;
         shown = store::CutToByteWidth(text, std::max(0, int(std::floor(Finite(width) / small.cellWidth() + 1e-9))));
         if (shown.isEmpty()) return;
     }
+    // A figure ends where its room ends, right-aligned with the column.
+    const double left = figure ? x_ + std::max(0.0, Finite(width) - cells * small.cellWidth()) : x_;
     flowToRoom();
     beginOutput();
-    onText(x_, y_ + (font_.lineHeight() - small.lineHeight()) * kBaselineShare, shown, small);
-    x_ += textCells(shown) * small.cellWidth();
+    onText(left, y_ + (font_.lineHeight() - small.lineHeight()) * kBaselineShare, shown, small);
+    x_ = left + textCells(shown) * small.cellWidth();
 }
 
 void PageCanvas::printNumber(double x) { printText(NumberItemText(x)); }

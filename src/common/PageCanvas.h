@@ -51,6 +51,11 @@
 // (at that size it is cut to the room). The smaller text keeps the line's
 // baseline (kBaselineShare of the line below its top); the font stays as it
 // was, and the position is left just behind the text, as printText leaves it.
+// A figure wider than its room (printFigure: an amount, with its side mark,
+// right-aligned in the cells of its form) prints smaller in the same way but
+// is never cut, however small it has to be, and ends where its room ends, so
+// that it stays aligned on the right with the figures of its column and
+// never reaches the next column: no digit of an amount is lost on paper.
 //
 // A number printed as a number item (printNumber) is written as its decimal
 // digits with one blank, or "-" when negative, before them and one blank
@@ -76,6 +81,8 @@ inline constexpr double kPrintableBottom = kUsableHeight;
 inline constexpr double kBaselineShare = 0.88;
 // The smallest size a text is shrunk to by printFitted.
 inline constexpr double kSmallestFitSize = 6;
+// The smallest size a figure is shrunk to by printFigure.
+inline constexpr double kSmallestFigureSize = 0.5;
 
 struct CanvasFont {
     QString name = QStringLiteral("宋体");
@@ -106,6 +113,7 @@ public:
     void tabTo(int column);
     void printText(const QString& text);
     void printFitted(const QString& text, double width);
+    void printFigure(const QString& text, double width);
     void printNumber(double x);       // printText(NumberItemText(x))
     void printLine(const QString& text = {});  // printText + endLine
     void endLine();
@@ -144,6 +152,7 @@ protected:
 private:
     void beginOutput();  // opens the job / the sheet before any output
     void flowToRoom();   // a flowed line without room goes to a new sheet
+    void printNarrowed(const QString& text, double width, bool figure);
     void resetState();
 
     double x_ = 0;

@@ -38,4 +38,12 @@ void PrintSqueezed(PageCanvas& c, const QString& text, double width)
     c.printFitted(shown, width);
 }
 
+void PrintFigure(PageCanvas& c, const QString& text, int cells) { c.printFigure(text, cells * c.cellWidth()); }
+
+void PrintFigureAt(PageCanvas& c, double x, double y, const QString& text, int cells)
+{
+    c.moveTo(x, y);
+    PrintFigure(c, text, cells);
+}
+
 }  // namespace vz::common

@@ -24,6 +24,15 @@ void PrintYearMonth(PageCanvas& c, double x, double y, int year, int month);
 // (PageCanvas::printFitted).
 void PrintSqueezed(PageCanvas& c, const QString& text, double width);
 
+// A figure (an amount, with its side mark) at the print position in the
+// `cells` half-width cells of its form: as it is where it fits, else
+// narrowed into them, every digit kept, ending where they end
+// (PageCanvas::printFigure).
+void PrintFigure(PageCanvas& c, const QString& text, int cells);
+
+// The same at (x, y).
+void PrintFigureAt(PageCanvas& c, double x, double y, const QString& text, int cells);
+
 // A vertical rule at each x, from top to bottom.
 template <class Xs>
 void DrawVerticals(PageCanvas& c, const Xs& xs, double top, double bottom) {

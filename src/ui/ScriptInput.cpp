@@ -2,6 +2,8 @@
 
 #include "ui/UserInput.h"
 
+#include <utility>
+
 namespace vz::ui {
 
 void ScriptInput::mouse(Control& c, Mouse m) {
@@ -24,10 +26,63 @@ void ScriptInput::mouse(Form& f, Mouse m) {
   }
 }
 
-bool ScriptInput::type(TextBox& box, const QString& text) { return user::type(box, text); }
+namespace {
+
+// The modifier key of each shift mask, in the order a keyboard's driver
+// presses them.
+constexpr std::pair<int, int> kModifierKeys[] = {{ShiftMask, Key::Shift}, {CtrlMask, Key::Control}, {AltMask, Key::Menu}};
+
+// The modifier keys held for a key (but the key itself) go down first, each
+// a key of its own that the program gets with the modifiers held so far, as
+// the real program gets them from a keyboard. False when c lost the focus on
+// the way.
+bool PressModifiers(Control& c, int keyCode, int shift) {
+  int held = 0;
+  for (auto [mask, key] : kModifierKeys) {
+    if (!(shift & mask) || key == keyCode) continue;
+    held |= mask;
+    if (!c.hasFocus() || !user::reachable(c)) return false;
+    user::pressKey(c, key, held);
+  }
+  return c.hasFocus() && user::reachable(c);
+}
+
+// A character typed with the keys of a US keyboard: Shift first for a
+// capital or a shifted mark.
+void TypeOnKeyboard(Control& c, char32_t ch) {
+  int shift = 0;
+  if (ch < 127) user::KeyCodeOf(QChar(char16_t(ch)), &shift);
+  if (PressModifiers(c, 0, shift)) user::typeChar(c, ch);
+}
+
+}  // namespace
+
+// With the focus already on the control, UserInput's key functions send the
+// key to it and move no focus.
+bool ScriptInput::type(TextBox& box, const QString& text) {
+  user::click(box);
+  if (!box.hasFocus() || !user::reachable(box)) return false;
+  box.setSelStart(int(box.text().size()));
+  for (char32_t ch : text.toUcs4()) {
+    if (!box.hasFocus() || !user::reachable(box)) return false;
+    TypeOnKeyboard(box, ch);
+  }
+  return true;
+}
+
 bool ScriptInput::clear(TextBox& box) { return user::clear(box); }
-void ScriptInput::typeChar(Control& c, QChar ch) { user::typeChar(c, ch); }
-void ScriptInput::pressKey(Control& c, int keyCode, int shift) { user::pressKey(c, keyCode, shift); }
+
+bool ScriptInput::typeChar(Control& c, QChar ch) {
+  if (!c.hasFocus() || !user::reachable(c)) return false;
+  TypeOnKeyboard(c, char32_t(ch.unicode()));
+  return true;
+}
+
+bool ScriptInput::pressKey(Control& c, int keyCode, int shift) {
+  if (!c.hasFocus() || !user::reachable(c)) return false;
+  if (PressModifiers(c, keyCode, shift)) user::pressKey(c, keyCode, shift);
+  return true;
+}
 
 void ScriptInput::select(ListBox& list, int index, bool doubleClick) {
   if (doubleClick) user::dblSelect(list, index);

@@ -8,6 +8,8 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <set>
+#include <type_traits>
 
 namespace vz::ui {
 
@@ -134,7 +136,55 @@ QByteArray ParseHex(QString s, bool* ok) {
   return r;
 }
 
+// "what: why", or what alone when there is no why.
+QString Joined(const QString& what, const QString& why) { return why.isEmpty() ? what : what + QStringLiteral(": ") + why; }
+
+using Note = std::function<void(const QString&)>;
+
+// The procedure bound to ev, if any, made to tell `note` its name and its
+// first `shown` values (all when -1) before it runs.
+template <class... A>
+void Traced(Event<A...>& ev, const QString& name, const Note& note, int shown = -1) {
+  if (!ev) return;
+  ev = [inner = std::move(ev), name, note, shown](A... a) {
+    QStringList line{name, QString::number(a)...};
+    note(line.mid(0, shown < 0 ? line.size() : shown + 1).join(u' '));
+    inner(std::forward<A>(a)...);
+  };
+}
+
+// Every event of a control or of a control array.
+template <class T>
+void TracedEvents(T& x, const QString& prefix, const Note& note) {
+  Traced(x.Click, prefix + QStringLiteral("Click"), note);
+  Traced(x.DblClick, prefix + QStringLiteral("DblClick"), note);
+  Traced(x.GotFocus, prefix + QStringLiteral("GotFocus"), note);
+  Traced(x.LostFocus, prefix + QStringLiteral("LostFocus"), note);
+  Traced(x.Change, prefix + QStringLiteral("Change"), note);
+  Traced(x.Scroll, prefix + QStringLiteral("Scroll"), note);
+  Traced(x.KeyDown, prefix + QStringLiteral("KeyDown"), note);
+  Traced(x.KeyUp, prefix + QStringLiteral("KeyUp"), note);
+  Traced(x.KeyPress, prefix + QStringLiteral("KeyPress"), note);
+  // The mouse's button and shift (an array's index first), not the point:
+  // each player picks its own point in the control, and no window looks at it.
+  const int mouseValues = std::is_base_of_v<ControlArrayBase, T> ? 3 : 2;
+  Traced(x.MouseDown, prefix + QStringLiteral("MouseDown"), note, mouseValues);
+  Traced(x.MouseUp, prefix + QStringLiteral("MouseUp"), note, mouseValues);
+  Traced(x.MouseMove, prefix + QStringLiteral("MouseMove"), note, mouseValues);
+}
+
 }  // namespace
+
+void TraceProcedures(FormRegistry& forms, const Note& note) {
+  std::set<ControlArrayBase*> arrays;
+  for (Form* f : forms.all()) {
+    for (Control* c : f->controls()) {
+      TracedEvents(*c, f->name() + u'.' + c->path() + u'.', note);
+      if (ControlArrayBase* a = c->array(); a && arrays.insert(a).second)
+        TracedEvents(*a, f->name() + u'.' + a->name() + u'.', note);
+    }
+  }
+}
 
 std::vector<int> ScriptHost::takeFinishedPrintJobs() {
   std::vector<int> r;
@@ -174,6 +224,35 @@ ScriptPlayer::Outcome ScriptPlayer::unplayable(const QString& why) {
   return Outcome::Unplayable;
 }
 
+void ScriptPlayer::starting(const std::function<void()>& start) {
+  if (!trace_) {
+    start();
+    return;
+  }
+  const auto attach = [this](FormRegistry& forms) {
+    TraceProcedures(forms, [this](const QString& procedure) { *trace_ << lineNo_ << '\t' << procedure << '\n'; });
+  };
+  host_.onBuilt = attach;
+  const int builds = host_.builds();
+  struct Detach {
+    ScriptHost& host;
+    ~Detach() { host.onBuilt = nullptr; }
+  } detach{host_};
+  start();
+  // A host that does not say when its windows are built: traced from here.
+  if (host_.builds() == builds) attach(host_.forms());
+}
+
+QString ScriptPlayer::focusElsewhere(const QString& target, Control& c) {
+  Form* active = host_.forms().activeForm();
+  Control* has = active ? active->activeControl() : nullptr;
+  if (active == &c.form() && has == &c && user::reachable(c)) return host_.input().focusDisagreement(c);
+  const QString where = has ? active->name() + u'.' + has->path()
+                        : active ? QStringLiteral("no control of %1").arg(active->name())
+                                 : QStringLiteral("no window");
+  return QStringLiteral("%1 does not have the focus (it is on %2)").arg(target, where);
+}
+
 void ScriptPlayer::afterAction() {
   for (int pages : host_.takeFinishedPrintJobs()) say(QStringLiteral("print: %1 pages").arg(pages));
   if (host_.forms().ended() && !endedSaid_) {
@@ -205,7 +284,7 @@ int ScriptPlayer::play(const QString& script) {
   // An orderly stop (an error out of the program, as a file that cannot be
   // read or written) ends the script there with status 1: the program has
   // ended, so the lines after it could only be reported as unplayable.
-  if (!guarded([&] { host_.start(); })) {
+  if (!guarded([&] { starting([&] { host_.start(); }); })) {
     if (endStatus) return *endStatus;
     afterAction();
     return 1;
@@ -220,6 +299,7 @@ int ScriptPlayer::play(const QString& script) {
     Outcome o = Outcome::Ok;
     const bool ran = guarded([&] { o = playLine(line_); });
     if (endStatus) return *endStatus;
+    if (const QString fault = host_.input().takeFault(); ran && !fault.isEmpty()) o = unplayable(fault);
     afterAction();
     if (!ran) return 1;
     if (o == Outcome::Unplayable) return 2;
@@ -235,7 +315,7 @@ ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
 
   // --- commands that need no running program ---------------------------
   if (cmd == QLatin1String("restart")) {
-    host_.restart();
+    starting([&] { host_.restart(); });
     endedSaid_ = false;
     return Outcome::Ok;
   }
@@ -410,26 +490,31 @@ ScriptPlayer::Outcome ScriptPlayer::playLine(const QString& rawLine) {
     if (c->kind() != Kind::TextBox) return unplayable(QStringLiteral("%1 is not a text box").arg(target));
     auto& box = static_cast<TextBox&>(*c);
     if (cmd == QLatin1String("clear")) {
-      if (!in.clear(box)) fail(QStringLiteral("the box did not keep the focus"));
+      if (!in.clear(box)) fail(Joined(QStringLiteral("the box did not keep the focus"), focusElsewhere(target, box)));
       return Outcome::Ok;
     }
     QString err;
     auto text = ParseText(targetText, &err);
     if (!text) return unplayable(err);
-    if (!in.type(box, *text)) fail(QStringLiteral("the typing did not all reach the box"));
+    if (!in.type(box, *text))
+      fail(Joined(QStringLiteral("the typing did not all reach the box"), focusElsewhere(target, box)));
     return Outcome::Ok;
   }
   if (cmd == QLatin1String("key")) {
     if (!c->takesFocus()) return unplayable(QStringLiteral("%1 takes no keys").arg(target));
     QString name = targetText;
     if (name.size() != 1) name = Plain(name);
-    if (name.size() == 1 && name != QLatin1String(" ")) {
-      in.typeChar(*c, name[0]);
-      return Outcome::Ok;
+    const bool typed = name.size() == 1 && name != QLatin1String(" ");
+    std::optional<std::pair<int, int>> key;
+    if (!typed) {
+      key = KeyByName(name);
+      if (!key) return unplayable(QStringLiteral("unknown key %1").arg(name));
     }
-    auto key = KeyByName(name);
-    if (!key) return unplayable(QStringLiteral("unknown key %1").arg(name));
-    in.pressKey(*c, key->first, key->second);
+    // A key goes where the focus is: the script gives the control the focus
+    // first, as a user does.
+    if (const QString elsewhere = focusElsewhere(target, *c); !elsewhere.isEmpty()) return unplayable(elsewhere);
+    const bool sent = typed ? in.typeChar(*c, name[0]) : in.pressKey(*c, key->first, key->second);
+    if (!sent) return unplayable(Joined(QStringLiteral("the key did not reach %1").arg(target), focusElsewhere(target, *c)));
     return Outcome::Ok;
   }
   if (mouse != mice.end()) in.mouse(*c, mouse->second);

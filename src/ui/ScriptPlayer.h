@@ -13,7 +13,10 @@
 //   clear F.C            click into the box, select all, Delete
 //   key F.C KEY          Enter Escape Tab Up Down Left Right PageUp PageDown
 //                        Home End Delete Backspace Space Shift Ctrl F1..F12,
-//                        or one character; "Shift+" or "Ctrl+" may go before
+//                        or one character; "Shift+" or "Ctrl+" may go before.
+//                        F.C must hold the focus (in the active window): the
+//                        player moves no focus for a key, and a key for a
+//                        control without it cannot be played
 //   click F.C | F        (and dblclick, mousedown, mouseup, mousemove)
 //   select F.LIST N      a click on item N (from 0), or on the first item whose
 //   select F.LIST "TEXT" text, leading blanks and marks aside, begins with TEXT
@@ -40,6 +43,13 @@
 // goes on) or the program stopped in order after an error ("stopped: ...";
 // the script ends there), 2 for a line that cannot be played (the script
 // stops there), or the status a host ends the script with (ScriptEnd).
+//
+// On request (traceProcedures) the player also writes every event procedure
+// the windows run, one a line, tagged with the script line it ran for:
+// "59\tqvz14.wh1.KeyDown 13 0" (the values as the procedure got them; an
+// array's procedure has the element's index first; a mouse procedure's
+// point, which each player picks for itself, is left out). Two players that
+// play a script alike write the same lines.
 
 #include "common/PrintTarget.h"
 #include "ui/Dialogs.h"
@@ -81,6 +91,14 @@ class ScriptHost {
   virtual ScriptInput& input() { return modelInput_; }
 
   ScriptedDialogs& dialogs() { return *dialogs_; }
+  // A host calls this once the windows are built, before the first one shows,
+  // so that what the program runs from its start can be traced.
+  void built(FormRegistry& forms) {
+    ++builds_;
+    if (onBuilt) onBuilt(forms);
+  }
+  std::function<void(FormRegistry&)> onBuilt;
+  int builds() const { return builds_; }
   common::RecordingPrintTarget& printer() { return printer_; }
   // Page counts of the print jobs that finished since the last call.
   std::vector<int> takeFinishedPrintJobs();
@@ -93,7 +111,13 @@ class ScriptHost {
   ScriptInput modelInput_;
   std::size_t reportedJobs_ = 0;
   qsizetype loggedLines_ = 0;
+  int builds_ = 0;
 };
+
+// Wraps every event procedure bound on the windows of `forms` (each control's
+// own, each control array's) so that `note` hears "FORM.CONTROL.Event VALUES"
+// before it runs.
+void TraceProcedures(FormRegistry& forms, const std::function<void(const QString&)>& note);
 
 class ScriptPlayer {
  public:
@@ -101,6 +125,8 @@ class ScriptPlayer {
   ~ScriptPlayer();
   // Starts the program and plays every line of the script; the exit status.
   int play(const QString& script);
+  // Writes the procedures run to `to` (see above); call before play.
+  void traceProcedures(QTextStream* to) { trace_ = to; }
 
  private:
   enum class Outcome { Ok, Failed, Unplayable };
@@ -109,6 +135,10 @@ class ScriptPlayer {
   void say(const QString& line);
   void fail(const QString& why);          // an expect that did not hold
   Outcome unplayable(const QString& why);  // a line that cannot be played
+  // Runs a start or restart of the host, tracing its windows when asked.
+  void starting(const std::function<void()>& start);
+  // Where the focus is, for a key that could not go to c.
+  QString focusElsewhere(const QString& target, Control& c);
 
   ScriptHost& host_;
   QTextStream& out_;
@@ -116,6 +146,7 @@ class ScriptPlayer {
   QString line_;
   bool failed_ = false;
   bool endedSaid_ = false;
+  QTextStream* trace_ = nullptr;
 };
 
 }  // namespace vz::ui

@@ -1,5 +1,5 @@
-// Texts that must fit a room (printFitted, PrintSqueezed), and the paper
-// check that every printout test runs over its recording.
+// Texts that must fit a room (printFitted, PrintSqueezed, PrintFigure), and
+// the paper check that every printout test runs over its recording.
 
 #include "common/PageCanvas.h"
 #include "common/PrintText.h"
@@ -52,6 +52,16 @@ TEST(PrintText, FitsItsRoom)
         {"then prints smaller, every character kept",
          [](PageCanvas& c) { PrintSqueezed(c, U(u"HRB400 Φ25"), 720); },
          u"text 1000 535.20 s7 \"HRB400Φ25\"", 1700},
+        {"a figure that fits its form prints as it is",
+         [](PageCanvas& c) { PrintFigure(c, U(u"    1,234.50"), 12); }, u"text 1000 500 s9 \"    1,234.50\"", 2080},
+        // 21 cells in the 16 of the form (1440 twips): 6.5 points, ending
+        // where the form ends.
+        {"a wider figure prints smaller, aligned on the right of its form",
+         [](PageCanvas& c) { PrintFigure(c, U(u"10,000,000,080,000.49"), 16); },
+         u"text 1075 544 s6.50 \"10,000,000,080,000.49\"", 2440},
+        {"and below the smallest size of a text, every digit kept",
+         [](PageCanvas& c) { PrintFigure(c, U(u"-327,659,999,999,999,680.00"), 16); },
+         u"text 1090 570.40 s5 \"-327,659,999,999,999,680.00\"", 2440},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -108,4 +118,28 @@ TEST(PrintText, PaperCheckFindsWhatPaperWouldNotShow)
     EXPECT_TRUE(faults[1].startsWith(U(u"rule off the paper")));
     EXPECT_TRUE(faults[2].startsWith(U(u"off the paper: page 1 \"底\"")));
     EXPECT_TRUE(faults[3].contains(U(u"\"三十七行\"")) && faults[3].contains(U(u"\"37\""))) << faults[3].toStdString();
+}
+
+// Where asked, the check finds a text run across an upright rule beside it,
+// and not one that ends on the rule, stands above or below it, or crosses a
+// level rule.
+TEST(PrintText, PaperCheckFindsATextAcrossARule)
+{
+    RecordingCanvas c;
+    c.drawLine(1000, 0, 1000, 400);
+    c.drawLine(0, 700, 3000, 700);
+    c.moveTo(100, 0);
+    c.printText(U(u"一二三四五"));  // 100 .. 1000: ends on the rule
+    c.moveTo(100, 400);
+    c.printText(U(u"一二三四五六"));  // under the rule's end
+    c.moveTo(100, 600);
+    c.printText(U(u"一二三四五六"));  // across the level rule
+    c.moveTo(550, 200);
+    c.printText(QStringLiteral("9,999.99"));  // 550 .. 1270: across
+    c.newPage();
+    c.endDocument();
+    EXPECT_TRUE(vz::test::PaperFaults(c.lines()).isEmpty());
+    const QStringList faults = vz::test::PaperFaults(c.lines(), vz::test::Rules::Kept);
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith(QStringLiteral("across the rule at x 1000: page 1 \"9,999.99\""))) << faults[0].toStdString();
 }

@@ -16,8 +16,11 @@ inline void FillFirmStock(Session& s) {
   StockBook book(s.files, s.st);
   const QStringList names = {"螺纹钢", "圆钢", "角钢", "槽钢", "工字钢", "钢板", "镀锌管", "焊管",
                              "水泥", "黄砂", "碎石", "红砖", "木方", "胶合板", "扣件", "脚手架钢管"};
-  const QStringList specs = {"HRB400 Φ25", "Q235 Φ12", "L50×5", "[10", "I20a", "δ=10", "DN50", "DN100",
-                             "P.O 42.5", "中砂", "5-31.5", "MU10", "50×100", "18mm", "直角", "Φ48×3.5"};
+  // Sizes with the signs and letters a size holds beside its figures (Φ δ ×
+  // ± ≥ № ″ ㎡ μ Ⅱ), which a printout must keep in one word with them.
+  const QStringList specs = {"HRB400 Φ25", "Q235 Φ12", "L50×5", "[10", "№20a", "δ=10±0.5", "DN50 2″", "DN100",
+                             "P.O 42.5", "中砂μf2.6", "5-31.5", "MU10≥10MPa", "50×100", "18mm 2.98㎡", "直角Ⅱ型",
+                             "Φ48×3.5"};
   const QStringList units = {"吨", "吨", "吨", "吨", "吨", "吨", "米", "米",
                              "吨", "吨", "吨", "块", "根", "张", "套", "米"};
   for (int i = 0; i < names.size(); ++i)

@@ -4,10 +4,12 @@
 // maps radicals and compatibility ideographs to the glyphs of the common
 // ideographs; a PDF whose text map took those code points would read "⽬"
 // for 目, and a search of the saved file for 科目 would find nothing.
-// Every figure drawn (an amount, a date, a count) reads back as one word,
-// plain and laid out (-layout): a reader that splits "1,280.40" into "1" and
-// ",280.40" fails a search for the amount. The programs that save a printout
-// keep the texts they drew beside it, NAME.texts (tests/ui/qt/PdfPrintTarget.h).
+// Every word drawn (each run of a text between its blanks: an amount, a date,
+// a name, an item's size such as "HRB400Φ25") reads back whole, plain and
+// laid out (-layout): a reader that splits "1,280.40" into "1" and ",280.40",
+// or "HRB400Φ25" into "HRB400 Φ 25", fails a search for it. The programs that
+// save a printout keep the texts they drew beside it, NAME.texts
+// (tests/ui/qt/PdfPrintTarget.h).
 //
 // ctest runs this after the programs that write the files (the fixture
 // "printouts", tests/CMakeLists.txt).
@@ -62,16 +64,15 @@ std::optional<QStringList> TextsDrawnIn(const QString& pdf) {
   return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The figures among texts, with how often each was drawn: every run of
-// letters, digits and signs (what a half-width cell holds) with a digit in
-// it, such as "1,280.40", "-368.12", "2010-03-22", "3." and "HRB400"; "2010"
-// and "3" of "2010年3月".
-std::map<QString, int> FiguresIn(const QStringList& texts) {
-  static const QRegularExpression figure(QStringLiteral("[!-~]*[0-9][!-~]*"));
-  std::map<QString, int> figures;
+// The words of texts, with how often each was drawn: every run of
+// characters between blanks (half- or full-width), such as "1,280.40",
+// "HRB400Φ25", "2010-03-22", "规格型号:δ=10" and "承前页".
+std::map<QString, int> WordsDrawnIn(const QStringList& texts) {
+  static const QRegularExpression word(QStringLiteral("[^\\s\\x{3000}]+"));
+  std::map<QString, int> words;
   for (const QString& text : texts)
-    for (const QRegularExpressionMatch& m : figure.globalMatch(text)) ++figures[m.captured()];
-  return figures;
+    for (const QRegularExpressionMatch& m : word.globalMatch(text)) ++words[m.captured()];
+  return words;
 }
 
 // How often `piece` stands whole inside the words (never overlapping).
@@ -138,7 +139,7 @@ TEST(SavedPrintouts, ReadBackTheCharactersDrawn) {
   }
 }
 
-TEST(SavedPrintouts, EveryFigureDrawnReadsBackAsOneWord) {
+TEST(SavedPrintouts, EveryWordDrawnReadsBackWhole) {
   for (const QString& pdf : SavedPdfs()) {
     SCOPED_TRACE(pdf.toStdString());
     const std::optional<QStringList> texts = TextsDrawnIn(kBuild + u'/' + pdf);
@@ -148,17 +149,17 @@ TEST(SavedPrintouts, EveryFigureDrawnReadsBackAsOneWord) {
       EXPECT_TRUE(texts) << "no list of the texts drawn";
     }
     if (!texts) continue;
-    const std::map<QString, int> figures = FiguresIn(*texts);
-    EXPECT_FALSE(figures.empty()) << "no figure drawn";
+    const std::map<QString, int> drawnWords = WordsDrawnIn(*texts);
+    EXPECT_FALSE(drawnWords.empty()) << "no word drawn";
     for (const QStringList& options : {QStringList{}, QStringList{QStringLiteral("-layout")}}) {
       const QStringList words = WordsOf(TextOf(kBuild + u'/' + pdf, options));
       QStringList split;
-      for (const auto& [figure, drawn] : figures) {
-        const int found = CountIn(words, figure);
-        if (found < drawn) split << QStringLiteral("\"%1\" (drawn %2, read back %3)").arg(figure).arg(drawn).arg(found);
+      for (const auto& [word, drawn] : drawnWords) {
+        const int found = CountIn(words, word);
+        if (found < drawn) split << QStringLiteral("\"%1\" (drawn %2, read back %3)").arg(word).arg(drawn).arg(found);
       }
       EXPECT_TRUE(split.isEmpty()) << "pdftotext " << options.join(u' ').toStdString()
-                                   << ": figures not read back whole: " << split.join(u' ').toStdString();
+                                   << ": words not read back whole: " << split.join(u' ').toStdString();
     }
   }
 }

@@ -236,6 +236,10 @@ TEST(WrittenTextFields, OneDataSetWithEveryBook) {
     const char* script;
     const char* from;  // the first line kept begins with this; none: from the top
     const char* to;    // the first line left out begins with this; none: to the end
+    // A user's step that this data set needs before each line that begins
+    // with `before` (none: no step).
+    const char* before = nullptr;
+    const char* step = nullptr;
   };
   const Part parts[] = {
       {"vouchers.vzs", nullptr, nullptr},
@@ -246,7 +250,9 @@ TEST(WrittenTextFields, OneDataSetWithEveryBook) {
       {"income_statement.vzs", "menu 初始设置/起用年月", nullptr},
       {"voucher_lists.vzs", "menu 初始设置/起用年月", nullptr},
       {"chart.vzs", "# ---- a receivable/payable unit", "restart"},
-      {"month_end.vzs", "# The audit/closing password", nullptr},
+      // With the voucher categories set up above, Enter after the date goes
+      // to the category list: a user picks one before the number.
+      {"month_end.vzs", "# The audit/closing password", nullptr, "key qvz4.wb3 Enter", "select qvz4.bk5 0"},
   };
   QStringList script;
   for (const Part& p : parts) {
@@ -259,6 +265,7 @@ TEST(WrittenTextFields, OneDataSetWithEveryBook) {
     }
     for (; k < lines.size(); ++k) {
       if (p.to && lines[k].startsWith(QString::fromUtf8(p.to))) break;
+      if (p.before && lines[k].startsWith(QString::fromUtf8(p.before))) script << QString::fromUtf8(p.step);
       if (!lines[k].startsWith(QLatin1String("expect")) && !lines[k].startsWith(QLatin1String("show")) &&
           !lines[k].startsWith(QLatin1String("print-log")))
         script << lines[k];

@@ -1,7 +1,9 @@
 #pragma once
 // The paper check: reads what a recording canvas kept of a printout and finds
 // what a real sheet would not show as laid out — a text or a rule outside the
-// printable area of the A4 sheet, or two texts printed over each other.
+// printable area of the A4 sheet, two texts printed over each other, and
+// where asked (Rules::Kept), a text run across an upright rule (a figure
+// past its column's rule).
 //
 // A text's box is the ink of its characters at the canvas's fixed metrics:
 // from the first to the last character that is not blank, each as wide as
@@ -93,9 +95,12 @@ inline bool PaperTextBox(const QString& line, int page, PaperText& box) {
   return true;
 }
 
+// Whether a text may run across an upright rule.
+enum class Rules { Ignored, Kept };
+
 // Every fault of a recorded printout, one readable line each; empty when
 // the printout lies whole on its sheets.
-inline QStringList PaperFaults(const QStringList& lines) {
+inline QStringList PaperFaults(const QStringList& lines, Rules rules = Rules::Ignored) {
   using common::kUsableHeight;
   using common::kUsableWidth;
   QStringList faults;
@@ -110,7 +115,20 @@ inline QStringList PaperFaults(const QStringList& lines) {
         .arg(t.right)
         .arg(t.bottom);
   };
-  auto overlaps = [&faults, &where](std::vector<PaperText>& onPage) {
+  // The upright rules of the page: x, from, to.
+  struct Upright {
+    double x, from, to;
+  };
+  std::vector<Upright> uprights;
+  auto overlaps = [&faults, &where, &uprights](std::vector<PaperText>& onPage) {
+    for (const PaperText& t : onPage)
+      for (const Upright& u : uprights)
+        if (t.left < u.x - kPaperSlack && u.x + kPaperSlack < t.right && u.from < t.bottom - kPaperSlack &&
+            t.top + kPaperSlack < u.to) {
+          faults << QStringLiteral("across the rule at x %1: %2").arg(u.x).arg(where(t));
+          break;
+        }
+    uprights.clear();
     std::sort(onPage.begin(), onPage.end(),
               [](const PaperText& a, const PaperText& b) { return a.top < b.top; });
     for (std::size_t i = 0; i < onPage.size(); ++i) {
@@ -141,6 +159,9 @@ inline QStringList PaperFaults(const QStringList& lines) {
     }
     const QRegularExpressionMatch m = rule.match(line);
     if (!m.hasMatch()) continue;
+    if (rules == Rules::Kept && m.captured(1).toDouble() == m.captured(3).toDouble())
+      uprights.push_back({m.captured(1).toDouble(), std::min(m.captured(2).toDouble(), m.captured(4).toDouble()),
+                          std::max(m.captured(2).toDouble(), m.captured(4).toDouble())});
     for (int i = 1; i <= 4; i += 2) {
       const double x = m.captured(i).toDouble();
       const double y = m.captured(i + 1).toDouble();
@@ -157,8 +178,8 @@ inline QStringList PaperFaults(const QStringList& lines) {
 
 // For EXPECT_TRUE: success when the printout has no fault, else its faults
 // (the first twenty).
-inline ::testing::AssertionResult OnThePaper(const QStringList& lines) {
-  const QStringList faults = PaperFaults(lines);
+inline ::testing::AssertionResult OnThePaper(const QStringList& lines, Rules rules = Rules::Ignored) {
+  const QStringList faults = PaperFaults(lines, rules);
   if (faults.isEmpty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << faults.size() << " faults:\n"
                                        << faults.mid(0, 20).join(u'\n').toStdString();

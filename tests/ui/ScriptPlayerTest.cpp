@@ -144,6 +144,8 @@ TEST_F(ScriptPlayerTest, UnplayableLinesStopTheScript) {
       "jump demo1.wb1",          "type demo9.wb1 x", "type demo1.zz1 x", "menu 文件/没有",
       "select demo1.Li1 7",      "type demo1.bq1 x", "key demo1.wb1 Hyper",
       "type demo1.wb6(1) \"abc", "key demo1.bq1 Enter",
+      // keys for controls without the focus (on wb1): no focus is moved for them
+      "key demo1.Li1 Down",      "key demo1.dx1 Space", "key demo1.wb2 1",
   };
   for (const char* line : bad) {
     host.session.reset();
@@ -152,6 +154,47 @@ TEST_F(ScriptPlayerTest, UnplayableLinesStopTheScript) {
     EXPECT_TRUE(out.contains("CANNOT PLAY line 1")) << line << "\n" << out.toStdString();
     EXPECT_FALSE(out.contains("line 2")) << line;
   }
+}
+
+TEST_F(ScriptPlayerTest, AKeyWithoutTheFocusSaysWhereTheFocusIsAndRunsNothing) {
+  QString procedures;
+  QTextStream trace(&procedures);
+  out.clear();
+  QTextStream s(&out);
+  int rc = 0;
+  {
+    ScriptPlayer player(host, s);
+    player.traceProcedures(&trace);
+    rc = player.play("select demo1.Li1 1\nkey demo1.wb1 Enter\n");
+  }
+  trace.flush();
+  EXPECT_EQ(rc, 2);
+  EXPECT_EQ(out.toStdString(), "CANNOT PLAY line 2: key demo1.wb1 Enter\n  demo1.wb1 does not have the focus (it is on demo1.Li1)\n");
+  // The trace: every procedure with its script line and values; none for
+  // the key that could not be played.
+  EXPECT_EQ(procedures.toStdString(), "1\tdemo1.Li1.Click\n");
+}
+
+TEST_F(ScriptPlayerTest, TheTraceNamesEveryProcedureWithItsLineAndValues) {
+  QString procedures;
+  QTextStream trace(&procedures);
+  out.clear();
+  QTextStream s(&out);
+  {
+    ScriptPlayer player(host, s);
+    player.traceProcedures(&trace);
+    EXPECT_EQ(player.play("type demo1.wb1 A\n\nkey demo1.wb1 Tab\nkey demo1.wb2 Tab\nselect demo1.Li1 1\n"
+                          "restart\ntype demo1.wb6(2) 5\n"),
+              0)
+        << out.toStdString();
+  }
+  trace.flush();
+  EXPECT_EQ(procedures.toStdString(),
+            "1\tdemo1.wb1.KeyDown 16 1\n"  // Shift, pressed first for the capital
+            "1\tdemo1.wb1.KeyDown 65 1\n"
+            "5\tdemo1.Li1.Click\n"
+            "7\tdemo1.wb6.KeyDown 2 53 0\n")
+      << procedures.toStdString();
 }
 
 TEST_F(ScriptPlayerTest, SelectByTextPutsLeadingBlanksAndMarksAside) {

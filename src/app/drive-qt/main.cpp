@@ -1,4 +1,4 @@
-// vozuziru-drive-qt [-C DIR] [SCRIPT]: plays a script of user actions as
+// vozuziru-drive-qt [-C DIR] [-P FILE] [SCRIPT]: plays a script of user actions as
 // vozuziru-drive does (the same commands, transcript and exit status), but
 // through the program's Qt front end: every window is built as the program
 // builds it, and every action is real input on its widgets, sent through Qt's
@@ -26,7 +26,9 @@ namespace qt = vz::ui::qt;
 class QtDriveHost : public vz::drive::DriveHost {
  public:
   explicit QtDriveHost(vz::store::FolderLock lock)
-      : DriveHost(std::move(lock), std::make_unique<qt::QtScriptDialogs>()) {}
+      : DriveHost(std::move(lock), std::make_unique<qt::QtScriptDialogs>()) {
+    input_.watch(&static_cast<qt::QtScriptDialogs&>(dialogs()));
+  }
   ~QtDriveHost() override { ending(); }
 
   vz::ui::ScriptInput& input() override { return input_; }

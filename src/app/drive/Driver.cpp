@@ -36,7 +36,7 @@ int LockDataFolder(std::optional<store::FolderLock>& lock) {
 }
 
 int Usage(const char* name) {
-  std::fprintf(stderr, "usage: %s [-C DIR] [SCRIPT]\n", name);
+  std::fprintf(stderr, "usage: %s [-C DIR] [-P FILE] [SCRIPT]\n", name);
   return 2;
 }
 
@@ -50,6 +50,7 @@ DriveHost::~DriveHost() = default;
 void DriveHost::start() {
   session_ = std::make_unique<Session>(dialogs(), printer());
   BuildAllForms(*session_);
+  built(session_->forms);
   startProgram();
 }
 
@@ -71,11 +72,12 @@ void DriveHost::quit() {
 }
 
 int RunDriver(const char* name, const QStringList& args, const MakeHost& makeHost) {
-  QString dir, scriptPath;
+  QString dir, scriptPath, tracePath;
   for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == QLatin1String("-C")) {
-      if (++i >= args.size()) return Usage(name);
-      dir = args[i];
+    if (args[i] == QLatin1String("-C") || args[i] == QLatin1String("-P")) {
+      if (i + 1 >= args.size()) return Usage(name);
+      (args[i] == QLatin1String("-C") ? dir : tracePath) = args[i + 1];
+      ++i;
     } else if (args[i].startsWith(u'-') && args[i] != QLatin1String("-")) {
       return Usage(name);
     } else if (scriptPath.isEmpty()) {
@@ -100,6 +102,12 @@ int RunDriver(const char* name, const QStringList& args, const MakeHost& makeHos
     std::fprintf(stderr, "%s: cannot read %s\n", name, qPrintable(scriptPath));
     return 2;
   }
+  // The procedures' file, as the script, is taken from where the driver started.
+  QFile traceFile(tracePath);
+  if (!tracePath.isEmpty() && !traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    std::fprintf(stderr, "%s: cannot write %s\n", name, qPrintable(tracePath));
+    return 2;
+  }
   if (!dir.isEmpty() && !QDir::setCurrent(dir)) {
     std::fprintf(stderr, "%s: cannot enter %s\n", name, qPrintable(dir));
     return 2;
@@ -115,12 +123,16 @@ int RunDriver(const char* name, const QStringList& args, const MakeHost& makeHos
   QTextStream out(stdout);
   out.setEncoding(QStringConverter::Utf8);
   std::unique_ptr<DriveHost> host = makeHost(std::move(*lock));
+  QTextStream trace(&traceFile);
+  trace.setEncoding(QStringConverter::Utf8);
   int status = 0;
   {
     ui::ScriptPlayer player(*host, out);
+    if (traceFile.isOpen()) player.traceProcedures(&trace);
     status = player.play(script);
   }
   out.flush();
+  trace.flush();
   return status;
 }
 

@@ -1,6 +1,8 @@
-// vozuziru-drive [-C DIR] [SCRIPT]: plays a script of user actions against
-// the program's windows, headlessly, with DIR as the working directory
-// (standard input when no script is given). Message and input boxes are
+// vozuziru-drive [-C DIR] [-P FILE] [SCRIPT]: plays a script of user actions
+// against the program's windows, headlessly, with DIR as the working directory
+// (standard input when no script is given); with -P, every event procedure
+// the windows run goes to FILE, tagged with its script line (see
+// ui/ScriptPlayer.h). Message and input boxes are
 // answered by the script; print jobs are recorded. See ui/ScriptPlayer.h for
 // the commands; the exit status is 0 (all went as expected), 1 (an expect
 // failed, or the program stopped in order after an error) or 2 (a line could

@@ -3,13 +3,20 @@
 #include "common/Amounts.h"
 #include "common/Numbers.h"
 #include "common/PageCanvas.h"
+#include "common/PrintText.h"
 
 namespace vz::ledger {
 
 using common::IsZeroCents;
 using common::PageCanvas;
 
-QString LedgerAmountText(double x) { return common::RightAlign(common::AmountText(x), 16); }
+namespace {
+// The cells of an amount's form, and of a balance's with its side mark.
+constexpr int kAmountCells = 16;
+constexpr int kBalanceCells = kAmountCells + 4;
+}  // namespace
+
+QString LedgerAmountText(double x) { return common::RightAlign(common::AmountText(x), kAmountCells); }
 
 QString LedgerBalanceText(double x) {
   const bool credit = common::WholeCents(x) < 0;
@@ -27,6 +34,16 @@ QString Digits(int n) { return common::PlainNumberText(n); }
 void At(PageCanvas& c, double x, const QString& text) {
   c.setX(x);
   c.printText(text);
+}
+// An amount or a balance at x: one longer than its form is narrowed into the
+// form's cells, clear of the column's rule.
+void AmountAt(PageCanvas& c, double x, double amount) {
+  c.setX(x);
+  common::PrintFigure(c, LedgerAmountText(amount), kAmountCells);
+}
+void BalanceAt(PageCanvas& c, double x, double balance) {
+  c.setX(x);
+  common::PrintFigure(c, LedgerBalanceText(balance), kBalanceCells);
 }
 // An account line of the head: a long code and name print smaller rather
 // than past the printable right edge.
@@ -81,9 +98,9 @@ void RuledHead(PageCanvas& c, const LedgerPrintHead& h) {
 void CarryLine(PageCanvas& c, const QString& label, double y, double debit, double credit, double balance) {
   c.setY(y);
   At(c, 3400, label);
-  if (!IsZeroCents(debit)) At(c, 5540, LedgerAmountText(debit));
-  if (!IsZeroCents(credit)) At(c, 7140, LedgerAmountText(credit));
-  At(c, 8800, LedgerBalanceText(balance));
+  if (!IsZeroCents(debit)) AmountAt(c, 5540, debit);
+  if (!IsZeroCents(credit)) AmountAt(c, 7140, credit);
+  BalanceAt(c, 8800, balance);
 }
 void CarryForward(PageCanvas& c, int k, double debit, double credit, double balance) {
   Verticals(c, (k + 8) * kP, (k + 9) * kP + 100);
@@ -125,7 +142,7 @@ void PrintSubsidiaryLedger(PageCanvas& c, const LedgerTable& t, const PrintedAcc
   c.setY(8 * kP + 60);
   At(c, 940, Digits(h.month));
   At(c, 3400, QStringLiteral("上月结转"));
-  At(c, 8800, LedgerBalanceText(t.opening));
+  BalanceAt(c, 8800, t.opening);
   Rule(c, 9 * kP);
   int k = 1;
   double debit = 0, credit = 0;
@@ -139,15 +156,15 @@ void PrintSubsidiaryLedger(PageCanvas& c, const LedgerTable& t, const PrintedAcc
     if (r.voucherNumber != 0) At(c, 2320, Digits(r.voucherNumber));
     At(c, 2740, r.summary.left(14));
     if (!IsZeroCents(r.debit)) {
-      At(c, 5540, LedgerAmountText(r.debit));
+      AmountAt(c, 5540, r.debit);
       debit += r.debit;
     }
     if (!IsZeroCents(r.credit)) {
-      At(c, 7140, LedgerAmountText(r.credit));
+      AmountAt(c, 7140, r.credit);
       credit += r.credit;
     }
     if (r.kind == RowKind::MonthTotal) {
-      At(c, 8800, LedgerBalanceText(r.balance));
+      BalanceAt(c, 8800, r.balance);
       debit = credit = 0;
     }
     Rule(c, bottom);
@@ -176,7 +193,7 @@ void PrintGeneralLedger(PageCanvas& c, const LedgerTable& t, const PrintedAccoun
   At(c, 940, Digits(h.month));
   At(c, 1240, QStringLiteral("1"));
   At(c, 3400, QStringLiteral("期初余额"));
-  At(c, 8800, LedgerBalanceText(t.opening));
+  BalanceAt(c, 8800, t.opening);
   Rule(c, 9 * kP);
   int k = 1;
   for (const LedgerRow& r : t.rows) {
@@ -184,9 +201,9 @@ void PrintGeneralLedger(PageCanvas& c, const LedgerTable& t, const PrintedAccoun
     if (r.shownMonth != 0) At(c, 940, Digits(r.shownMonth));
     if (r.day != 0) At(c, 1240, Digits(r.day));
     At(c, 3040, r.summary.left(10));
-    if (!IsZeroCents(r.debit)) At(c, 5540, LedgerAmountText(r.debit));
-    if (!IsZeroCents(r.credit)) At(c, 7140, LedgerAmountText(r.credit));
-    if (!IsZeroCents(r.balance)) At(c, 8800, LedgerBalanceText(r.balance));
+    if (!IsZeroCents(r.debit)) AmountAt(c, 5540, r.debit);
+    if (!IsZeroCents(r.credit)) AmountAt(c, 7140, r.credit);
+    if (!IsZeroCents(r.balance)) BalanceAt(c, 8800, r.balance);
     Rule(c, bottom);
     ++k;
   }
@@ -223,9 +240,9 @@ bool SameDay(const LedgerRow& a, const LedgerRow* b) {
 void TotalLine(PageCanvas& c, int k, const QString& label, double debit, double credit, const double* balance) {
   const double bottom = OpenLine(c, k);
   At(c, 3400, label);
-  if (!IsZeroCents(debit)) At(c, 5540, LedgerAmountText(debit));
-  if (!IsZeroCents(credit)) At(c, 7140, LedgerAmountText(credit));
-  if (balance) At(c, 8800, LedgerBalanceText(*balance));
+  if (!IsZeroCents(debit)) AmountAt(c, 5540, debit);
+  if (!IsZeroCents(credit)) AmountAt(c, 7140, credit);
+  if (balance) BalanceAt(c, 8800, *balance);
   Rule(c, bottom);
 }
 
@@ -238,7 +255,7 @@ void PrintJournal(PageCanvas& c, const LedgerTable& t, const PrintedAccount& a, 
   At(c, 940, Digits(h.month));
   if (t.days.startDay != 1) At(c, 1240, Digits(t.days.startDay));
   At(c, 3400, t.days.startDay == 1 ? QStringLiteral("上月结转") : QStringLiteral("上日结转"));
-  At(c, 8800, LedgerBalanceText(t.opening));
+  BalanceAt(c, 8800, t.opening);
   Rule(c, 9 * kP);
 
   const int n = t.rowCount();
@@ -260,14 +277,14 @@ void PrintJournal(PageCanvas& c, const LedgerTable& t, const PrintedAccount& a, 
     At(c, 2320, Digits(r.voucherNumber));
     At(c, 2740, r.summary.left(14));
     if (!IsZeroCents(r.debit)) {
-      At(c, 5540, LedgerAmountText(r.debit));
+      AmountAt(c, 5540, r.debit);
       printDebit += r.debit;
       dayDebit += r.debit;
       monthDebit += r.debit;
       runDebit += r.debit;
     }
     if (!IsZeroCents(r.credit)) {
-      At(c, 7140, LedgerAmountText(r.credit));
+      AmountAt(c, 7140, r.credit);
       printCredit += r.credit;
       dayCredit += r.credit;
       monthCredit += r.credit;
@@ -324,6 +341,16 @@ void TabText(PageCanvas& c, int column, const QString& text) {
   c.tabTo(column);
   c.printText(text);
 }
+// An amount or a balance at a column, narrowed into its form where longer:
+// never over the next column, nor pushing it to the next line.
+void TabAmount(PageCanvas& c, int column, double amount) {
+  c.tabTo(column);
+  common::PrintFigure(c, LedgerAmountText(amount), kAmountCells);
+}
+void TabBalance(PageCanvas& c, int column, double balance) {
+  c.tabTo(column);
+  common::PrintFigure(c, LedgerBalanceText(balance), kBalanceCells);
+}
 
 void AuxHead(PageCanvas& c, const PrintedAux& a, bool first) {
   Blank(c);
@@ -357,9 +384,9 @@ void AuxHead(PageCanvas& c, const PrintedAux& a, bool first) {
 
 void AuxCarry(PageCanvas& c, const QString& label, double debit, double credit, double balance) {
   TabText(c, 41, label);
-  if (!IsZeroCents(debit)) TabText(c, 67, LedgerAmountText(debit));
-  if (!IsZeroCents(credit)) TabText(c, 84, LedgerAmountText(credit));
-  TabText(c, 101, LedgerBalanceText(balance));
+  if (!IsZeroCents(debit)) TabAmount(c, 67, debit);
+  if (!IsZeroCents(credit)) TabAmount(c, 84, credit);
+  TabBalance(c, 101, balance);
   c.endLine();
 }
 
@@ -369,7 +396,7 @@ void PrintAuxiliaryLedger(PageCanvas& c, const LedgerTable& t, const PrintedAux&
   AuxHead(c, a, true);
   TabText(c, 11, Digits(h.year) + u'.' + Digits(h.month));
   TabText(c, 37, QStringLiteral("月初余额"));
-  TabText(c, 101, LedgerBalanceText(a.opening));
+  TabBalance(c, 101, a.opening);
   c.endLine();
   DashRule(c);
   int lines = 13, sinceRule = 0;
@@ -392,16 +419,16 @@ void PrintAuxiliaryLedger(PageCanvas& c, const LedgerTable& t, const PrintedAux&
     TabText(c, 35, r.summary.left(7));
     TabText(c, 50, r.counterpart.left(7));
     if (!IsZeroCents(r.debit)) {
-      TabText(c, 67, LedgerAmountText(r.debit));
+      TabAmount(c, 67, r.debit);
       printDebit += r.debit;
       monthDebit += r.debit;
     }
     if (!IsZeroCents(r.credit)) {
-      TabText(c, 84, LedgerAmountText(r.credit));
+      TabAmount(c, 84, r.credit);
       printCredit += r.credit;
       monthCredit += r.credit;
     }
-    if (a.unit && closesMonth) TabText(c, 101, LedgerBalanceText(r.balance));
+    if (a.unit && closesMonth) TabBalance(c, 101, r.balance);
     else c.printText(QStringLiteral(" "));
     c.endLine();
     ++lines;
@@ -409,9 +436,9 @@ void PrintAuxiliaryLedger(PageCanvas& c, const LedgerTable& t, const PrintedAux&
     ruleIfDue();
     if (!a.unit && closesMonth) {
       TabText(c, 38, QStringLiteral("本月合计"));
-      if (!IsZeroCents(monthDebit)) TabText(c, 67, LedgerAmountText(monthDebit));
-      if (!IsZeroCents(monthCredit)) TabText(c, 84, LedgerAmountText(monthCredit));
-      TabText(c, 101, LedgerBalanceText(r.balance));
+      if (!IsZeroCents(monthDebit)) TabAmount(c, 67, monthDebit);
+      if (!IsZeroCents(monthCredit)) TabAmount(c, 84, monthCredit);
+      TabBalance(c, 101, r.balance);
       c.endLine();
       monthDebit = monthCredit = 0;
       ++lines;
@@ -434,14 +461,14 @@ void PrintAuxiliaryLedger(PageCanvas& c, const LedgerTable& t, const PrintedAux&
   const double balance = a.opening + printDebit - printCredit;
   if (a.unit) {
     TabText(c, 41, QStringLiteral("合  计"));
-    if (!IsZeroCents(printDebit)) TabText(c, 67, LedgerAmountText(printDebit));
-    if (!IsZeroCents(printCredit)) TabText(c, 84, LedgerAmountText(printCredit));
+    if (!IsZeroCents(printDebit)) TabAmount(c, 67, printDebit);
+    if (!IsZeroCents(printCredit)) TabAmount(c, 84, printCredit);
   } else {
     TabText(c, 38, QStringLiteral("累    计"));
-    if (!IsZeroCents(printDebit + a.priorDebit)) TabText(c, 67, LedgerAmountText(printDebit + a.priorDebit));
-    if (!IsZeroCents(printCredit + a.priorCredit)) TabText(c, 84, LedgerAmountText(printCredit + a.priorCredit));
+    if (!IsZeroCents(printDebit + a.priorDebit)) TabAmount(c, 67, printDebit + a.priorDebit);
+    if (!IsZeroCents(printCredit + a.priorCredit)) TabAmount(c, 84, printCredit + a.priorCredit);
   }
-  TabText(c, 101, LedgerBalanceText(balance));
+  TabBalance(c, 101, balance);
   c.endLine();
 }
 

@@ -3,6 +3,7 @@
 #include "common/Amounts.h"
 #include "common/Numbers.h"
 #include "common/PageCanvas.h"
+#include "common/PrintText.h"
 #include "store/MenuCodes.h"
 
 namespace vz::ledger {
@@ -13,6 +14,9 @@ using common::PageCanvas;
 
 const QString kSong = QStringLiteral("宋体");
 
+// The cells of the side mark "(借)" after an amount.
+constexpr int kMarkCells = 4;
+
 QString AmountIn(double x, int width) { return common::RightAlign(common::AmountText(x), width); }
 QString Sided(double x, bool debit, int width) {
   return AmountIn(x, width) + (debit ? QStringLiteral("(借)") : QStringLiteral("(贷)"));
@@ -20,6 +24,15 @@ QString Sided(double x, bool debit, int width) {
 void TextAt(PageCanvas& c, double x, double y, const QString& text) {
   c.moveTo(x, y);
   c.printText(text);
+}
+// An amount in `width` characters at (x, y), and one with its side mark:
+// one longer than its form narrowed into the form's cells, never over the
+// next column.
+void AmountAt(PageCanvas& c, double x, double y, double amount, int width) {
+  common::PrintFigureAt(c, x, y, AmountIn(amount, width), width);
+}
+void SidedAt(PageCanvas& c, double x, double y, double amount, bool debit, int width) {
+  common::PrintFigureAt(c, x, y, Sided(amount, debit, width), width + kMarkCells);
 }
 void Title(PageCanvas& c, double x, double y, const QString& text) {
   c.setFontName(kSong);
@@ -94,17 +107,17 @@ void TableHeadItems(PageCanvas& c, const TableLayout& l, const ComparisonTable& 
 
 // A side column of a row: the exact difference decides.
 void RowSide(PageCanvas& c, double x, double y, double debit, double credit) {
-  if (debit - credit > 0) TextAt(c, x, y, Sided(debit - credit, true, 16));
-  else if (credit - debit > 0) TextAt(c, x, y, Sided(credit - debit, false, 16));
+  if (debit - credit > 0) SidedAt(c, x, y, debit - credit, true, 16);
+  else if (credit - debit > 0) SidedAt(c, x, y, credit - debit, false, 16);
 }
 // A side column of the totals: whole cents decide; the exact difference prints.
 void TotalSide(PageCanvas& c, double x, double y, double debit, double credit) {
   const double dc = common::WholeCents(debit), cc = common::WholeCents(credit);
-  if (dc - cc > 0) TextAt(c, x, y, Sided(debit - credit, true, 16));
-  else if (cc - dc > 0) TextAt(c, x, y, Sided(credit - debit, false, 16));
+  if (dc - cc > 0) SidedAt(c, x, y, debit - credit, true, 16);
+  else if (cc - dc > 0) SidedAt(c, x, y, credit - debit, false, 16);
 }
 void Period(PageCanvas& c, double x, double y, double amount) {
-  if (!common::IsZeroCents(amount)) TextAt(c, x, y, AmountIn(amount, 16));
+  if (!common::IsZeroCents(amount)) AmountAt(c, x, y, amount, 16);
 }
 
 }  // namespace
@@ -164,9 +177,10 @@ namespace {
 constexpr double kItemRuleX[] = {1000, 3000, 4600, 6200, 8000, 9800};
 constexpr double kP = 360;
 
-QString ItemSided(double x) {
-  const bool credit = common::WholeCents(x) < 0;
-  return Sided(credit ? -x : x, !credit, 14);
+// A net amount with its side at (x, y).
+void ItemSidedAt(PageCanvas& c, double x, double y, double net) {
+  const bool credit = common::WholeCents(net) < 0;
+  SidedAt(c, x, y, credit ? -net : net, !credit, 14);
 }
 
 void ItemHead(PageCanvas& c, const ItemSummary& s, const PrintHead& h) {
@@ -208,20 +222,20 @@ void PrintItemSummary(PageCanvas& c, const ItemSummary& s, const PrintHead& head
     for (double x : kItemRuleX) c.drawLine(x, top, x, top + kP);
     const double y = top + 160;
     TextAt(c, 1060, y, common::SignPlaceText(i + 1) + u' ' + row.name.left(8));
-    if (!common::IsZeroCents(row.debit)) TextAt(c, 3050, y, AmountIn(row.debit, 15));
-    if (!common::IsZeroCents(row.credit)) TextAt(c, 4650, y, AmountIn(row.credit, 15));
-    if (!common::IsZeroCents(row.net)) TextAt(c, 6250, y, ItemSided(row.net));
-    if (!common::IsZeroCents(row.cumulative)) TextAt(c, 8050, y, ItemSided(row.cumulative));
+    if (!common::IsZeroCents(row.debit)) AmountAt(c, 3050, y, row.debit, 15);
+    if (!common::IsZeroCents(row.credit)) AmountAt(c, 4650, y, row.credit, 15);
+    if (!common::IsZeroCents(row.net)) ItemSidedAt(c, 6250, y, row.net);
+    if (!common::IsZeroCents(row.cumulative)) ItemSidedAt(c, 8050, y, row.cumulative);
   }
   const int sRow = r + 1;
   c.drawLine(1000, (sRow + 5) * kP, 9800, (sRow + 5) * kP);
   for (double x : kItemRuleX) c.drawLine(x, (sRow + 5) * kP, x, (sRow + 6) * kP + 100);
   const double y = (sRow + 5) * kP + 260;
   TextAt(c, 2100, y, QStringLiteral("合  计"));
-  if (!common::IsZeroCents(s.totalDebit)) TextAt(c, 3050, y, AmountIn(s.totalDebit, 15));
-  if (!common::IsZeroCents(s.totalCredit)) TextAt(c, 4650, y, AmountIn(s.totalCredit, 15));
-  TextAt(c, 6250, y, ItemSided(s.totalNet));
-  TextAt(c, 8050, y, ItemSided(s.totalCumulative));
+  if (!common::IsZeroCents(s.totalDebit)) AmountAt(c, 3050, y, s.totalDebit, 15);
+  if (!common::IsZeroCents(s.totalCredit)) AmountAt(c, 4650, y, s.totalCredit, 15);
+  ItemSidedAt(c, 6250, y, s.totalNet);
+  ItemSidedAt(c, 8050, y, s.totalCumulative);
   c.endLine();
   const double bottom = (sRow + 6) * kP + 100;
   c.drawLine(1000, bottom, 9800, bottom);

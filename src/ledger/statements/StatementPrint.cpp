@@ -14,8 +14,11 @@ namespace {
 // The income statement prints this many characters of a caption.
 constexpr int kIncomePrintedCaption = 18;
 
-// Balance sheet: "0.00" right-aligned in 13 characters.
-QString BalanceAmountText(double x) { return common::RightAlign(common::PlainAmountText(x), 13); }
+// Balance sheet: "0.00" right-aligned in 13 characters; income statement:
+// "#,##0.00" in 15. A longer amount is narrowed into those cells.
+constexpr int kBalanceAmountCells = 13;
+constexpr int kIncomeAmountCells = 15;
+QString BalanceAmountText(double x) { return common::RightAlign(common::PlainAmountText(x), kBalanceAmountCells); }
 
 }  // namespace
 
@@ -72,7 +75,7 @@ void PrintBalanceSheet(PageCanvas& c, const BalanceSheetPrint& s) {
   auto amount = [&](double x, double value) {
     if (common::IsZeroCents(value)) return;
     c.setX(x);
-    c.printText(BalanceAmountText(value));
+    common::PrintFigure(c, BalanceAmountText(value), kBalanceAmountCells);
   };
   for (int r = 1; r <= kBalanceRows; ++r) {
     const double top = (r + 4) * p;
@@ -153,7 +156,7 @@ void PrintIncomeStatement(PageCanvas& c, const IncomeStatementPrint& s) {
   auto amount = [&](double x, double value) {
     if (common::IsZeroCents(value)) return;
     c.setX(x);
-    c.printText(common::AmountInWidth(value, 15));
+    common::PrintFigure(c, common::AmountInWidth(value, kIncomeAmountCells), kIncomeAmountCells);
   };
   for (int r = 1; r <= kIncomeRows; ++r) {
     const double top = (r + 4) * p + 300;

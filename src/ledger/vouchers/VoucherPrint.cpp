@@ -3,6 +3,7 @@
 #include "common/Amounts.h"
 #include "common/Numbers.h"
 #include "common/PageCanvas.h"
+#include "common/PrintText.h"
 
 #include <algorithm>
 
@@ -15,7 +16,12 @@ constexpr double kLeft = 1055, kRight = 10400;
 constexpr double kLineRules[] = {1055, 3300, 6100, 7600, 9000, 10400};
 constexpr double kHeadRules[] = {1055, 3300, 7600, 9000, 10400};
 
-QString Amount14(double x) { return common::AmountInWidth(x, 14); }
+// An amount in 14 characters at (x, y); a longer one (a line at the limit of
+// an amount, a total past it) narrowed into those cells, clear of the rule.
+constexpr int kAmountCells = 14;
+void AmountAt(common::PageCanvas& c, double x, double y, double amount) {
+  common::PrintFigureAt(c, x, y, common::AmountInWidth(amount, kAmountCells), kAmountCells);
+}
 
 // The code followed by four blanks (3 or 4 characters), two (5 or 6) or nothing.
 QString PrintedCode(const QString& code) {
@@ -91,14 +97,8 @@ void PrintVoucher(common::PageCanvas& c, const PrintedVoucher& v) {
     c.printText(PrintedCode(l.accountCode) + l.headName.trimmed());
     c.moveTo(6130, top + 50);
     c.printText(l.mgmtName.left(8));
-    if (!common::IsZeroCents(l.debit)) {
-      c.moveTo(7610, top + 50);
-      c.printText(Amount14(l.debit));
-    }
-    if (!common::IsZeroCents(l.credit)) {
-      c.moveTo(9010, top + 50);
-      c.printText(Amount14(l.credit));
-    }
+    if (!common::IsZeroCents(l.debit)) AmountAt(c, 7610, top + 50, l.debit);
+    if (!common::IsZeroCents(l.credit)) AmountAt(c, 9010, top + 50, l.credit);
     if (l.tailName.size() > 2) {
       c.moveTo(3700, top + 240);
       c.printLine(l.tailName.left(15).trimmed());
@@ -115,10 +115,8 @@ void PrintVoucher(common::PageCanvas& c, const PrintedVoucher& v) {
   Verticals(c, {1055, 7600, 9000, 10400}, (T + 4) * P, (T + 5) * P);
   c.moveTo(1200, (T + 4) * P + 200);
   c.printText(QStringLiteral("     　　　 合　　计"));
-  c.moveTo(7610, (T + 4) * P + 200);
-  c.printText(Amount14(v.debitTotal));
-  c.moveTo(9010, (T + 4) * P + 200);
-  c.printText(Amount14(v.creditTotal));
+  AmountAt(c, 7610, (T + 4) * P + 200, v.debitTotal);
+  AmountAt(c, 9010, (T + 4) * P + 200, v.creditTotal);
   c.drawLine(kLeft, (T + 5) * P, kRight, (T + 5) * P);
   Verticals(c, {1055, 10400}, (T + 5) * P, (T + 6) * P + 80);
   c.moveTo(1100, (T + 5) * P + 260);

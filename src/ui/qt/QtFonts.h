@@ -15,7 +15,8 @@
 // Printouts draw "宋体" in a copy of Noto Serif CJK SC of their own, "Vozuziru
 // Print Serif" (regular and bold), written at build time into fonts/ of the
 // build folder (src/ui/qt/gen/MakePrintFont.py). Its glyphs and metrics are
-// the installed face's; only its character map differs. It lacks the CJK
+// the installed face's but for its character map and the few glyphs below.
+// It lacks the CJK
 // radicals (and a few look-alike code points outside GB 2312) that share
 // their glyphs with ideographs: Qt's PDF output reads each glyph back as the
 // lowest code point the character map gives it, so with the installed face a
@@ -23,7 +24,11 @@
 // character drawn. And it gives the ASCII characters the face's half-width
 // glyphs (its OpenType feature hwid), exactly half an em wide, so that each
 // fills its half-width cell of a printout and an amount reads back from the
-// file as one word. The screen keeps the installed faces.
+// file as one word. Every other glyph that a GBK character is drawn with and
+// that is not as wide as its cells (Greek and Cyrillic letters, ° ± ″ № ...)
+// takes the advance of its two cells, its outline centred in them (narrowed
+// into them where it is wider), so that an item's size such as "HRB400Φ25"
+// also reads back as one word. The screen keeps the installed faces.
 
 #include "ui/Types.h"
 

@@ -62,12 +62,16 @@ bool IsEditingKey(const QKeyEvent& e, bool multiLine) {
 }
 
 // The character a key event types (0 for none): printable text or Backspace.
+// A character outside the basic plane is the whole code point (its text is
+// two UTF-16 units), as the model's typeChar gives it to KeyPress.
 int CharOf(const QKeyEvent& e) {
   if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
   if (e.key() == Qt::Key_Backspace) return 8;
   const QString t = e.text();
   if (t.isEmpty()) return 0;
-  const char16_t u = t.at(0).unicode();
+  const char32_t u = t.size() > 1 && t.at(0).isHighSurrogate() && t.at(1).isLowSurrogate()
+                         ? QChar::surrogateToUcs4(t.at(0), t.at(1))
+                         : char32_t(t.at(0).unicode());
   return u >= 32 && u != 127 ? int(u) : 0;
 }
 
@@ -432,7 +436,10 @@ bool QtFrontEnd::textBoxKey(View& v, QKeyEvent* e, int code, int shift) {
     if (typed != ch) {
       // KeyPress changed the character: type that one instead.
       if (typed == 8) edit->backspace();
-      else if (typed >= 32) edit->insert(QString(QChar(char16_t(typed))));
+      else if (typed >= 32) {
+        const char32_t kept = char32_t(typed);
+        edit->insert(QString::fromUcs4(&kept, 1));
+      }
       return true;
     }
     return false;  // the line edit types it

@@ -8,10 +8,12 @@
 // its glyph is wider than the cell, so columns line up with any CJK font.
 // "宋体" is drawn in the program's print copy of "Noto Serif CJK SC" (Debian
 // fonts-noto-cjk), whose text map gives a saved PDF the characters drawn,
-// not the radicals that share their glyphs, and whose letters, digits and
-// signs are the face's half-width glyphs, each exactly one cell wide
-// (QtFonts.h): an amount's characters stand edge to edge in one face, and a
-// reader of the file takes it for one word. The baseline of a text stands
+// not the radicals that share their glyphs, and in which every character a
+// GBK text holds fills its cells exactly: letters, digits and signs are the
+// face's half-width glyphs, one cell wide, and Greek and Cyrillic letters and
+// signs such as ± ° are as wide as their two cells (QtFonts.h). So the
+// characters of an amount or of an item's size ("HRB400Φ25") stand edge to
+// edge in one face, and a reader of the file takes them for one word. The baseline of a text stands
 // 0.88 of the font's line below the y of the text (the top of the line,
 // kBaselineShare).
 //

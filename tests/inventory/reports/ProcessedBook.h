@@ -33,10 +33,16 @@ inline void BuildProcessedBook(Session& s) {
     const char16_t* unit;
     double qty, amount;
   } const items[] = {
-      {"1001", u"螺纹钢", u"HRB400 Φ25", u"吨", 12, 49200}, {"1002", u"圆钢", u"Q235 Φ12", u"吨", 6, 23100},
-      {"1003", u"角钢", u"L50×5", u"吨", 2, 7900},          {"1009", u"水泥", u"P.O 42.5", u"吨", 40, 14400},
-      {"1010", u"黄砂", u"中砂", u"吨", 80, 6400},           {"1013", u"扣件", u"直角", u"套", 2000, 13000},
-      {"1014", u"脚手架钢管", u"Φ48×3.5", u"米", 3000, 51000}, {"9001", u"柴油", u"0#", u"公斤", 500, 3750},
+      // Sizes with signs and letters beside their figures (Φ × ± μ Ⅱ ≥ ℃),
+      // which the printouts keep in one word with them.
+      {"1001", u"螺纹钢", u"HRB400 Φ25", u"吨", 12, 49200},
+      {"1002", u"圆钢", u"Q235 Φ12", u"吨", 6, 23100},
+      {"1003", u"角钢", u"L50×5±0.4", u"吨", 2, 7900},
+      {"1009", u"水泥", u"P.O 42.5", u"吨", 40, 14400},
+      {"1010", u"黄砂", u"中砂μf2.6", u"吨", 80, 6400},
+      {"1013", u"扣件", u"直角Ⅱ型", u"套", 2000, 13000},
+      {"1014", u"脚手架钢管", u"Φ48×3.5", u"米", 3000, 51000},
+      {"9001", u"柴油", u"0#闪点≥55℃", u"公斤", 500, 3750},
   };
   for (const I& i : items) {
     const int r = book.addItem({QString::fromLatin1(i.code), QString::fromUtf16(i.name), QString::fromUtf16(i.spec),

@@ -262,29 +262,30 @@ TEST(AuxiliaryPrint, ItemLedgerMonthTotalsAndYearToDate) {
 }
 
 // Every ledger with summaries, names and addresses as long as their fields
-// and amounts and balances as wide as their forms, over several sheets,
-// stays on the paper.
-TEST(LedgerPrint, OnThePaper) {
+// and amounts and balances as wide as their forms, or wider (a voucher line at
+// the limit of an amount, sums past ten thousand billion), over several
+// sheets, stays on the paper and inside its columns' rules.
+// `lineAmount` is a voucher line's amount, `sum` every total and balance.
+void ExpectLedgersOnThePaper(double lineAmount, double sum) {
   const LedgerPrintHead head{QStringLiteral("中国建筑第八工程局第三建设"), 2010, 12, 4};
   const QString name11 = QStringLiteral("中国工商银行北京分行营");  // as listed: 11 characters
-  // 120 voucher rows whose sums stay inside the 16 characters of the form.
-  LedgerTable t = Subsidiary(120, -999999999.99);
+  LedgerTable t = Subsidiary(120, sum);
   for (LedgerRow& r : t.rows) {
     if (!r.isTotal()) {
       r.summary = QStringLiteral("支付第一项目部钢筋加工厂材料");  // 28 bytes
       r.counterpart = name11;
       r.voucherNumber = 9999;
-      r.debit = r.credit = -9999999.99;
+      r.debit = r.credit = lineAmount;
     } else {
-      r.debit = r.credit = -999999999.99;
+      r.debit = r.credit = sum;
     }
-    r.balance = -999999999.99;
+    r.balance = sum;
   }
-  t.monthDebit = t.monthCredit = t.cumulativeDebit = t.cumulativeCredit = -999999999.99;
+  t.monthDebit = t.monthCredit = t.cumulativeDebit = t.cumulativeCredit = sum;
   PrintedAccount a = Account("10020101", name11, "1002", QStringLiteral("银行存款一二三四五六七"));
   a.subParentCode = "100201";
   a.subParentName = name11;
-  a.opening = -999999999.99;
+  a.opening = sum;
   PrintedAccount level2 = a;
   level2.code = "100201";
   // The general ledger: twelve months and the year to date.
@@ -295,13 +296,13 @@ TEST(LedgerPrint, OnThePaper) {
     r.shownMonth = m;
     r.day = 31;
     r.summary = kGeneralMonthLabel;
-    r.debit = r.credit = r.balance = -999999999.99;
+    r.debit = r.credit = r.balance = sum;
     general.rows.push_back(r);
   }
   general.rows.push_back(general.rows.back());
   general.rows.back().kind = RowKind::GeneralYearToDate;
   general.rows.back().summary = kYearToDateLabel;
-  general.opening = -999999999.99;
+  general.opening = sum;
   LedgerTable journal = t;
   journal.rows.pop_back();
   journal.rows.pop_back();
@@ -323,7 +324,21 @@ TEST(LedgerPrint, OnThePaper) {
   };
   for (const auto& [name, print] : ledgers) {
     SCOPED_TRACE(name);
-    EXPECT_TRUE(vz::test::OnThePaper(Print(print)));
+    EXPECT_TRUE(vz::test::OnThePaper(Print(print), vz::test::Rules::Kept));
+  }
+}
+
+TEST(LedgerPrint, OnThePaper) {
+  const struct {
+    double line, sum;
+  } sizes[] = {
+      {-9999999.99, -999999999.99},             // sums inside the 16 characters of the form
+      {-9999999999999.99, -10000000080000.49},  // a line at the limit of an amount, sums past the form
+      {9999999999999.99, 327659999999999672.33},  // a month of lines at the limit
+  };
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.sum);
+    ExpectLedgersOnThePaper(size.line, size.sum);
   }
 }
 

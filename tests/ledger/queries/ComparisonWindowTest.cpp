@@ -6,6 +6,9 @@
 
 #include "common/RecordingCanvas.h"
 #include "ledger/printing/LedgerBook.h"
+#include "ledger/printing/LedgerBuild.h"
+#include "ledger/printing/LedgerMonths.h"
+#include "ledger/printing/LedgerPrint.h"
 #include "ledger/queries/ComparisonPrint.h"
 #include "ledger/queries/qvz5.h"
 #include "store/MenuCodes.h"
@@ -16,6 +19,8 @@
 #include "ui/qt/QtTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QProcess>
 
 #include <algorithm>
 
@@ -224,8 +229,10 @@ TEST_F(TablesWindow, Screenshots) {
 using testing::RenderPdf;
 
 // Every layout with codes and names as long as their fields and amounts as
-// wide as their forms, over several pages, stays on the paper.
-TEST(ComparisonPrint, OnThePaper) {
+// wide as their forms, or wider, over several pages, stays on the paper and
+// inside its columns' rules. `row` is every amount of a row, `total` of the
+// totals.
+void ExpectTablesOnThePaper(double row, double total) {
   const PrintHead head{QStringLiteral("中国建筑第八工程局第三建设"), 2010, 12};
   ComparisonTable t;
   t.title = QStringLiteral("明细分类账户对照表");
@@ -235,28 +242,41 @@ TEST(ComparisonPrint, OnThePaper) {
   t.generalName = QStringLiteral("银行存款");
   for (int i = 0; i < 120; ++i) {
     TableRow r;
-    r.code = QStringLiteral("1002010101");
+    r.code = QStringLiteral("10020101");  // as long as the field
     r.name = QStringLiteral("中国工商银行北京分行营");
-    r.amount = {999999999.99, 999999999.99, 999999999.99, 999999999.99, 999999999.99, 999999999.99};
+    r.amount = {row, 0, row, row, 0, row};
     t.rows.push_back(r);
   }
-  t.total = {9999999999.99, 9999999999.99, 9999999999.99, 9999999999.99, 9999999999.99, 9999999999.99};
+  t.total = {total, 0, total, total, 0, total};
   for (int code : {store::MenuLevel1Comparison, store::MenuLevel2Comparison, store::MenuLevel3Comparison,
                    store::MenuAllAccountsComparison, store::MenuUnitSummary}) {
     SCOPED_TRACE(code);
     common::RecordingCanvas c;
     PrintComparisonTable(c, t, code == store::MenuAllAccountsComparison, code,
                          QStringLiteral("中国工商银行北京分行营"), head);
-    EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
+    EXPECT_TRUE(vz::test::OnThePaper(c.lines(), vz::test::Rules::Kept));
   }
   ItemSummary s{"55020101", QStringLiteral("管理费用一二三四五六七"), {}, 0, 0, 0, 0};
-  for (int i = 0; i < 80; ++i) s.rows.push_back({"Z123", QStringLiteral("业务招待费一二三"), 999999999.99,
-                                                 999999999.99, -999999999.99, -999999999.99});
-  s.totalDebit = s.totalCredit = 9999999999.99;
-  s.totalNet = s.totalCumulative = -9999999999.99;
+  for (int i = 0; i < 80; ++i) s.rows.push_back({"Z123", QStringLiteral("业务招待费一二三"), row, row, -row, -row});
+  s.totalDebit = s.totalCredit = total;
+  s.totalNet = s.totalCumulative = -total;
   common::RecordingCanvas c;
   PrintItemSummary(c, s, head);
-  EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
+  EXPECT_TRUE(vz::test::OnThePaper(c.lines(), vz::test::Rules::Kept));
+}
+
+TEST(ComparisonPrint, OnThePaper) {
+  const struct {
+    double row, total;
+  } sizes[] = {
+      {999999999.99, 9999999999.99},                 // inside the forms
+      {9999999999999.99, 10000000080000.49},          // a voucher at the limit of an amount, and one more
+      {-9999999999999.99, -327659999999999672.33},   // a month of lines at the limit
+  };
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.total);
+    ExpectTablesOnThePaper(size.row, size.total);
+  }
 }
 
 TEST(ComparisonPrint, RenderedPages) {
@@ -311,6 +331,62 @@ TEST(ComparisonPrint, RenderedPages) {
   RenderPdf(QStringLiteral("tables-print-items"), [&](common::PageCanvas& c) {
     PrintItemSummary(c, s, {QStringLiteral("华建第三工程有限公司"), 2010, 3});
   });
+}
+
+
+// A month with vouchers at the limit of an amount (9,999,999,999,999.99) and
+// a few more lines on the same accounts, posted as the posting adds them:
+// the general ledger and the comparison table print their sums past ten
+// thousand billion whole, with their exact cents, narrowed into their cells
+// (build/screenshots/ledger-print-general-wide.pdf, tables-print-wide.pdf,
+// a PNG of each for a person to look at), and a reader of the saved file
+// finds every amount whole. The printouts' text test reads them back too.
+TEST(ComparisonPrint, AmountsPastTenThousandBillionPrintWholeWithTheirCents) {
+  const double limit = 9999999999999.99;
+  const double bank = limit + 80000.50, stock = 188866.19 + limit;
+  const std::vector<store::AccountRecord> accounts = {
+      WithMonth(Acct("1002", "银行存款"), bank, 0, bank, 0), WithMonth(Acct("1403", "原材料"), stock, 0, stock, 0),
+      WithMonth(Acct("2202", "应付账款"), 0, stock, 0, stock), WithMonth(Acct("4001", "实收资本"), 0, limit, 0, limit),
+      WithMonth(Acct("6001", "主营业务收入"), 0, 80000.50, 0, 80000.50)};
+  LedgerBook b;
+  b.month(2010, 3, accounts,
+          {Line(3, "1002", limit, 0, 1), Line(3, "4001", 0, limit, 1), Line(8, "1002", 80000.50, 0, 2),
+           Line(8, "6001", 0, 80000.50, 2), Line(12, "1403", 188866.19, 0, 3), Line(12, "2202", 0, 188866.19, 3),
+           Line(20, "1403", limit, 0, 4), Line(20, "2202", 0, limit, 4)});
+  b.open(1);
+  const PrintHead head{QStringLiteral("华建第三工程有限公司"), 2010, 3};
+  LedgerTable general;
+  {
+    LedgerMonths months(b.files(), b.st());
+    general = BuildGeneralLedger(months, "1002");
+  }
+  const ComparisonTable table = BuildAccountTable(store::MenuLevel1Comparison, accounts, {}, {}, 4);
+  PrintedAccount bankAccount;
+  bankAccount.code = QStringLiteral("1002");
+  bankAccount.name = QStringLiteral("银行存款");
+  const QString folder = QStringLiteral(VZ_BUILD_DIR "/screenshots/");
+  RenderPdf(QStringLiteral("ledger-print-general-wide"), [&](common::PageCanvas& c) {
+    PrintGeneralLedger(c, general, bankAccount, {head.companyName, 2010, 3, 4});
+  });
+  RenderPdf(QStringLiteral("tables-print-wide"), [&](common::PageCanvas& c) {
+    PrintComparisonTable(c, table, false, store::MenuLevel1Comparison, {}, head);
+  });
+  auto wordsOf = [&](const QString& name) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {folder + name + QStringLiteral(".pdf"), QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << "pdftotext " << name.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("\\s+")));
+  };
+  // Both sides of 10^13: the limit, and sums whose cents 15 significant
+  // digits would not reach.
+  const QStringList ledger = wordsOf(QStringLiteral("ledger-print-general-wide"));
+  EXPECT_EQ(ledger.count(QStringLiteral("10,000,000,080,000.49")), 2) << ledger.join(u' ').toStdString();  // month, year
+  EXPECT_TRUE(ledger.contains(QStringLiteral("10,000,000,080,000.49(借)")));
+  const QStringList tables = wordsOf(QStringLiteral("tables-print-wide"));
+  for (const char* amount : {"9,999,999,999,999.99(贷)", "10,000,000,080,000.49", "10,000,000,080,000.49(借)",
+                             "10,000,000,188,866.18", "10,000,000,188,866.18(借)", "10,000,000,188,866.18(贷)",
+                             "20,000,000,268,866.67", "80,000.50"})
+    EXPECT_TRUE(tables.contains(QString::fromUtf8(amount))) << amount << "\n" << tables.join(u' ').toStdString();
 }
 
 }  // namespace

@@ -112,14 +112,22 @@ TEST(StatementPrint, IncomeStatementOnOnePage) {
 
 // Both statements with their default captions, long captions in every row,
 // the longest company name and names, and amounts as wide as their columns
-// lie inside the printable area with no text over another.
+// or wider (a voucher at the limit of an amount and one more, a month of
+// them) lie inside the printable area with no text over another or across a
+// rule.
 TEST(StatementPrint, OnThePaper) {
   const QString company = QStringLiteral("中国建筑第八工程局第三建设有限公司");  // 17 characters
   const QString longCaption = QStringLiteral("一二三四五六七八九十一二三四");
   const std::array<QString, 4> names = {QStringLiteral("欧阳一二三"), QStringLiteral("司马一二"),
                                         QStringLiteral("诸葛一二三"), QStringLiteral("上官一二")};
-  for (bool defaults : {true, false}) {
+  const struct {
+    bool defaults;
+    double amount;
+  } cases[] = {{true, -999999999.99}, {false, -999999999.99}, {true, -10000000080000.49},
+               {false, 327659999999999672.33}};
+  for (const auto [defaults, amount] : cases) {
     SCOPED_TRACE(defaults ? "default captions" : "long captions");
+    SCOPED_TRACE(amount);
     BalanceSheetPrint b;
     b.companyName = company.left(16);
     b.year = 2010;
@@ -134,12 +142,12 @@ TEST(StatementPrint, OnThePaper) {
     for (int r = 1; r <= kBalanceRows; ++r) {
       b.leftNumbers[r] = LeftRowNumber(r);
       b.rightNumbers[r] = RightRowNumber(r);
-      b.leftYearStart[r] = b.leftClosing[r] = b.rightYearStart[r] = b.rightClosing[r] = -999999999.99;
+      b.leftYearStart[r] = b.leftClosing[r] = b.rightYearStart[r] = b.rightClosing[r] = amount;
     }
     b.rightCaptions[6] = QStringLiteral("其中:已结算尚未完工工程款");
     for (int r = 1; r <= kIncomeRows; ++r) {
       i.captions[r] = defaults ? DesignIncomeCaption(r) : longCaption + longCaption;
-      i.thisMonth[r] = i.yearToDate[r] = -999999999.99;
+      i.thisMonth[r] = i.yearToDate[r] = amount;
     }
     if (!defaults)
       for (int r = 1; r <= kBalanceRows; ++r) b.leftCaptions[r] = b.rightCaptions[r] = longCaption;
@@ -147,8 +155,8 @@ TEST(StatementPrint, OnThePaper) {
     common::RecordingCanvas balance, income;
     PrintBalanceSheet(balance, b);
     PrintIncomeStatement(income, i);
-    EXPECT_TRUE(vz::test::OnThePaper(balance.lines()));
-    EXPECT_TRUE(vz::test::OnThePaper(income.lines()));
+    EXPECT_TRUE(vz::test::OnThePaper(balance.lines(), vz::test::Rules::Kept));
+    EXPECT_TRUE(vz::test::OnThePaper(income.lines(), vz::test::Rules::Kept));
     EXPECT_EQ(balance.pageCount(), 1);
     EXPECT_EQ(income.pageCount(), 1);
   }

@@ -63,25 +63,32 @@ TEST(VoucherPrint, AVoucherLongerThanASheetGoesOnWithItsHeadRepeated) {
 }
 
 // A long voucher with every text as long as its field and amounts as wide
-// as their forms stays on the paper.
+// as their forms, or wider (lines at the limit of an amount and their
+// totals), stays on the paper and inside its columns' rules.
 TEST(VoucherPrint, OnThePaper) {
-  PrintedVoucher v = Voucher(40);
-  v.companyName = QStringLiteral("中国建筑第八工程局第三建设");
-  v.number = 9999;
-  v.attachments = 999;
-  v.supervisor = v.auditor = v.preparer = v.cashier = QStringLiteral("欧阳一二");
-  for (PrintedVoucherLine& l : v.lines) {
-    l.accountCode = QStringLiteral("10020101");
-    l.headName = QStringLiteral("中国工商银行北京分行营");
-    l.tailName = QStringLiteral("-中国工商银行北京分行营");
-    l.mgmtName = QStringLiteral("中国建筑第八工程局第三建设有限公");
-    l.debit = l.credit = 999999999.99;
+  const struct {
+    double line, total;
+  } sizes[] = {{999999999.99, 999999999.99}, {9999999999999.99, 399999999999999.60}};
+  for (const auto [line, total] : sizes) {
+    SCOPED_TRACE(total);
+    PrintedVoucher v = Voucher(40);
+    v.companyName = QStringLiteral("中国建筑第八工程局第三建设");
+    v.number = 9999;
+    v.attachments = 999;
+    v.supervisor = v.auditor = v.preparer = v.cashier = QStringLiteral("欧阳一二");
+    for (PrintedVoucherLine& l : v.lines) {
+      l.accountCode = QStringLiteral("10020101");
+      l.headName = QStringLiteral("中国工商银行北京分行营");
+      l.tailName = QStringLiteral("-中国工商银行北京分行营");
+      l.mgmtName = QStringLiteral("中国建筑第八工程局第三建设有限公");
+      l.debit = l.credit = line;
+    }
+    v.debitTotal = v.creditTotal = total;
+    v.wordsText = QStringLiteral("玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分");
+    common::RecordingCanvas c;
+    PrintVoucher(c, v);
+    EXPECT_TRUE(vz::test::OnThePaper(c.lines(), vz::test::Rules::Kept));
   }
-  v.debitTotal = v.creditTotal = 999999999.99;  // totals as wide as their form
-  v.wordsText = QStringLiteral("玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分");
-  common::RecordingCanvas c;
-  PrintVoucher(c, v);
-  EXPECT_TRUE(vz::test::OnThePaper(c.lines()));
 }
 
 }  // namespace

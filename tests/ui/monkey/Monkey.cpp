@@ -9,6 +9,8 @@
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtWidgets.h"
+#include "ui/qt/script/QtKeyEvents.h"
+#include "ui/qt/script/QtScriptInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QThread>
 #include <QWheelEvent>
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
@@ -54,6 +57,9 @@ qint64 CpuNs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
+
+// How many event loops run now (a box's exec() adds one).
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 
 qint64 WallNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -263,12 +269,17 @@ class Monkey : public QObject {
 
   void fail(const QString& why);
 
+  // ---- the window a menu or box opened over, active again when it closes
+  void holdActivation();
+  void giveBackActivation();
+
   MonkeyOptions o_;
   std::mt19937_64 rng_;
   std::unique_ptr<Program> p_;
   MonkeyReport r_;
   qint64 count_ = 0;
   bool answerArmed_ = false;
+  std::unique_ptr<ui::qt::GiveBackActivation> activation_;
   QPointer<QWidget> lastBox_;
   int lastBoxSteps_ = 0;
   std::deque<std::string> log_;
@@ -276,7 +287,9 @@ class Monkey : public QObject {
   std::string failureText_;
 
   struct Frame {
-    qint64 wall0, cpu0, nestedWall = 0, nestedCpu = 0;
+    qint64 wall0, cpu0;
+    int loopLevel;  // the event loop level the event was delivered at
+    qint64 nestedWall = 0, nestedCpu = 0;
   };
   std::vector<Frame> frames_;
 
@@ -409,7 +422,7 @@ QString Monkey::randomText() {
 void Monkey::deliver(const std::function<void()>& send, Send kind) {
   if (r_.failed && kind == Send::Input) return;  // the boxes still open are being closed
   if (!answerArmed_) armAnswer(0);
-  frames_.push_back({WallNs(), CpuNs()});
+  frames_.push_back({WallNs(), CpuNs(), LoopLevel()});
   ++delivering;
   lastProgressNs = WallNs();
   send();
@@ -531,16 +544,12 @@ void Monkey::key(QWidget* top, int k, const QString& text, Qt::KeyboardModifiers
 }
 
 void Monkey::typeText(QWidget* top, const QString& s) {
-  for (QChar ch : s) {
-    const char16_t u = ch.unicode();
-    int k = u;
-    Qt::KeyboardModifiers mods = Qt::NoModifier;
-    if (u >= 'a' && u <= 'z') k = Qt::Key_A + (u - 'a');
-    else if (u >= 'A' && u <= 'Z') k = Qt::Key_A + (u - 'A'), mods = Qt::ShiftModifier;
-    else if (u == '\n' || u == '\r') k = Qt::Key_Return;
-    else if (u == '\t') k = Qt::Key_Tab;
-    else if (u > 0x7e) k = Qt::Key_unknown;
-    key(top, k, QString(ch), mods);
+  // Each character as the Qt player types it: a key, or an input method's
+  // commit for one that no key types.
+  for (char32_t ch : s.toUcs4()) {
+    const ui::qt::Typing t = ui::qt::TypingOf(ch);
+    if (t.commit) commit(top, t.text, false);
+    else key(top, t.key, t.text, t.mods);
     if (!p_ || p_->front->ended()) return;
   }
 }
@@ -614,6 +623,14 @@ void Monkey::dismiss(QWidget* box) {
 void Monkey::answerBoxes() {
   answerArmed_ = false;
   if (frames_.empty()) return;  // not inside a step: the main loop plays
+  if (LoopLevel() <= frames_.back().loopLevel) {
+    // No box waits in a loop of its own under this event (the timer came
+    // due while Qt delivered what was queued): a menu shown without a loop
+    // of its own is the next step's, whatever the clock says. Armed again
+    // for a box that a queued event still opens.
+    armAnswer(0);
+    return;
+  }
   QWidget* box = QApplication::activePopupWidget();
   if (!box) box = QApplication::activeModalWidget();
   if (!box) {
@@ -629,6 +646,25 @@ void Monkey::answerBoxes() {
     dismiss(box);
   }
   if (!answerArmed_) armAnswer(0);
+}
+
+// ================================================================ activation
+
+// A window manager makes the window that was active before a menu or box
+// opened active again when it closes. Qt's offscreen platform leaves that
+// to timing (the closed menu, or no window, stays active, and then the next
+// key goes to one window or another), so the monkey does it as the Qt
+// script player does: the activation is taken before a step while nothing
+// is open over the window, and given back once all that the step opened has
+// closed, a later step's maybe.
+void Monkey::holdActivation() {
+  if (!activation_ && !QApplication::activePopupWidget() && !QApplication::activeModalWidget())
+    activation_ = std::make_unique<ui::qt::GiveBackActivation>();
+}
+
+void Monkey::giveBackActivation() {
+  if (!activation_ || QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+  deliver([this] { activation_.reset(); }, Send::Always);
 }
 
 // ================================================================ the program
@@ -685,6 +721,17 @@ QString Monkey::where(QWidget* top) const {
   return QString::fromLatin1(top->metaObject()->className());
 }
 
+// A step's text on one line: control characters (a pasted line break, Escape)
+// written as \xNN.
+QString OneLine(const QString& s) {
+  QString out;
+  for (QChar ch : s) {
+    if (ch.unicode() < 32 || ch.unicode() == 127) out += QStringLiteral("\\x%1").arg(ch.unicode(), 2, 16, QLatin1Char('0'));
+    else out += ch;
+  }
+  return out;
+}
+
 void Monkey::begin(QWidget* top, const QString& what) {
   ++count_;
   const QString w = where(top);
@@ -692,8 +739,15 @@ void Monkey::begin(QWidget* top, const QString& what) {
   QString title;
   if (top && !qobject_cast<QMenu*>(top)) title = top->windowTitle();
   current_ = "#" + std::to_string(count_) + " [" + w.toStdString() + (title.isEmpty() ? "" : " " + title.toStdString()) +
-             "] " + what.toStdString();
-  if (o_.trace) std::fprintf(stderr, "%s\n", current_.c_str());
+             "] " + OneLine(what).toStdString();
+  if (o_.trace || o_.record) {
+    // With where Qt's activation and keyboard focus are as the step begins,
+    // so that two runs of a seed part at the first step they play apart.
+    const std::string line = current_ + " | active " + where(QApplication::activeWindow()).toStdString() +
+                             ", focus " + Describe(*p_, QApplication::focusWidget()).toStdString();
+    if (o_.trace) std::fprintf(stderr, "%s\n", line.c_str());
+    if (o_.record) r_.steps << QString::fromStdString(line);
+  }
   log_.push_back(current_);
   if (log_.size() > kLogLines) log_.pop_front();
 }
@@ -843,7 +897,14 @@ void Monkey::play(QWidget* t) {
     } else {
       const QPoint p = pointOnControl(t);
       begin(t, QStringLiteral("click the menu at (%1,%2)").arg(p.x()).arg(p.y()));
+      QAction* a = static_cast<QMenu*>(t)->actionAt(p);
+      QPointer<QMenu> sub(a && a->isEnabled() ? a->menu() : nullptr);
       mouseAt(t, p, Qt::LeftButton, false);
+      // A click on an item that opens a submenu opens it a moment later
+      // (Qt's menu waits 20 ms): the step waits for it, so that the next
+      // step finds it open however fast this one ran.
+      if (sub) deliver([&] { static_cast<void>(QTest::qWaitFor([&] { return !sub || sub->isVisible() || !QApplication::activePopupWidget(); }, 500)); },
+                       Send::Always);
     }
     return;
   }
@@ -925,6 +986,7 @@ MonkeyReport Monkey::run() {
   while (!r_.failed && count_ < o_.events) {
     QWidget* t = top();
     const bool atLogin = p_->windowOf("qvz1") == t && t;
+    holdActivation();
     if (atLogin && chance(70)) {
       begin(t, QStringLiteral("log in with the known password"));
       typeText(t, KnownPassword());
@@ -933,6 +995,7 @@ MonkeyReport Monkey::run() {
       tourStep();
     }
     if (p_) settle();
+    giveBackActivation();
     if (!afterAction()) break;
   }
   r_.events = count_;

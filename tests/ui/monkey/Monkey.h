@@ -15,6 +15,11 @@
 // random text the others. When the program ends (its exit, the login's exit,
 // the last window closed) it is started again on the same folder.
 //
+// A seed plays the same steps into the same windows every time: no step is
+// chosen by the clock (a box is played from a timer only inside its own
+// event loop, a submenu a click opens is waited for), and the window under a
+// menu or box is made active again when it closes, as a window manager does.
+//
 // Checked on the way: no crash (a fatal signal prints the replay
 // information), no error that reaches the program's error boundary, no
 // event that takes more than a second of processor time, no hang (a watchdog
@@ -34,6 +39,7 @@ struct MonkeyOptions {
   qint64 events = 2000;    // user actions, those inside boxes included
   qint64 slowCpuMs = 1000;  // the most one Qt event may take
   bool trace = false;       // every step printed as it begins
+  bool record = false;      // every step kept in the report as it begins
 };
 // The defaults, overridden by VZ_MONKEY_SEED, VZ_MONKEY_EVENTS and
 // VZ_MONKEY_SLOW_MS where set; VZ_MONKEY_TRACE prints every step.
@@ -50,6 +56,10 @@ struct MonkeyReport {
   QString slowest;           // the action it belonged to
   std::map<QString, qint64> eventsByWindow;
   QStringList itemsNeverPicked;  // menu items the tour could not reach
+  // With `record`: each step's line as the trace prints it (its number, the
+  // window, what it does, where Qt's activation and focus are); a seed
+  // plays the same lines every time.
+  QStringList steps;
   QString summary() const;
 };
 

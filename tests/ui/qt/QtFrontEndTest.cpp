@@ -10,6 +10,7 @@
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtWidgets.h"
 #include "ui/Style.h"
+#include "ui/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,28 @@ TEST_F(QtFrontEndTest, AnInputMethodsTextGoesThroughKeyPressIntoTheBox) {
   EXPECT_EQ(w<QLineEdit>(f.wb1)->text(), "A现金");
   EXPECT_EQ(f.log, QStringList({"wb1.KeyDown 229 0", "wb1.KeyPress 29616", "wb1.KeyPress 37329", "wb1.Change A现金",
                                 "wb1.KeyUp 229 0"}));
+}
+
+// A key that types a character outside the basic plane (an X key for an emoji
+// or a rare Han character: its text is two UTF-16 units) gives KeyPress the
+// whole character and runs what the model's own typing of it runs; the box
+// does not take a character with no GBK code, and the line edit shows so.
+TEST_F(QtFrontEndTest, AKeyForACharacterOutsideTheBasicPlaneGivesKeyPressTheWholeCharacter) {
+  gui::Click(front->widget(f.wb1));
+  gui::Type("a");
+  for (const char32_t ch : {U'\U0001F600', U'\U00020000'}) {
+    SCOPED_TRACE(int(ch));
+    f.log.clear();
+    gui::Key(nullptr, int(ch), QString::fromUcs4(&ch, 1));  // Qt's key code of such a key is the character
+    gui::Settle();
+    EXPECT_EQ(f.log, QStringList({"wb1.KeyDown 229 0", QStringLiteral("wb1.KeyPress %1").arg(int(ch)), "wb1.KeyUp 229 0"}));
+    EXPECT_EQ(f.wb1.text(), "A");
+    EXPECT_EQ(w<QLineEdit>(f.wb1)->text(), "A");
+    const QStringList byQt = f.log;
+    f.log.clear();
+    front->run([&] { ui::user::typeChar(f.wb1, ch); });
+    EXPECT_EQ(f.log, byQt);
+  }
 }
 
 // Ctrl+V from the clipboard and an input method's text reach the box's input

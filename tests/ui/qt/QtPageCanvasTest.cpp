@@ -2,6 +2,7 @@
 #include "common/PrintJob.h"
 #include "common/RecordingCanvas.h"
 #include "store/Gbk.h"
+#include "ui/qt/QtFonts.h"
 #include "ui/qt/QtPageCanvas.h"
 #include "ui/qt/PdfPrintTarget.h"
 #include "ui/qt/QtPrintTarget.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRawFont>
 #include <QRegularExpression>
 
 #include <sys/stat.h>
@@ -404,13 +406,18 @@ TEST_F(QtPageCanvasTest, EveryCharacterFillsItsCells)
     // Letters, digits and signs are drawn in the print face's half-width
     // glyphs, each exactly one cell wide: ten of the widest letter or the
     // narrowest digit take ten cells (45 points at 9 points), and an amount
-    // stands from its first cell and reads back as one word. A character the
-    // face has no half-width glyph for and wider than its cell (Æ: outside
-    // GBK, it counts one cell) is narrowed to it.
+    // stands from its first cell and reads back as one word. Greek and
+    // Cyrillic letters and the signs of a size (° ± ″ №), two cells in GBK,
+    // fill their two cells in the print face: narrow ones stand centred in
+    // them, wide ones (Ж Ш №) narrowed into them, and an item's size reads
+    // back as one word with its figures. A character the face has no
+    // half-width glyph for and wider than its cell (Æ: outside GBK, it
+    // counts one cell) is narrowed to it.
     const QString folder = OutFolder(QStringLiteral("narrowed"));
     QtPrintTarget target({}, {.usePrinter = false, .pdfFolder = folder});
     const QString texts[] = {QStringLiteral("8888888888"), QStringLiteral("1111111111"), QStringLiteral("WWWWWWWWWW"),
-                             U(u"ÆÆÆÆÆÆÆÆÆÆ"), QStringLiteral("2,345.67")};
+                             U(u"ÆÆÆÆÆÆÆÆÆÆ"), QStringLiteral("2,345.67"), U(u"HRB400Φ25"), U(u"δ=10±0.5"),
+                             U(u"ΦδαωΩ"), U(u"ЖШЩЮжя"), U(u"№20a"), U(u"1/2″"), U(u"90°·′—")};
     {
         auto canvas = target.startJob(QStringLiteral("cells"));
         for (std::size_t i = 0; i < std::size(texts); ++i) {
@@ -420,14 +427,51 @@ TEST_F(QtPageCanvasTest, EveryCharacterFillsItsCells)
         canvas->endDocument();
     }
     ASSERT_EQ(target.outcomes().size(), 1u);
+    vz::test::gui::KeepTexts(target.outcomes()[0].pdfPath, QStringList(std::begin(texts), std::end(texts)));
     const std::vector<Word> words = PdfWords(target.outcomes()[0].pdfPath);
     ASSERT_EQ(words.size(), std::size(texts));
     for (std::size_t i = 0; i < std::size(texts); ++i) {
         SCOPED_TRACE(texts[i].toStdString());
         EXPECT_EQ(words[i].text, texts[i]);
         EXPECT_NEAR(words[i].xMin, kPrintMargin / 20.0, 0.5);
-        EXPECT_NEAR(words[i].xMax - words[i].xMin, 4.5 * double(texts[i].size()), 0.5);
+        EXPECT_NEAR(words[i].xMax - words[i].xMin, 4.5 * vz::store::GbkByteCount(texts[i]), 0.5);
     }
+}
+
+TEST_F(QtPageCanvasTest, ThePrintFaceGivesEveryGbkCharacterTheWidthOfItsCells)
+{
+    // Each character a text can hold takes the advance of its cells in the
+    // print face, half an em for one byte of GBK and an em for two, so that
+    // the characters of a text stand edge to edge on paper and in a reader
+    // of the file.
+    ASSERT_TRUE(InstallPrintFonts());
+    QFont font(QString::fromLatin1(PrintSerifFamily));
+    font.setPixelSize(1000);
+    font.setKerning(false);
+    const QRawFont face = QRawFont::fromFont(font);
+    ASSERT_EQ(face.familyName(), QString::fromLatin1(PrintSerifFamily));
+    QString wrong, lacking;
+    int checked = 0;
+    for (char32_t c = 0x20; c <= 0xFFFF; ++c) {
+        if (c == 0x7F) continue;
+        const int cells = vz::store::GbkBytesOf(c);
+        if (cells == 0 || (c >= 0xD800 && c <= 0xDFFF)) continue;
+        const QString text = QString::fromUcs4(&c, 1);
+        const QList<quint32> glyphs = face.glyphIndexesForString(text);
+        if (glyphs.size() != 1 || glyphs[0] == 0) {
+            lacking += text;
+            continue;
+        }
+        ++checked;
+        const double advance = face.advancesForGlyphIndexes(glyphs)[0].x();
+        if (std::abs(advance - 500.0 * cells) > 0.5) wrong += QStringLiteral("%1 (%2) ").arg(text).arg(advance);
+    }
+    EXPECT_GT(checked, 21000);
+    EXPECT_EQ(wrong, QString()) << wrong.toStdString();
+    // Drawn from the installed face: two look-alikes left out of the face's
+    // character map (‵ ∕, whose glyphs ｀ ／ name) and the one character
+    // it has no glyph for.
+    EXPECT_EQ(lacking, U(u"‵∕≒"));
 }
 
 TEST_F(QtPageCanvasTest, TextsOfASheetStayWholeWordsInTheirPlaces)

@@ -1,7 +1,8 @@
 // The script player through the Qt front end (the engine of
 // vozuziru-drive-qt): each script runs once straight into the window model
 // and once as Qt input on the widgets; the window's procedures must run in
-// the same order with the same values, and the transcripts must agree.
+// the same order with the same values (the window's own log, and the
+// player's trace of every procedure), and the transcripts must agree.
 
 #include "QtTestForm.h"
 #include "QtTestSupport.h"
@@ -11,7 +12,9 @@
 #include "ui/qt/script/QtScriptInput.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTextStream>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +30,9 @@ using ui::qt::QtScriptInput;
 class Host : public ui::ScriptHost {
  public:
   explicit Host(bool qt)
-      : ScriptHost(qt ? std::make_unique<QtScriptDialogs>() : std::make_unique<ui::ScriptedDialogs>()), qt_(qt) {}
+      : ScriptHost(qt ? std::make_unique<QtScriptDialogs>() : std::make_unique<ui::ScriptedDialogs>()), qt_(qt) {
+    if (qt_) input_.watch(&boxes());
+  }
   ~Host() override { front_.reset(); }
 
   void start() override {
@@ -42,13 +47,14 @@ class Host : public ui::ScriptHost {
       f.log << QStringLiteral("input \"%1\"").arg(dialogs().inputBox("编码：", "输入", "1001"));
     };
     if (setup) setup(f);
+    built(*forms_);
     if (!qt_) {
       f.Show();
       return;
     }
     front_ = std::make_unique<QtFrontEnd>(*forms_);
     front_->setErrorReporter([](const QString&, const QString&) {});
-    static_cast<QtScriptDialogs&>(dialogs()).boxes().beforeShow = [this] { front_->flush(); };
+    boxes().boxes().beforeShow = [this] { front_->flush(); };
     input_.attach(front_.get());
     front_->run([&f] { f.Show(); });
     input_.settle();
@@ -56,6 +62,7 @@ class Host : public ui::ScriptHost {
   void restart() override {}
   void quit() override { forms_->endProgram(); }
   ui::FormRegistry& forms() override { return *forms_; }
+  QtScriptDialogs& boxes() { return static_cast<QtScriptDialogs&>(dialogs()); }
   ui::ScriptInput& input() override { return qt_ ? static_cast<ui::ScriptInput&>(input_) : ScriptHost::input(); }
 
   tst1* form = nullptr;
@@ -72,20 +79,39 @@ struct Played {
   int status = 0;
   QString transcript;
   QStringList log;
+  QString procedures;  // the player's trace
 };
 
-Played Play(bool qt, const QString& script, const std::function<void(tst1&)>& setup = {}) {
+Played Play(bool qt, const QString& script, const std::function<void(tst1&)>& setup = {},
+            const std::function<void(Host&)>& prepare = {}) {
   Host host(qt);
   host.setup = setup;
+  if (prepare) prepare(host);
   Played p;
   QTextStream out(&p.transcript);
+  QTextStream trace(&p.procedures);
   {
     ui::ScriptPlayer player(host, out);
+    player.traceProcedures(&trace);
     p.status = player.play(script);
   }
   out.flush();
+  trace.flush();
   p.log = host.form->log;
   return p;
+}
+
+// Both players played the script alike: status, transcript, the window's log
+// and every procedure.
+void ExpectPlayedAlike(const QString& script, int status) {
+  SCOPED_TRACE(script.toStdString());
+  const Played model = Play(false, script);
+  const Played qt = Play(true, script);
+  EXPECT_EQ(model.status, status) << model.transcript.toStdString();
+  EXPECT_EQ(qt.status, status) << qt.transcript.toStdString();
+  EXPECT_EQ(qt.transcript.toStdString(), model.transcript.toStdString());
+  EXPECT_EQ(qt.log.join(u'\n').toStdString(), model.log.join(u'\n').toStdString());
+  EXPECT_EQ(qt.procedures.toStdString(), model.procedures.toStdString());
 }
 
 struct QtScriptPlayerTest : gui::AppFirst, ::testing::Test {};
@@ -102,9 +128,11 @@ TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
       "type tst1.wb1 现金\n"
       "expect tst1.wb1 AB1现金\n"
       "clear tst1.wb1\n"
-      "expect tst1.wb1 \"\"\n",
+      "expect tst1.wb1 \"\"\n"
+      // Characters typed with Shift held: a capital, shifted punctuation.
+      "type tst1.wb1 \"B+(\"\n",
       // Keys: Tab and Shift+Tab through the tab order, arrows in a list,
-      // Space on a check box.
+      // Shift alone and Ctrl held for a key.
       "type tst1.wb1 1\n"
       "key tst1.wb1 Tab\n"
       "key tst1.wb2 Tab\n"
@@ -112,7 +140,11 @@ TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
       "key tst1.Li1 Down\n"
       "key tst1.Li1 Down\n"
       "key tst1.Li1 Shift+Tab\n"
-      "expect-focus tst1.wb2\n",
+      "expect-focus tst1.wb2\n"
+      "key tst1.wb2 Shift+Tab\n"
+      "key tst1.wb1 Shift\n"
+      "key tst1.wb1 Ctrl+A\n"
+      "expect-focus tst1.wb1\n",
       // Lists (an item out of sight scrolled to first), check boxes,
       // options, the scroll bar, labels pressed and let go apart, a click.
       "select tst1.Li1 8\n"
@@ -140,6 +172,18 @@ TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
       "key tst1.gd Down\n"
       "key tst1.gd PageDown\n"
       "dblclick tst1.bq2\n",
+      // Keys for controls that a user reaches with Tab first: the check box
+      // after the list, a button after the scroll bar (its boxes take their
+      // defaults).
+      "type tst1.wb1 1\n"
+      "key tst1.wb1 Tab\n"
+      "key tst1.wb2 Tab\n"
+      "key tst1.Li1 Tab\n"
+      "key tst1.dx1 Space\n"
+      "scroll tst1.gd 3\n"
+      "key tst1.gd Tab\n"
+      "expect-focus tst1.an2\n"
+      "key tst1.an2 Space\n",
       // The menu bar, and boxes answered with their buttons: queued
       // answers, then none (the defaults).
       "menu 文件(F)/清除列表\n"
@@ -155,15 +199,58 @@ TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
       "answer input \"\"\n"
       "click tst1.an2\n",
   };
-  for (const char* s : scripts) {
-    SCOPED_TRACE(s);
-    const Played model = Play(false, QString::fromUtf8(s));
-    const Played qt = Play(true, QString::fromUtf8(s));
-    EXPECT_EQ(model.status, 0) << model.transcript.toStdString();
-    EXPECT_EQ(qt.status, 0) << qt.transcript.toStdString();
-    EXPECT_EQ(qt.transcript, model.transcript);
-    EXPECT_EQ(qt.log.join(u'\n').toStdString(), model.log.join(u'\n').toStdString());
+  for (const char* s : scripts) ExpectPlayedAlike(QString::fromUtf8(s), 0);
+}
+
+TEST_F(QtScriptPlayerTest, AKeyForAControlWithoutTheFocusCannotBePlayedByEither) {
+  // Neither player moves the focus for a key (a click would run the
+  // control's Click, Tab every GotFocus on the way): the line stops the
+  // script, naming where the focus is, and nothing of the key ran.
+  const struct {
+    const char* script;
+    const char* why;
+  } rows[] = {
+      {"type tst1.wb1 1\nkey tst1.dx1 Space\n", "CANNOT PLAY line 2: key tst1.dx1 Space\n"
+                                                "  tst1.dx1 does not have the focus (it is on tst1.wb1)\n"},
+      {"key tst1.Li1 Down\n", "CANNOT PLAY line 1: key tst1.Li1 Down\n"
+                              "  tst1.Li1 does not have the focus (it is on tst1.wb1)\n"},
+      {"key tst1.an3 Space\n", "CANNOT PLAY line 1: key tst1.an3 Space\n"
+                               "  tst1.an3 does not have the focus (it is on tst1.wb1)\n"},
+      {"select tst1.Li1 2\nkey tst1.wb2 x\nexpect tst1.wb2 x\n",
+       "CANNOT PLAY line 2: key tst1.wb2 x\n  tst1.wb2 does not have the focus (it is on tst1.Li1)\n"},
+  };
+  for (const auto& row : rows) {
+    ExpectPlayedAlike(QString::fromUtf8(row.script), 2);
+    EXPECT_EQ(Play(true, QString::fromUtf8(row.script)).transcript.toStdString(), row.why);
   }
+}
+
+TEST_F(QtScriptPlayerTest, ABoxThatDoesNotOpenInTimeFailsItsLineAndIsClosed) {
+  // A box that never gets the keyboard (a timer takes the focus out of it
+  // as soon as it has it): the player's wait runs out, the box is closed
+  // unanswered, and the line fails rather than the box waiting for ever.
+  QElapsedTimer clock;
+  clock.start();
+  const Played qt = Play(
+      true, "click tst1.an2\nexpect tst1.wb1 never\n",
+      [](tst1& f) {
+        f.an2.Click = [inner = f.an2.Click] {
+          QTimer thief;
+          QObject::connect(&thief, &QTimer::timeout, [] {
+            QWidget* focus = QApplication::focusWidget();
+            if (QApplication::activeModalWidget() && focus) focus->clearFocus();
+          });
+          thief.start(1);
+          inner();
+        };
+      },
+      [](Host& host) { host.boxes().setBoxWait(300); });
+  EXPECT_EQ(qt.status, 2);
+  EXPECT_TRUE(qt.transcript.contains("CANNOT PLAY line 1: click tst1.an2\n"
+                                     "  the box \"保存\" did not open within 300 ms; closed unanswered\n"))
+      << qt.transcript.toStdString();
+  EXPECT_FALSE(qt.transcript.contains("line 2")) << qt.transcript.toStdString();
+  EXPECT_LT(clock.elapsed(), 10000);
 }
 
 TEST_F(QtScriptPlayerTest, ExpectFocusAlsoAsksQtsFocus) {

@@ -25,6 +25,7 @@
 #include "ui/qt/PdfPrintTarget.h"
 #include "ui/qt/QtPrintTarget.h"
 #include "ui/qt/QtWidgets.h"
+#include "ui/qt/script/QtKeyEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -70,18 +71,10 @@ inline void Key(QWidget* target, int key, const QString& text = {},
   QCoreApplication::sendEvent(now, &release);
 }
 
-// Press and release the keys that type text on a US keyboard.
+// Press and release the keys that type text on a US keyboard (a character
+// no key types comes from an input method), as the Qt script player types.
 inline void Type(const QString& text) {
-  for (QChar ch : text) {
-    int key = 0;
-    Qt::KeyboardModifiers mods = Qt::NoModifier;
-    const char16_t u = ch.unicode();
-    if (u >= 'a' && u <= 'z') key = Qt::Key_A + (u - 'a');
-    else if (u >= 'A' && u <= 'Z') key = Qt::Key_A + (u - 'A'), mods = Qt::ShiftModifier;
-    else if (u >= '0' && u <= '9') key = Qt::Key_0 + (u - '0');
-    else key = u;  // Qt's key codes of ASCII punctuation are the characters
-    Key(nullptr, key, QString(ch), mods);
-  }
+  for (char32_t ch : text.toUcs4()) ui::qt::SendChar(ch);
 }
 
 inline void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {

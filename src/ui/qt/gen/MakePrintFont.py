@@ -11,17 +11,30 @@ back "⽬" for 目 and "⾦" for 金; a few other code points that no GBK text c
 hold take the glyphs of characters that it can (U+301C WAVE DASH for ～,
 U+2215 for ／ ...). The copy written here leaves those code points out of its
 character map, so that every glyph reads back as the character the program
-drew. Nothing else changes: the outlines, the metrics and the glyph order are
-the face's own, so a printout looks the same to the last pixel. The copy gets
-a family name of its own so that it cannot be taken for the installed face.
+drew. The copy gets a family name of its own so that it cannot be taken for
+the installed face.
 
-Tables other than the character map and the names are copied as they are,
-without being read, which keeps the run short.
+A printout draws every character in cells of a fixed width: half an em for a
+character of one byte in GBK, a whole em for one of two. The copy maps the
+ASCII characters to the face's half-width glyphs, and gives every other
+glyph a GBK character is drawn with that is not as wide as its cells (the
+Greek and Cyrillic letters, the accented pinyin vowels, ° ′ · ...) the
+advance of its cells, its outline centred in them (narrowed where it is
+wider: Ж Ш №). So each character's glyph fills its cells exactly, the glyphs
+of a text stand edge to edge, and a reader of a saved PDF takes "HRB400Φ25"
+for one word, not for "HRB400 Φ 25". Every other glyph, and the glyph order,
+stay the face's own.
+
+Tables other than the character map, the names, the outlines and the
+advances are copied as they are, without being read, which keeps the run
+short.
 """
 
 import os
 import sys
 
+from fontTools.pens.t2CharStringPen import T2CharStringPen
+from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTCollection, TTFont
 
 RADICALS = range(0x2E80, 0x2FE0)
@@ -90,6 +103,59 @@ def half_width_ascii(font):
     return remap
 
 
+def gbk_cells(cp):
+    """The half-width cells a printout gives the character: its bytes in GBK
+    (1 or 2), or None when GBK has no code for it. The euro sign is the
+    single byte 0x80, as in the C library's CP936 that the program's tables
+    come from (Python's codec has no code for it)."""
+    if cp == 0x20AC:
+        return 1
+    try:
+        return len(chr(cp).encode("gbk"))
+    except UnicodeEncodeError:
+        return None
+
+
+def glyphs_to_fit(font, cmap):
+    """The glyphs that GBK characters are drawn with (cmap: code point ->
+    glyph name) whose advance is not the width of their cells, with that
+    width in font units (glyph name -> width)."""
+    half_em = font["head"].unitsPerEm // 2
+    metrics = font["hmtx"]
+    widths = {}
+    for cp, glyph in cmap.items():
+        cells = gbk_cells(cp)
+        if cells is not None:
+            widths.setdefault(glyph, set()).add(cells * half_em)
+    fit = {}
+    for glyph, ws in widths.items():
+        if len(ws) != 1:
+            sys.exit("glyph %s stands for characters of different widths: %s" % (glyph, sorted(ws)))
+        width = ws.pop()
+        if metrics[glyph][0] != width:
+            fit[glyph] = width
+    return fit
+
+
+def fit_glyphs(font, fit):
+    """Gives each glyph of `fit` (glyph name -> width) that advance, its
+    outline centred in it, narrowed where it is wider. The outline is drawn
+    anew without its hints (the printouts are drawn unhinted)."""
+    char_strings = font["CFF "].cff.topDictIndex[0].CharStrings
+    glyph_set = font.getGlyphSet()
+    metrics = font["hmtx"]
+    for glyph, width in fit.items():
+        advance, lsb = metrics[glyph]
+        scale = min(1.0, width / advance) if advance > 0 else 1.0
+        shift = (width - advance * scale) / 2
+        old = char_strings[glyph]
+        private = old.private
+        pen = T2CharStringPen(width - getattr(private, "nominalWidthX", 0), glyph_set)
+        glyph_set[glyph].draw(TransformPen(pen, (scale, 0, 0, 1, shift, 0)))
+        char_strings[glyph] = pen.getCharString(private=private, globalSubrs=old.globalSubrs)
+        metrics[glyph] = (width, int(round(lsb * scale + shift)))
+
+
 def face_index(path, family, style):
     names = []
     for i, face in enumerate(TTCollection(path, lazy=True).fonts):
@@ -114,6 +180,8 @@ def main(argv):
             for cp, glyph in ascii_glyphs.items():
                 if cp in table.cmap:
                     table.cmap[cp] = glyph
+    fit = glyphs_to_fit(font, font.getBestCmap())
+    fit_glyphs(font, fit)
     drop = dropped_code_points(font.getBestCmap())
     for table in cmap.tables:
         if table.format == 14:
@@ -134,16 +202,17 @@ def main(argv):
         elif old_ps and old_ps in record.toUnicode():
             record.string = record.toUnicode().replace(old_ps, new_ps)
 
-    # Tables read on the way (the outlines, for the glyph names) are written
-    # back as they came, not compiled again.
+    # Tables read on the way (for the glyph names, the metrics) are written
+    # back as they came, not compiled again; the horizontal header, which the
+    # advances read and count their long metrics into, is written with them.
     for tag in list(font.tables):
-        if tag not in ("cmap", "name"):
+        if tag not in ("cmap", "name", "CFF ", "hmtx"):
             del font.tables[tag]
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     font.save(out + ".part")
     os.replace(out + ".part", out)
-    print("%s: %d ASCII characters set half-width, %d code points left out of the character map"
-          % (out, len(ascii_glyphs), len(drop)))
+    print("%s: %d ASCII characters set half-width, %d glyphs fitted to their cells, "
+          "%d code points left out of the character map" % (out, len(ascii_glyphs), len(fit), len(drop)))
 
 
 if __name__ == "__main__":

@@ -1,10 +1,12 @@
 #include "ui/qt/script/QtScriptInput.h"
 
+#include "ui/qt/script/QtKeyEvents.h"
+
 #include "ui/qt/QtFrontEnd.h"
 #include "ui/qt/QtWidgets.h"
+#include "ui/qt/script/QtScriptDialogs.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -18,79 +20,6 @@
 namespace vz::ui::qt {
 
 namespace {
-
-// The Qt key of a model key code (Qt::Key_unknown for none).
-Qt::Key QtKeyOf(int code, bool shift) {
-  switch (code) {
-    case Key::Return: return Qt::Key_Return;
-    case Key::Escape: return Qt::Key_Escape;
-    case Key::Tab: return shift ? Qt::Key_Backtab : Qt::Key_Tab;
-    case Key::Back: return Qt::Key_Backspace;
-    case Key::Shift: return Qt::Key_Shift;
-    case Key::Control: return Qt::Key_Control;
-    case Key::Menu: return Qt::Key_Alt;
-    case Key::PageUp: return Qt::Key_PageUp;
-    case Key::PageDown: return Qt::Key_PageDown;
-    case Key::End: return Qt::Key_End;
-    case Key::Home: return Qt::Key_Home;
-    case Key::Left: return Qt::Key_Left;
-    case Key::Up: return Qt::Key_Up;
-    case Key::Right: return Qt::Key_Right;
-    case Key::Down: return Qt::Key_Down;
-    case Key::Insert: return Qt::Key_Insert;
-    case Key::Delete: return Qt::Key_Delete;
-    case Key::Space: return Qt::Key_Space;
-    default: break;
-  }
-  if (code >= Key::F1 && code <= Key::F12) return Qt::Key(Qt::Key_F1 + (code - Key::F1));
-  if (code >= 'A' && code <= 'Z') return Qt::Key(Qt::Key_A + (code - 'A'));
-  if (code >= '0' && code <= '9') return Qt::Key(Qt::Key_0 + (code - '0'));
-  return Qt::Key_unknown;
-}
-
-Qt::KeyboardModifiers ModifiersOf(int shift) {
-  Qt::KeyboardModifiers m;
-  if (shift & ShiftMask) m |= Qt::ShiftModifier;
-  if (shift & CtrlMask) m |= Qt::ControlModifier;
-  if (shift & AltMask) m |= Qt::AltModifier;
-  return m;
-}
-
-// The text a key gives on a US keyboard, as the window system reports it.
-QString TextOf(Qt::Key key, Qt::KeyboardModifiers mods) {
-  const bool ctrl = mods & Qt::ControlModifier;
-  const bool shift = mods & Qt::ShiftModifier;
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-    const char16_t upper = char16_t('A' + (key - Qt::Key_A));
-    if (ctrl) return QString(QChar(char16_t(upper & 0x1f)));
-    return QString(QChar(shift ? upper : char16_t(upper + 32)));
-  }
-  if (ctrl) return {};
-  if (key >= Qt::Key_0 && key <= Qt::Key_9 && !shift) return QString(QChar(char16_t('0' + (key - Qt::Key_0))));
-  switch (key) {
-    case Qt::Key_Return: return QStringLiteral("\r");
-    case Qt::Key_Escape: return QString(QChar(char16_t(27)));
-    case Qt::Key_Tab: return QStringLiteral("\t");
-    case Qt::Key_Backspace: return QString(QChar(char16_t(8)));
-    case Qt::Key_Delete: return QString(QChar(char16_t(127)));
-    case Qt::Key_Space: return QStringLiteral(" ");
-    default: return {};
-  }
-}
-
-QWidget* FocusOr(QWidget* fallback) {
-  QWidget* f = QApplication::focusWidget();
-  return f ? f : fallback;
-}
-
-// A key pressed where Qt's focus is and released where it is afterwards (a
-// procedure may have moved it), as the window system delivers them.
-void SendKey(Qt::Key key, Qt::KeyboardModifiers mods, const QString& text, QWidget* fallback = nullptr) {
-  QWidget* target = FocusOr(fallback);
-  if (!target) return;
-  QTest::sendKeyEvent(QTest::Press, target, key, text, mods);
-  if (QWidget* now = FocusOr(nullptr)) QTest::sendKeyEvent(QTest::Release, now, key, text, mods);
-}
 
 void MouseEvent(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
   QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -146,36 +75,6 @@ GiveBackActivation::~GiveBackActivation() {
   QWidget* active = QApplication::activeWindow();
   const bool shows = active && active->isVisible() && active->windowType() != Qt::Popup;
   if (under_ && under_->isVisible() && !shows) under_->activateWindow();
-}
-
-bool SendModelKey(int keyCode, int shift) {
-  const Qt::KeyboardModifiers mods = ModifiersOf(shift);
-  const Qt::Key key = QtKeyOf(keyCode, shift & ShiftMask);
-  if (key == Qt::Key_unknown) return false;
-  SendKey(key, mods, TextOf(key, mods));
-  return true;
-}
-
-void SendChar(char32_t ch) {
-  if (ch == U'\n' || ch == U'\r') {
-    SendModelKey(Key::Return, 0);
-    return;
-  }
-  if (ch >= 32 && ch < 127) {
-    const char16_t u = char16_t(ch);
-    Qt::Key key = Qt::Key(u);  // Qt's codes of ASCII punctuation are the characters
-    Qt::KeyboardModifiers mods;
-    if (u >= 'a' && u <= 'z') key = Qt::Key(Qt::Key_A + (u - 'a'));
-    else if (u >= 'A' && u <= 'Z') mods = Qt::ShiftModifier;
-    SendKey(key, mods, QString(QChar(u)));
-    return;
-  }
-  // What an input method commits: no key of its own.
-  QWidget* target = QApplication::focusWidget();
-  if (!target) return;
-  QInputMethodEvent commit;
-  commit.setCommitString(QString::fromUcs4(&ch, 1));
-  QCoreApplication::sendEvent(target, &commit);
 }
 
 QtFrontEnd& QtScriptInput::front() const {
@@ -259,34 +158,31 @@ bool QtScriptInput::clear(TextBox& box) {
   return true;
 }
 
-bool QtScriptInput::focusForKey(Control& c) {
-  if (c.hasFocus()) return true;
-  const bool clickActs =
-      c.kind() == Kind::CommandButton || c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton;
-  if (!clickActs) {
-    mouse(c, Mouse::Click);
-    return c.hasFocus();
-  }
-  // A click would press the button or tick the box: Tab to it instead.
-  for (std::size_t i = 0; i < c.form().controls().size() && !c.hasFocus(); ++i) {
-    SendModelKey(Key::Tab, 0);
-    settle();
-  }
-  return c.hasFocus();
+bool QtScriptInput::hasKeyFocus(const Control& c) const {
+  return c.hasFocus() && user::reachable(c) && QApplication::focusWidget() == widgetOf(c);
 }
 
-void QtScriptInput::typeChar(Control& c, QChar ch) {
-  if (!focusForKey(c)) return;
+bool QtScriptInput::typeChar(Control& c, QChar ch) {
+  if (!hasKeyFocus(c)) return false;
   SendChar(char32_t(ch.unicode()));
   settle();
+  return true;
 }
 
-void QtScriptInput::pressKey(Control& c, int keyCode, int shift) {
-  if (!focusForKey(c)) return;
+bool QtScriptInput::pressKey(Control& c, int keyCode, int shift) {
+  if (!hasKeyFocus(c)) return false;
+  // A modifier key is pressed alone: Qt's test events would press it a
+  // second time for its own modifier.
+  if (keyCode == Key::Shift) shift &= ~ShiftMask;
+  if (keyCode == Key::Control) shift &= ~CtrlMask;
+  if (keyCode == Key::Menu) shift &= ~AltMask;
   if (!SendModelKey(keyCode, shift))
     throw std::runtime_error(QStringLiteral("no Qt key for key code %1").arg(keyCode).toStdString());
   settle();
+  return true;
 }
+
+QString QtScriptInput::takeFault() { return dialogs_ ? dialogs_->takeFault() : QString(); }
 
 void QtScriptInput::select(ListBox& list, int index, bool doubleClick) {
   auto* w = qobject_cast<QListWidget*>(widgetOf(list));

@@ -7,10 +7,12 @@
 //   press, a release, a double click and a release, as the window system
 //   sends it;
 // - keys and typed text to the widget that has Qt's focus: a key press and
-//   its release, with the text the key gives; a character outside ASCII as
-//   an input method's commit (a line break is Enter); a control that does
-//   not have the model's focus gets it first as a user gives it (a click,
-//   or Tab to a button or box that a click would press);
+//   its release, with the text the key gives and its modifiers (Qt's test
+//   events press a held modifier first, as a keyboard does; a shifted mark
+//   is typed with Shift held); a character outside ASCII as
+//   an input method's commit (a line break is Enter). A key goes only to a
+//   control whose widget has Qt's focus and that has the model's: the input
+//   never moves the focus for a key (the script clicks or tabs first);
 // - typing into a box: a click at the right end of the box (the caret goes
 //   to the end of its text; End when the text runs past the edge), then the
 //   characters; clearing: the click, the line edit's text selected whole
@@ -32,12 +34,15 @@
 namespace vz::ui::qt {
 
 class QtFrontEnd;
+class QtScriptDialogs;
 
 class QtScriptInput : public ScriptInput {
  public:
   // The front end the input goes to (a new one after a restart; nullptr:
   // none yet).
   void attach(QtFrontEnd* front) { front_ = front; }
+  // The boxes whose faults (a box that never opened) the player hears of.
+  void watch(QtScriptDialogs* dialogs) { dialogs_ = dialogs; }
   // Delivers what Qt has queued; throws when the front end stopped the
   // program after an error.
   void settle();
@@ -46,23 +51,23 @@ class QtScriptInput : public ScriptInput {
   void mouse(Form& f, Mouse m) override;
   bool type(TextBox& box, const QString& text) override;
   bool clear(TextBox& box) override;
-  void typeChar(Control& c, QChar ch) override;
-  void pressKey(Control& c, int keyCode, int shift) override;
+  bool typeChar(Control& c, QChar ch) override;
+  bool pressKey(Control& c, int keyCode, int shift) override;
   void select(ListBox& list, int index, bool doubleClick) override;
   void scroll(VScrollBar& bar, int value) override;
   void check(Control& box) override;
   void pickMenu(MenuItem& item) override;
   QString focusDisagreement(const Control& c) override;
+  QString takeFault() override;
 
  private:
   QtFrontEnd& front() const;
   QWidget* widgetOf(const Control& c) const;
-  // Gives c the model's focus as a user would before a key when it does not
-  // have it: a click on it, or Tab until it has it where a click would act
-  // (a button, a check box, an option). False when it still has not.
-  bool focusForKey(Control& c);
+  // c has the model's focus and its widget Qt's: a key goes to it.
+  bool hasKeyFocus(const Control& c) const;
 
   QtFrontEnd* front_ = nullptr;
+  QtScriptDialogs* dialogs_ = nullptr;
   bool errorThrown_ = false;
 };
 
@@ -79,14 +84,5 @@ class GiveBackActivation {
  private:
   QPointer<QWidget> under_;
 };
-
-// Key events for a key of the window model (ui::Key, shift as ShiftMask ...),
-// pressed in the widget that has Qt's focus and released where the focus is
-// then. False for a key code with no Qt key.
-bool SendModelKey(int keyCode, int shift);
-// One character typed into the widget that has Qt's focus: a key for an
-// ASCII character, Enter for a line break, an input method's commit for the
-// rest.
-void SendChar(char32_t ch);
 
 }  // namespace vz::ui::qt
