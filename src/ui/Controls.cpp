@@ -190,6 +190,7 @@ void Label::copyFrom(const Control& other) {
   border_ = o.border_;
   wordWrap_ = o.wordWrap_;
   gridPart_ = o.gridPart_;
+  narrowToFit_ = o.narrowToFit_;
 }
 
 // ---------------------------------------------------------------- TextBox

@@ -220,13 +220,18 @@ class Label : public CaptionedControl {
   void setWordWrap(bool w) { assign(wordWrap_, w, Prop::Style); }
   GridPart gridPart() const { return gridPart_; }
   void setGridPart(GridPart g) { assign(gridPart_, g, Prop::Style); }
+  // A one-line caption wider than the label shows narrowed, down to half its
+  // width, rather than cut at the label's edge (an amount in a cell or on a
+  // total line, whose leading digits would go).
+  bool narrowToFit() const { return narrowToFit_; }
+  void setNarrowToFit(bool n) { assign(narrowToFit_, n, Prop::Style); }
 
  protected:
   void copyFrom(const Control& other) override;
 
  private:
   Alignment alignment_ = Alignment::Left;
-  bool transparent_ = false, border_ = false, wordWrap_ = false;
+  bool transparent_ = false, border_ = false, wordWrap_ = false, narrowToFit_ = false;
   GridPart gridPart_ = GridPart::None;
 };
 

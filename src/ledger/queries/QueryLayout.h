@@ -23,10 +23,13 @@ struct Col {
 // The columns from `first` to `last` as one, for a head over both.
 constexpr Col Span(Col first, Col last) { return {first.left, last.left + last.width - first.left}; }
 
-// A cell of a table row in column `c`: text left, amounts right.
+// A cell of a table row in column `c`: text left, amounts right. An amount
+// wider than its cell (a sum past ten thousand billion, a balance with its
+// side mark) shows narrowed, whole.
 inline void PlaceCell(ui::Label& l, Col c, int top, ui::Alignment align = ui::Alignment::Left) {
   ui::style::PlaceGridCell(l, c.left, top, c.width, kRowHeight - 2, align, kCellFont);
   l.setTransparent(true);
+  l.setNarrowToFit(align == ui::Alignment::Right);
 }
 
 // The frame of a table: the outline from the head band's top to the totals

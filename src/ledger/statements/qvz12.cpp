@@ -8,6 +8,8 @@
 #include "ui/WindowKit.h"
 #include "ui/UserInput.h"
 
+#include <cmath>
+
 namespace vz::ledger {
 
 namespace style = ui::style;
@@ -20,16 +22,25 @@ constexpr int kFormHeight = 800;
 constexpr int kGridTop = 118;
 constexpr int kPitch = 23;
 constexpr int kReturn = 13;
+constexpr int kYearStartChars = 18;  // a year-start cell as typed
 
 const Font kCellFont{QStringLiteral("宋体"), 10};
 const Font kNumberFont{ui::FixedFontName, 10};
 const Font kHeadFont{QStringLiteral("宋体"), 10.5, true};
 
 // Year-start amount as typed and shown in editing mode: whole cents, plain
-// digits, blank for zero.
+// digits without trailing zeros, blank for zero. The cell's text is read back
+// whenever a year-start cell is left, so every cent must stand in it: where
+// the cell's 18 characters hold them the digits are fixed to the cent, not
+// cut to 15 significant ones (10000000080000.49, not 10000000080000.5).
 QString EditingAmount(double x) {
   if (common::IsZeroCents(x)) return {};
-  return common::PlainNumberText(common::RoundCents(x));
+  const double cents = common::RoundCents(x);
+  QString text = common::PlainAmountText(cents);
+  if (text.size() > kYearStartChars) return common::PlainNumberText(cents);
+  while (text.endsWith(u'0')) text.chop(1);
+  if (text.endsWith(u'.')) text.chop(1);
+  return text;
 }
 
 QString PreviewAmount(double x) { return common::AmountInWidth(x, 16); }
@@ -107,8 +118,9 @@ qvz12::qvz12(Session& s) : Form(QStringLiteral("qvz12")), s_(s), grid_(gd, kGrid
     b.setNarrowToFit(true);
   });
   for (auto* col : {&wb3, &wb7}) col->forEach([](ui::TextBox& b) {
-    b.setMaxLength(18);
+    b.setMaxLength(kYearStartChars);
     b.setAlignment(ui::Alignment::Right);
+    b.setNarrowToFit(true);  // an amount past ten thousand billion stays whole
   });
   for (auto* col : {&wb2, &wb6}) col->forEach([](ui::TextBox& b) {
     b.setTabStop(false);
@@ -216,6 +228,10 @@ void qvz12::Form_QueryUnload(int& cancel, int) {
 
 void qvz12::setCellForms() {
   grid_.setReadOnly(evaluated_);
+  // A year-start cell takes 18 characters as typed; the preview's amount form
+  // of a sum past ten thousand billion is longer and stands whole.
+  for (auto* col : {&wb3, &wb7})
+    col->forEach([&](ui::TextBox& b) { b.setMaxLength(evaluated_ ? 0 : kYearStartChars); });
   const ui::Alignment align = evaluated_ ? ui::Alignment::Right : ui::Alignment::Left;
   for (auto* col : {&wb4, &wb8}) col->forEach([&](ui::TextBox& b) { b.setAlignment(align); });
 }
@@ -284,8 +300,14 @@ void qvz12::storeYearStarts(bool left) {
   if (evaluated_) return;
   auto& col = left ? wb3 : wb7;
   BalanceAmounts& amounts = left ? rows_.leftYearStart : rows_.rightYearStart;
-  for (int d = 1; d <= kGridRows; ++d)
-    amounts[dataRow(d)] = common::RoundCents(common::LeadingNumber(col(d).text()));
+  // A cell the user left as shown keeps its amount: a sum past ten thousand
+  // billion is beyond what a typed number may be, and would read as 0.
+  for (int d = 1; d <= kGridRows; ++d) {
+    double& amount = amounts[dataRow(d)];
+    const QString text = col(d).text();
+    const bool asShown = std::isfinite(amount) && text == EditingAmount(amount);
+    amount = common::RoundCents(asShown ? amount : common::LeadingNumber(text));
+  }
   for (int r = 1; r <= kBalanceArrayRows; ++r)
     if (left ? IsLeftFixedRow(r) : IsRightFixedRow(r)) amounts[r] = 0;
   backToTop();

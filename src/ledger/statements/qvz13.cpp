@@ -102,6 +102,8 @@ qvz13::qvz13(Session& s) : Form(QStringLiteral("qvz13")), s_(s) {
     wb2(r).setAlignment(ui::Alignment::Right);
     wb2(r).setLocked(true);
     wb2(r).setTabStop(false);
+    // An amount (or formula) wider than its cell shows narrowed, whole.
+    for (ui::TextBox* b : {&wb1(r), &wb2(r)}) b->setNarrowToFit(true);
   }
 
   bq15.move(px(9000), rowTop, px(2655) - 10, px(3015) + 60);

@@ -149,6 +149,7 @@ void qvz4::buildLayout() {
   PlaceLabel(bq12, xDebit, yTotal, wAmount, 26, QString(), kCell, ui::Alignment::Right);
   PlaceLabel(bq13, xCredit, yTotal, wAmount, 26, QString(), kCell, ui::Alignment::Right);
   for (ui::Label* l : {&bq12, &bq13}) {
+    l->setNarrowToFit(true);  // a total past ten thousand billion stays whole
     l->setBorder(true);
     l->setTransparent(false);
     l->setBackColor(ui::style::Panel);

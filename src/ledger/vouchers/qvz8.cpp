@@ -29,6 +29,10 @@ const Font kHeadFont{QStringLiteral("宋体"), 10.5, true};
 
 QString Digits(int n) { return QString::number(n); }
 
+// What the number boxes wb1 .. wb20 hold when the window is first shown.
+const QString kNumberHint = QStringLiteral("双击调阅凭证");
+constexpr int kHintedBoxes = 20;
+
 // Code as held (8 characters) and the first 8 characters of its full name.
 QString AccountCell(const QString& code, const QString& name) {
   return code.leftJustified(8, u' ', true) + name.left(8);
@@ -69,9 +73,9 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
     bool right;
   } cols[] = {
       {&bq1, 30, "月", true},         {&bq2, 30, "日", true},
-      {&bq3, 50, " 类别", false},     {&wb, 52, " 编号", true},
-      {&bq5, 196, "            摘要", false}, {&bq6, 178, "        借方科目", false},
-      {&bq7, 112, "      金额", true}, {&bq8, 178, "        贷方科目", false},
+      {&bq3, 50, " 类别", false},     {&wb, 64, " 编号", true},
+      {&bq5, 196, "            摘要", false}, {&bq6, 172, "        借方科目", false},
+      {&bq7, 112, "      金额", true}, {&bq8, 172, "        贷方科目", false},
       {&bq9, 112, "       金额", true}, {&bq10, 40, " 笔数", true},
       {&bq11, 72, " 审核", false},
   };
@@ -95,12 +99,21 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
     x += col.width;
     ++c;
   }
+  // An amount wider than its cell shows narrowed, whole.
+  for (auto* amounts : {&bq7, &bq9}) amounts->forEach([](ui::Label& l) { l.setNarrowToFit(true); });
   wb.forEach([](ui::TextBox& b) {
     b.setAlignment(ui::Alignment::Right);
     b.setForeColor(style::Heading);
     b.setToolTip(QStringLiteral("点击编号查阅凭证"));
+    b.setNarrowToFit(true);  // the hint is wider than a number
   });
+  for (int r = 1; r <= kHintedBoxes; ++r) wb(r).setText(kNumberHint);
   gd.move(x + 2, kTableTop, 18, kTableRows * kTablePitch);
+  // The bar stands at the table's top as designed, so that the first showing
+  // is no scroll (which would empty the number boxes).
+  gd.setMin(kTableRows);
+  gd.setMax(kTableRows);
+  gd.setValue(kTableRows);
   // The heads, the rows and the scroll bar in one frame.
   style::PlaceGridOutline(tableOutline, 12, kTableTop - 30, x + 24 - 12, kTableRows * kTablePitch + 34);
   table_.setReadOnly(true);
@@ -178,6 +191,7 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
     box(ww7(r), 884, y, 150);
     ww7(r).setHeight(kViewPitch - 2);
     ww7(r).setAlignment(ui::Alignment::Right);
+    for (ui::TextBox* b : {&ww6(r), &ww7(r)}) b->setNarrowToFit(true);
   }
   gg.move(1036, kViewTop, 18, kViewRows * kViewPitch - 2);
   gg.setMin(kViewRows);
@@ -193,6 +207,7 @@ qvz8::qvz8(Session& s) : Form(QStringLiteral("qvz8")), s_(s), table_(gd, kTableR
   bb12.move(734, ty, 150, 28);
   bb13.move(884, ty, 150, 28);
   for (ui::Label* l : {&bb12, &bb13}) {
+    l->setNarrowToFit(true);
     l->setFont(kCellFont);
     l->setAlignment(ui::Alignment::Right);
     l->setBackColor(style::Tint);
@@ -307,11 +322,22 @@ void qvz8::showTable() {
       CompleteVoucherRow(s_.files, rows_[static_cast<size_t>(row)], s_.st.acctMonth, names_);
   }
   table_.show();
-  // A number cell looks like a button only where it holds a voucher's number.
-  wb.forEach([](ui::TextBox& b) { b.setBorder(!b.text().isEmpty()); });
+  // Until the first scroll or exit the boxes of rows without a voucher keep
+  // the hint they were designed with, in the muted colour of a hint.
+  for (int k = 1; k <= kTableRows; ++k) {
+    ui::TextBox& b = wb(k);
+    const bool hint = numberHint_ && k <= kHintedBoxes && !table_.isRow(table_.rowOf(k));
+    if (hint) b.setText(kNumberHint);
+    b.setForeColor(hint ? style::Muted : style::Heading);
+    // A number cell looks like a button only where it holds a voucher's number.
+    b.setBorder(!hint && !b.text().isEmpty());
+  }
 }
 
-void qvz8::gd_Change() { showTable(); }
+void qvz8::gd_Change() {
+  numberHint_ = false;
+  showTable();
+}
 
 void qvz8::wb_Click(int index) {
   const int p = table_.rowOf(index);
@@ -443,6 +469,7 @@ void qvz8::an4_Click() {
   ww41.setEnabled(false);
   ww41.setLocked(true);
   ui::ReturnToMainForm(*this, &fm1, [this] {
+    numberHint_ = false;
     table_.clearCells();
     rows_.clear();
     shown_ = {};

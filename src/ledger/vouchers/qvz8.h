@@ -144,6 +144,7 @@ class qvz8 : public ui::Form {
   int shownIndex_ = -1;
   int shownRow_ = 0;
   QString lastAuditorName_;  // kept while the program runs
+  bool numberHint_ = true;    // "双击调阅凭证" in the empty number boxes, until a scroll or exit
 };
 
 }  // namespace vz::ledger

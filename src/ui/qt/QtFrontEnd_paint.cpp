@@ -41,23 +41,34 @@ namespace {
 constexpr int kLineEditMargin = 2;
 constexpr int kBoxInset = 3;
 
-// A box that narrows its text to fit (TextBox::narrowToFit) never narrows it
-// below this share of its width, in per cent.
+// A box or label that narrows its text to fit (TextBox::narrowToFit,
+// Label::narrowToFit) never narrows it below this share of its width, in per
+// cent.
 constexpr int kNarrowestFit = 50;
 
-// The box's font, narrowed to the nearest per cent that keeps its text within
-// `room` pixels where `narrow` asks for it and the text is wider. The glyphs'
-// advances round to whole pixels, so the width in proportion may still run
-// over by a pixel or two: a step narrower then.
-void NarrowToFit(QLineEdit* e, QFont font, bool narrow, int room) {
-  const QString text = e->displayText();
+// The font narrowed to the nearest per cent that keeps `text` within `room`
+// pixels, or the font as it is where the text fits. The glyphs' advances
+// round to whole pixels, so the width in proportion may still run over by a
+// pixel or two: a step narrower then.
+QFont FittedFont(QFont font, const QString& text, int room) {
   const int natural = QFontMetrics(font).horizontalAdvance(text);
-  if (narrow && natural > room && room > 0) {
+  if (natural > room && room > 0) {
     int stretch = std::max(kNarrowestFit, room * 100 / natural);
     font.setStretch(stretch);
     while (stretch > kNarrowestFit && QFontMetrics(font).horizontalAdvance(text) > room) font.setStretch(--stretch);
   }
-  if (e->font() != font) e->setFont(font);
+  return font;
+}
+
+// A one-line text without the blanks that an alignment pushes out of the
+// label first (a right-set amount's leading blanks): what must stay in sight.
+QString InkOf(const QString& line, Alignment a) {
+  qsizetype from = 0, to = line.size();
+  if (a == Alignment::Right)
+    while (from < to && line[from] == QLatin1Char(' ')) ++from;
+  if (a == Alignment::Left)
+    while (to > from && line[to - 1] == QLatin1Char(' ')) --to;
+  return line.mid(from, to - from);
 }
 
 Qt::Alignment AlignmentOf(Alignment a) {
@@ -323,6 +334,14 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
           const int lineHeight = PixelSizeOf(m.font().size) + 4;
           wrap = m.wordWrap() || m.height() >= 2 * lineHeight || m.caption().contains(QLatin1Char('\n'));
         }
+        // A figure wider than its label is narrowed to stand whole inside the
+        // label's frame, a pixel clear of it on either side, never cut.
+        if (m.narrowToFit()) {
+          const QFont base = ToQFont(m.font());
+          const QFont fitted =
+              wrap ? base : FittedFont(base, InkOf(m.caption(), m.alignment()), m.width() - (m.border() ? 2 : 0) - 2);
+          if (l->font() != fitted) l->setFont(fitted);
+        }
         if (part != GridPart::None) {
           const QFontMetrics metrics(l->font());
           auto widthOf = [&](const QString& s) { return metrics.horizontalAdvance(s); };
@@ -331,14 +350,7 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
           // Blanks on the side a line is set against take no room: a
           // right-set amount's leading blanks (a total made to a field's
           // width) leave it the inset the column's other cells have.
-          auto room = [&](const QString& line) {
-            qsizetype from = 0, to = line.size();
-            if (m.alignment() == Alignment::Right)
-              while (from < to && line[from] == QLatin1Char(' ')) ++from;
-            if (m.alignment() == Alignment::Left)
-              while (to > from && line[to - 1] == QLatin1Char(' ')) --to;
-            return widthOf(line.mid(from, to - from));
-          };
+          auto room = [&](const QString& line) { return widthOf(InkOf(line, m.alignment())); };
           int widest = 0;
           for (const QString& line : shown.split(QLatin1Char('\n'))) widest = std::max(widest, room(line));
           inset = wrap ? style::CellInset
@@ -422,7 +434,11 @@ void QtFrontEnd::applyControl(View& v, quint32 bits) {
         // box of one or two signs).
         const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
         const int room = m.width() - 2 * frame - 2 * kLineEditMargin - 1;
-        if (m.narrowToFit() || Has(bits, Prop::Style)) NarrowToFit(e, ToQFont(m.font()), m.narrowToFit(), room);
+        if (m.narrowToFit() || Has(bits, Prop::Style)) {
+          const QFont base = ToQFont(m.font());
+          const QFont fitted = m.narrowToFit() ? FittedFont(base, e->displayText(), room) : base;
+          if (e->font() != fitted) e->setFont(fitted);
+        }
         const int text = e->fontMetrics().horizontalAdvance(e->displayText());
         const int inset = std::clamp((room - text) / 2, 0, kBoxInset);
         if (e->textMargins().left() != inset) e->setTextMargins(inset, 0, inset, 0);

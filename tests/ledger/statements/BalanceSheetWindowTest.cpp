@@ -91,6 +91,28 @@ TEST_F(BalanceSheetWindow, EditingStoresColumnsUnderTheFixedRowRules) {
   EXPECT_TRUE(w->an3.hasFocus());
 }
 
+// Year-start amounts past ten thousand billion (a January roll-over of large
+// opening balances) keep their cents in the editing cells, which are read
+// back whenever a year-start cell is left, and stand whole in the preview.
+TEST_F(BalanceSheetWindow, YearStartsPastTenThousandBillionKeepTheirCents) {
+  auto r3 = row(3);
+  r3.leftYearStart = 10000000080000.49;
+  r3.rightYearStart = -10000000188866.18;
+  t.s.files.write(store::FileStatementRows, 3, r3);
+  w->Show();
+  EXPECT_EQ(w->wb3(3).text(), QStringLiteral("10000000080000.49"));
+  EXPECT_EQ(w->wb7(3).text(), QStringLiteral("-10000000188866.18"));
+  set(w->wb3(4), QStringLiteral("5"));
+  set(w->wb7(4), QStringLiteral("5"));  // leaving wb3(4) stores the left column
+  user::click(w->wb8(3));               // leaving wb7(4) the right one
+  EXPECT_EQ(w->rows().leftYearStart[3], 10000000080000.49);
+  EXPECT_EQ(w->rows().rightYearStart[3], -10000000188866.18);
+  EXPECT_EQ(w->rows().rightYearStart[4], 5);
+  user::click(w->an3);
+  EXPECT_EQ(w->wb3(3).text(), QStringLiteral("10,000,000,080,000.49"));
+  EXPECT_EQ(w->wb7(3).text(), QStringLiteral("-10,000,000,188,866.18"));
+}
+
 TEST_F(BalanceSheetWindow, PrintEvaluatesFirstThenAsks) {
   w->Show();
   set(w->wb1(2), QStringLiteral(" 货币资金"));

@@ -51,7 +51,6 @@ TEST_F(VoucherWindow, TableAndVoucherViewWithPaging) {
   EXPECT_EQ(w->bq7(1).caption(), QStringLiteral("      1,500.50"));
   EXPECT_EQ(w->bq9(2).caption(), QStringLiteral("          0.00"));  // three lines: credit of line 1
   EXPECT_EQ(w->bq10(2).caption(), QStringLiteral("3"));
-  EXPECT_EQ(w->wb(3).text(), QString());
 
   user::click(w->wb(3));  // no voucher there: nothing opens
   EXPECT_TRUE(w->fm1.visible());
@@ -87,6 +86,30 @@ TEST_F(VoucherWindow, TableAndVoucherViewWithPaging) {
 
   user::click(w->an4);
   EXPECT_FALSE(w->visible());
+}
+
+// At the window's first showing the number boxes of rows without a voucher
+// hold "双击调阅凭证" (wb1 .. wb20; wb21 and wb22 stay empty); leaving a
+// voucher for the table keeps it, and the exit empties the boxes for good.
+TEST_F(VoucherWindow, NumberBoxesHoldTheHintUntilTheFirstExit) {
+  const QString hint = QStringLiteral("双击调阅凭证");
+  auto expectBoxes = [&](const QString& emptyRows) {
+    for (int k = 1; k <= qvz8::kTableRows; ++k) {
+      const QString expected = k <= 2 ? QString::number(1) : k <= 20 ? emptyRows : QString();
+      EXPECT_EQ(w->wb(k).text(), expected) << k;
+      EXPECT_EQ(w->wb(k).border(), k <= 2) << k;  // only a number looks like a button
+    }
+  };
+  open(store::MenuVoucherBrowse);
+  expectBoxes(hint);
+  user::click(w->wb(3));  // the hint opens nothing
+  EXPECT_TRUE(w->fm1.visible());
+  user::click(w->wb(2));
+  user::click(w->an2);
+  expectBoxes(hint);
+  user::click(w->an4);
+  open(store::MenuVoucherAudit);
+  expectBoxes(QString());
 }
 
 TEST_F(VoucherWindow, AuditWritesEveryLineAndRecallsTheLastName) {

@@ -170,6 +170,21 @@ TEST_F(AccountsScreens, UnitsAndItemsGrids) {
   front->run([&] { w.an5_Click(); });
 }
 
+// Opening balances of two units at the largest amount a box takes: the
+// boxes and their total past ten thousand billion stand whole (each picture
+// checks that no figure is cut).
+TEST_F(AccountsScreens, UnitBalancesPastTenThousandBillionStandWhole) {
+  open(store::MenuManagementUnits);
+  for (int k : {1, 2}) {
+    gui::Click(widget(w.we3(k)));
+    gui::Type(QStringLiteral("9999999999999.99"));
+    gui::Key(nullptr, Qt::Key_Return);
+    gui::Settle();
+  }
+  EXPECT_EQ(w.wf8.caption().trimmed(), QStringLiteral("20,000,000,001,199.98"));  // with the 1,200.00 of the others
+  shot("accounts-units-limit");
+}
+
 // The printed chart of a small construction company, as the program prints
 // it where no printer is configured: a PDF, kept as
 // <build>/screenshots/accounts-chart.pdf, and its sheets as

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <iterator>
+#include <span>
 
 namespace vz::test {
 
@@ -40,10 +41,26 @@ inline const FirmVoucher kFirmVouchers[] = {
     {"转", 5, 31, "结转工程成本", "540101", 0, 184000, "z", "P01"},
 };
 
+// The same firm's month at the size of the largest voucher amount
+// (9,999,999,999,999.99): with any other amount in the same account the sums
+// reach ten thousand billion, as in 1002's debit and balance
+// 10,000,000,080,000.49 and 6001's credit 10,000,000,188,866.18.
+inline const FirmVoucher kFirmVouchersAtTheLimit[] = {
+    {"收", 1, 1, "收到投资款", "1002", 9999999999999.99, 0},  {"收", 1, 1, "收到投资款", "4001", 0, 9999999999999.99},
+    {"收", 2, 2, "收到投资款", "1002", 80000.5, 0},           {"收", 2, 2, "收到投资款", "4001", 0, 80000.5},
+    {"转", 4, 3, "购入钢材", "140301", 9999999999999.99, 0},
+    {"转", 4, 3, "购入钢材", "2202", 0, 9999999999999.99, "x", "B01"},
+    {"转", 1, 20, "确认工程收入", "1122", 9999999999999.99, 0, "x", "A01"},
+    {"转", 1, 20, "确认工程收入", "6001", 0, 9999999999999.99},
+    {"转", 2, 21, "确认工程收入", "1122", 188866.19, 0, "x", "A01"}, {"转", 2, 21, "确认工程收入", "6001", 0, 188866.19},
+    {"转", 3, 31, "结转工程成本", "6401", 9999999999999.99, 0, "z", "P02"},
+    {"转", 3, 31, "结转工程成本", "540101", 0, 9999999999999.99, "z", "P01"},
+};
+
 // Writes into a data set started in March 2010 what the month's lists and
 // vouchers of the firm hold, as the program saves them; the next start of
 // the program posts the vouchers.
-inline void WriteFirmMonth() {
+inline void WriteFirmMonth(std::span<const FirmVoucher> vouchers = kFirmVouchers) {
   using namespace store;
   RecordFiles f;
   f.open<SystemRecord>(FileSystemRecords, DataPath(SystemFileName));
@@ -56,7 +73,7 @@ inline void WriteFirmMonth() {
     if (r == 1) {
       rec.companyOrSummary = QStringLiteral("华建第三工程有限公司");
       rec.listNextEntry = 4;
-      rec.voucherNextRecord = static_cast<int16_t>(std::size(kFirmVouchers) + 1);
+      rec.voucherNextRecord = static_cast<int16_t>(vouchers.size() + 1);
     }
     if (r == 2) rec.listNextEntry = 7;
     f.write(FileSystemRecords, r, rec);
@@ -77,7 +94,7 @@ inline void WriteFirmMonth() {
   }
   f.open<VoucherLine>(FileVouchers, MonthFilePath(StemVouchers, 2010, 3));
   int r = 0;
-  for (const FirmVoucher& v : kFirmVouchers) {
+  for (const FirmVoucher& v : vouchers) {
     VoucherLine l;
     l.category = QString::fromUtf8(v.category);
     l.voucherNumber = static_cast<int16_t>(v.number);

@@ -17,6 +17,11 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+#include <iterator>
+#include <set>
+#include <span>
+
 #include <memory>
 
 using namespace vz;
@@ -27,19 +32,20 @@ namespace {
 
 // The data set of a firm that starts in March 2010, with what the month's
 // lists and vouchers hold written as the program saves them.
-void StartFirm() {
+void StartFirm(std::span<const test::FirmVoucher> vouchers) {
   {
     test::ProgramRun run;
     run.startAndLogIn();
     run.startDataSet(QStringLiteral("2010.03"));
   }
-  test::WriteFirmMonth();
+  test::WriteFirmMonth(vouchers);
 }
 
 class LedgerScreens : public ::testing::Test {
  protected:
+  virtual std::span<const test::FirmVoucher> vouchers() const { return test::kFirmVouchers; }
   void SetUp() override {
-    StartFirm();
+    StartFirm(vouchers());
     run = std::make_unique<test::ProgramRun>();
     steps = std::make_unique<gui::ScreenSteps>(run->s.forms);
     steps->act([&] { run->startAndLogIn(); });
@@ -64,12 +70,18 @@ class LedgerScreens : public ::testing::Test {
     return false;
   }
 
+  // Picks every query, statement and list of the month as a user does and
+  // saves each window as <prefix>NAME.png; `shown` sees each window as
+  // pictured, by its picture's NAME.
+  void showEveryWindow(const QString& prefix, const std::function<void(const QString&, ui::Form&)>& shown = {});
+
   test::WorkFolder folder;
   std::unique_ptr<test::ProgramRun> run;
   std::unique_ptr<gui::ScreenSteps> steps;
 };
 
-TEST_F(LedgerScreens, EveryQueryStatementAndListOfAPostedMonth) {
+void LedgerScreens::showEveryWindow(const QString& prefix,
+                                    const std::function<void(const QString&, ui::Form&)>& seen) {
   const struct {
     const char* item;
     const char* list;  // the window's list to pick from, or nullptr
@@ -102,22 +114,24 @@ TEST_F(LedgerScreens, EveryQueryStatementAndListOfAPostedMonth) {
     if (m.list) {
       auto* list = dynamic_cast<ui::ListBox*>(shown->controlAt(QString::fromLatin1(m.list)));
       ASSERT_NE(list, nullptr);
-      steps->shot(*shown, QStringLiteral("book-") + QString::fromLatin1(m.name) + QStringLiteral("-list"));
+      steps->shot(*shown, prefix + QString::fromLatin1(m.name) + QStringLiteral("-list"));
       bool picked = false;
       steps->act([&] { picked = pickCode(*list, m.code); });
       ASSERT_TRUE(picked) << m.code;
       shown = run->s.forms.activeForm();
     }
-    steps->shot(*shown, QStringLiteral("book-") + QString::fromLatin1(m.name));
+    steps->shot(*shown, prefix + QString::fromLatin1(m.name));
+    if (seen) seen(QString::fromLatin1(m.name), *shown);
     if (m.then) {
       auto* button = dynamic_cast<ui::CommandButton*>(shown->controlAt(QString::fromLatin1(m.then)));
       ASSERT_NE(button, nullptr);
       steps->act([&] { ui::user::click(*button); });
-      steps->shot(*shown, QStringLiteral("book-") + QString::fromLatin1(m.name) + QStringLiteral("-preview"));
+      steps->shot(*shown, prefix + QString::fromLatin1(m.name) + QStringLiteral("-preview"));
+      if (seen) seen(QString::fromLatin1(m.name) + QStringLiteral("-preview"), *shown);
       // A grid longer than the window, scrolled to its end.
       if (auto* bar = dynamic_cast<ui::VScrollBar*>(shown->controlAt(QStringLiteral("gd")))) {
         steps->act([&] { ui::user::scroll(*bar, bar->max()); });
-        steps->shot(*shown, QStringLiteral("book-") + QString::fromLatin1(m.name) + QStringLiteral("-preview-end"));
+        steps->shot(*shown, prefix + QString::fromLatin1(m.name) + QStringLiteral("-preview-end"));
       }
     }
     steps->act([&] {
@@ -126,6 +140,50 @@ TEST_F(LedgerScreens, EveryQueryStatementAndListOfAPostedMonth) {
     });
     ASSERT_TRUE(run->main().visible());
   }
+}
+
+TEST_F(LedgerScreens, EveryQueryStatementAndListOfAPostedMonth) { showEveryWindow(QStringLiteral("book-")); }
+
+// The same windows on a month whose sums pass ten thousand billion: every
+// figure stands whole (each picture checks it), narrowed where it is wider
+// than its cell, with its cents and its side mark.
+class LedgerScreensAtTheLimit : public LedgerScreens {
+ protected:
+  std::span<const test::FirmVoucher> vouchers() const override { return test::kFirmVouchersAtTheLimit; }
+};
+
+TEST_F(LedgerScreensAtTheLimit, FiguresPastTenThousandBillionStandWholeAndNarrowed) {
+  // Where each window shows such a figure, and whether it is wider than its
+  // cell (the income statement's cells hold it as it is).
+  const struct {
+    const char* window;
+    const char* figure;
+    bool narrowed;
+  } expected[] = {
+      {"level1", "10,000,000,080,000.49", true},
+      {"unit-summary", "10,000,000,188,866.18", true},
+      {"general-ledger", "(借)10,000,000,080,000.49", true},  // the side mark stays too
+      {"subsidiary-ledger", "9,999,999,999,999.99", true},
+      {"unit-ledger", "10,000,000,188,866.18", true},
+      {"item-ledger", "9,999,999,999,999.99", true},
+      {"balance-sheet-preview", "10,000,000,080,000.49", true},
+      {"income-statement-preview", "10,000,000,188,866.18", false},
+  };
+  std::set<QString> checked;
+  showEveryWindow(QStringLiteral("book-limit-"), [&](const QString& name, ui::Form& w) {
+    for (const auto& e : expected) {
+      if (name != QLatin1String(e.window)) continue;
+      checked.insert(name);
+      const QString figure = QString::fromUtf8(e.figure);
+      const ui::Control* holder = nullptr;
+      for (const ui::Control* c : w.controls())
+        if (c->visible() && c->displayText().trimmed().endsWith(figure)) holder = c;
+      ASSERT_NE(holder, nullptr) << e.window << ": " << e.figure;
+      EXPECT_EQ(gui::DrawnNarrowed(steps->front(), *holder), e.narrowed)
+          << e.window << ": " << holder->path().toStdString();
+    }
+  });
+  EXPECT_EQ(checked.size(), std::size(expected));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +31,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -194,6 +198,46 @@ inline void ExpectListTextClearOfEdges(const ui::qt::QtFrontEnd& front, const ui
   }
 }
 
+// Every figure on show (a line of a label's or box's text with a digit in
+// it: an amount, a date, a count, a code) stands whole inside its control,
+// narrowed where the control narrows it, never cut at its edge.
+inline void ExpectFiguresWhole(const ui::qt::QtFrontEnd& front, const ui::Form& form) {
+  static const QRegularExpression digit(QStringLiteral("[0-9]"));
+  QStringList cut;
+  for (const ui::Control* c : form.controls()) {
+    QWidget* w = front.widget(*c);
+    if (!w || !w->isVisible()) continue;
+    QString shown;  // as Qt shows it: a head broken into its lines
+    int room = 0;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      if (l->wordWrap()) continue;
+      shown = l->text();
+      room = l->contentsRect().width();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      if (e->echoMode() != QLineEdit::Normal) continue;
+      shown = e->text();
+      const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+      room = e->width() - 2 * frame - 4 - e->textMargins().left() - e->textMargins().right();
+    } else {
+      continue;
+    }
+    for (const QString& line : shown.split(u'\n')) {
+      const QString text = line.trimmed();
+      if (text.contains(digit) && QFontMetrics(w->font()).horizontalAdvance(text) > room)
+        cut << (c->path() + QStringLiteral(" \"") + text + u'"');
+    }
+  }
+  EXPECT_TRUE(cut.isEmpty()) << form.name().toStdString() << ": cut at the edge: "
+                             << cut.join(QStringLiteral(", ")).toStdString();
+}
+
+// The control's text is drawn in a narrowed font (its widget's font has a
+// stretch below 100 per cent; 0 is a font without one).
+inline bool DrawnNarrowed(const ui::qt::QtFrontEnd& front, const ui::Control& c) {
+  const int stretch = front.widget(c)->font().stretch();
+  return stretch > 0 && stretch < 100;
+}
+
 // Where the screenshots and printouts go for a person to look at.
 inline QString ShotFolder() { return QStringLiteral(VZ_BUILD_DIR "/screenshots"); }
 
@@ -207,9 +251,11 @@ inline QString SaveShot(const QImage& image, const QString& name) {
 }
 
 // Saves the picture of a window as Qt has drawn it, once its lists are
-// checked for the house look (ExpectListTextClearOfEdges).
+// checked for the house look (ExpectListTextClearOfEdges) and its figures
+// for being whole (ExpectFiguresWhole).
 inline QString SaveShot(const ui::qt::QtFrontEnd& front, const ui::Form& window, const QString& name) {
   ExpectListTextClearOfEdges(front, window);
+  ExpectFiguresWhole(front, window);
   return SaveShot(front.grab(window), name);
 }
 

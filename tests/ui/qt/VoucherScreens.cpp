@@ -238,6 +238,52 @@ TEST_F(VoucherScreens, ReviewTableViewAndAudit) {
   shot(w, "review-audit");
 }
 
+// A voucher at the largest amount a line takes, and one more line on each
+// side: its totals pass ten thousand billion. Entry and review show every
+// figure whole, the wider ones narrowed to their cells (each picture checks
+// that no figure is cut).
+TEST_F(VoucherScreens, AmountsPastTenThousandBillionStandWholeAndNarrowed) {
+  std::vector<L> lines = {{"收", 6, "1002", 9999999999999.99, 0, 28, "收到投资款"},
+                          {"收", 6, "4001", 0, 9999999999999.99, 28, "收到投资款"},
+                          {"收", 6, "1002", 80000.5, 0, 28, "收到投资款"},
+                          {"收", 6, "4001", 0, 80000.5, 28, "收到投资款"}};
+  for (const L& l : MonthLines()) lines.push_back(l);
+  PutLines(t.s, lines);
+  const QString total = QStringLiteral("10,000,000,080,000.49");
+  auto narrowed = [&](const ui::Control& c) { return gui::DrawnNarrowed(steps->front(), c); };
+
+  ledger::qvz4& w = entry();
+  act([&] {
+    t.s.st.menuCode = store::MenuVoucherEdit;
+    w.Show();
+    for (int i = 0; i < w.Li1.listCount(); ++i)
+      if (w.Li1.list(i).simplified() == QStringLiteral("收 6")) user::select(w.Li1, i);
+  });
+  ASSERT_EQ(w.wb3.text(), QStringLiteral("6"));
+  for (ui::Label* l : {&w.bq12, &w.bq13}) {
+    EXPECT_EQ(l->caption().trimmed(), total);
+    EXPECT_TRUE(narrowed(*l)) << l->name().toStdString();
+  }
+  shot(w, "entry-limit");
+
+  ledger::qvz8& r = review();
+  act([&] {
+    t.s.st.menuCode = store::MenuVoucherBrowse;
+    r.Show();
+  });
+  int row = 0;
+  for (int k = 1; k <= ledger::qvz8::kTableRows && !row; ++k)
+    if (r.wb(k).text() == QStringLiteral("6") && r.bq3(k).caption().trimmed() == QStringLiteral("收")) row = k;
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(r.bq7(row).caption().trimmed(), QStringLiteral("9,999,999,999,999.99"));
+  EXPECT_TRUE(narrowed(r.bq7(row)));
+  shot(r, "review-table-limit");
+  act([&] { user::click(r.wb(row)); });
+  ASSERT_TRUE(r.fm2.visible());
+  EXPECT_EQ(r.bb12.caption().trimmed(), total);
+  shot(r, "review-view-limit");
+}
+
 TEST(VoucherPrintout, PrintedVoucherAsPdf) {
   gui::PdfSession pdf;
   auto& [folder, dialogs, printer, s] = pdf;
