@@ -31,16 +31,16 @@ QString FixedText(double x, int decimals, bool grouping)
         for (int i = 0; i < decimals; ++i) all[n++] = '0';
     } else {
         // 15 significant digits, d.dddddddddddddde±N, as long as they reach
-        // one place past the wanted decimals, so that a sum such as 0.1 + 0.2
-        // or a half cent computed as 2.67499999999999982 rounds as written
-        // (2.68). A larger value (from 10^12 on for two decimals) takes the
-        // shortest digits that read back as the same value instead: 15 would
-        // end at or before the cents, and 10,000,000,080,000.49 would lose
-        // its cents to the rounding at the 15th digit.
+        // the wanted decimals, so that a sum such as 0.1 + 0.2 or a half cent
+        // computed as 2.67499999999999982 rounds as written (2.68). A larger
+        // value (from 10^13 on for two decimals) takes the shortest digits
+        // that read back as the same value instead: 15 would end before the
+        // cents, and 10,000,000,080,000.49 would lose its cents to the
+        // rounding at the 15th digit.
         char sci[64];
         auto res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14);
         const char* e = std::find(sci, res.ptr, 'e');
-        if (std::atoi(e + 1) > 13 - decimals) {
+        if (std::atoi(e + 1) > 14 - decimals) {
             res = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific);
             e = std::find(sci, res.ptr, 'e');
         }

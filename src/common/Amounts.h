@@ -6,8 +6,8 @@
 // desktop's locale. A value is first taken to 15 significant digits (as the
 // system always shows a Double) and then rounded half away from zero to the
 // decimals of the form, so 2.675 shows as 2.68 and -0.125 as -0.13. Where 15
-// digits would not reach one place past the decimals (two decimals from
-// 10^12 on), the shortest digits that read back as the value are taken
+// digits would end before the decimals (two decimals from 10^13 on), the
+// shortest digits that read back as the value are taken
 // instead, so that 10,000,000,080,000.49 keeps its cents. A value that
 // rounds to zero shows without a sign ("0.00", never "-0.00"); a value that
 // is not finite shows as zero.
