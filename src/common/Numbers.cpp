@@ -46,6 +46,20 @@ bool SameCents(double a, double b) { return WholeCents(std::fabs(a)) == WholeCen
 double Round3(double x) { return RoundPlaces(x, 1000.0); }
 double Round4(double x) { return RoundPlaces(x, 10000.0); }
 
+CentTotal& CentTotal::operator+=(double amount)
+{
+    // The product is exact in a long double, so the nearest cent of the
+    // amount is found without a second rounding.
+    cents_ += std::roundl(static_cast<long double>(amount) * 100.0L);
+    return *this;
+}
+
+double CentTotal::value() const
+{
+    const double r = static_cast<double>(cents_ / 100.0L);
+    return r == 0.0 ? 0.0 : r;
+}
+
 namespace {
 
 // Reads text[i..] as the digits of a whole number in base 8 or 16 (blanks

@@ -23,6 +23,7 @@
 //   PlainNumberText(x) plain decimal digits ("2010", "-3", "0.5")
 //   SignPlaceText(x)   plain digits after the place of the sign: " 2010", "-3"
 //   NumberItemText(x)  a number printed as an item: " 2010 ", "-3 "
+//   CentTotal          a sum of amounts taken to the cent and added exactly
 
 #include <QString>
 
@@ -43,6 +44,22 @@ bool IsZeroCents(double x);
 bool SameCents(double a, double b);
 double Round3(double x);
 double Round4(double x);
+
+// A total of amounts, each taken to the nearest cent and the cents added
+// exactly (up to about 10^17). A plain sum of Doubles from ten thousand
+// billion on can end a cent off, and which way depends on the order of the
+// adding, so the two sides of a balanced table could disagree; below that
+// the total is the one a plain sum shows.
+//
+//   CentTotal t;  t += 9999999999999.99;  t += 80000.5;  t.value()
+class CentTotal {
+public:
+    CentTotal& operator+=(double amount);
+    double value() const;
+
+private:
+    long double cents_ = 0;  // a 64-bit mantissa: whole cents stay exact
+};
 
 // The number at the start of a typed text and what follows it.
 struct LeadingRead {

@@ -53,6 +53,23 @@ TEST(Numbers, CentsAndPlaces)
     EXPECT_TRUE(std::isnan(RoundCents(kNaN)));
 }
 
+TEST(Numbers, CentTotalAddsWholeCents)
+{
+    CentTotal none;
+    EXPECT_EQ(none.value(), 0.0);
+    CentTotal small;  // below ten thousand billion: as a plain sum shows it
+    for (double x : {0.1, 0.2, -0.3, 1234.56, -0.004}) small += x;
+    EXPECT_EQ(small.value(), 1234.56);
+    CentTotal large;  // a plain sum in this order gives ...866.66
+    for (double x : {9999999999999.99 + 80000.5, 9999999999999.99 + 188866.19, 9999999999999.99, 9999999999999.99})
+        large += x;
+    EXPECT_EQ(large.value(), 40000000268866.65);
+    CentTotal negative;
+    negative += -9999999999999.99;
+    negative += 0.01;
+    EXPECT_EQ(negative.value(), -9999999999999.98);
+}
+
 TEST(Numbers, ZeroAndSameCents)
 {
     struct Case { double x; bool zero; };

@@ -19,6 +19,14 @@ void Net(double& debit, double& credit) {
   credit = d >= 0 ? 0 : -d;
 }
 
+// The six totals of a table, added in whole cents (common::CentTotal), so
+// that a balanced table's two sides agree at any size.
+using Totals = std::array<common::CentTotal, 6>;
+
+void TakeTotals(ComparisonTable& t, const Totals& totals) {
+  for (int k = 0; k < 6; ++k) t.total[k] = totals[k].value();
+}
+
 }  // namespace
 
 ComparisonTable BuildAccountTable(int menuCode, const std::vector<store::AccountRecord>& accounts,
@@ -36,6 +44,7 @@ ComparisonTable BuildAccountTable(int menuCode, const std::vector<store::Account
     default: break;
   }
   bool generalFound = false;
+  Totals totals;
   for (const store::AccountRecord& a : accounts) {
     const QString code = a.accountCode.trimmed();
     bool take = false;
@@ -61,9 +70,10 @@ ComparisonTable BuildAccountTable(int menuCode, const std::vector<store::Account
     Net(r.amount[OpeningDebit], r.amount[OpeningCredit]);
     Net(r.amount[ClosingDebit], r.amount[ClosingCredit]);
     if (menuCode != store::MenuAllAccountsComparison || code.size() == l1)
-      for (int k = 0; k < 6; ++k) t.total[k] += r.amount[k];
+      for (int k = 0; k < 6; ++k) totals[k] += r.amount[k];
     t.rows.push_back(std::move(r));
   }
+  TakeTotals(t, totals);
   if (menuCode == store::MenuLevel3Comparison)
     t.secondLine = QStringLiteral("总账账户:") + t.generalCode.trimmed() + t.generalName.trimmed();
   return t;
@@ -71,6 +81,7 @@ ComparisonTable BuildAccountTable(int menuCode, const std::vector<store::Account
 
 ComparisonTable BuildUnitSummary(const std::vector<store::ManagementRecord>& units, LedgerMonths& months) {
   ComparisonTable t;
+  Totals totals;
   t.codeHead = QStringLiteral("单位编码及名称");
   t.title = QStringLiteral("    应收应付管理单位汇总表");
   QHash<QString, int> first;  // unit code as stored -> first row with it
@@ -98,8 +109,9 @@ ComparisonTable BuildUnitSummary(const std::vector<store::ManagementRecord>& uni
                      r.amount[PeriodCredit];
     r.amount[ClosingDebit] = c >= 0 ? c : 0;
     r.amount[ClosingCredit] = c >= 0 ? 0 : -c;
-    for (int k = 0; k < 6; ++k) t.total[k] += r.amount[k];
+    for (int k = 0; k < 6; ++k) totals[k] += r.amount[k];
   }
+  TakeTotals(t, totals);
   return t;
 }
 
@@ -150,6 +162,7 @@ ItemSummary BuildItemSummary(const ItemSummaryData& data, const ItemAccount& acc
       credit[static_cast<size_t>(i)] += l.credit;
     }
   }
+  common::CentTotal debitTotal, creditTotal, cumulativeTotal;
   for (size_t i = 0; i < n; ++i) {
     const ItemEntry& e = data.items[i];
     if (e.accountCode != account.code && common::IsZeroCents(debit[i]) && common::IsZeroCents(credit[i]))
@@ -161,11 +174,14 @@ ItemSummary BuildItemSummary(const ItemSummaryData& data, const ItemAccount& acc
     r.credit = credit[i];
     r.net = r.debit - r.credit;
     r.cumulative = e.priorDebit - e.priorCredit + r.net;
-    s.totalDebit += r.debit;
-    s.totalCredit += r.credit;
-    s.totalCumulative += r.cumulative;
+    debitTotal += r.debit;
+    creditTotal += r.credit;
+    cumulativeTotal += r.cumulative;
     s.rows.push_back(std::move(r));
   }
+  s.totalDebit = debitTotal.value();
+  s.totalCredit = creditTotal.value();
+  s.totalCumulative = cumulativeTotal.value();
   s.totalNet = s.totalDebit - s.totalCredit;
   return s;
 }

@@ -13,7 +13,8 @@
 //   on the exact value (at most one side non-zero, neither negative); the
 //   month pair stays as posted (red ink may make it negative);
 // - totals add every row, except for all accounts (34), where only the
-//   level-1 rows are added;
+//   level-1 rows are added; they add in whole cents, so that the two sides
+//   of a balanced table agree also past ten thousand billion;
 // - the unit summary adds this month's "x" lines (file order) to the first
 //   unit whose code equals the line's, both as stored (4 characters); its
 //   closing is the opening plus the month;

@@ -2,6 +2,7 @@
 
 #include "ledger/queries/ComparisonTables.h"
 
+#include "common/Amounts.h"
 #include "ledger/printing/LedgerBook.h"
 #include "ledger/printing/LedgerMonths.h"
 #include "store/MenuCodes.h"
@@ -63,6 +64,26 @@ TEST(ComparisonTable, LevelsNettingAndTotals) {
   const ComparisonTable none = BuildAccountTable(store::MenuLevel2Comparison, kChart, "1131", "预付账款", 4);
   EXPECT_TRUE(none.rows.empty());
   EXPECT_EQ(none.total, (std::array<double, 6>{}));
+}
+
+// Four vouchers at the largest amount plus two small ones: a plain sum of
+// the debit side in chart order ends at .66, the credit side at .65, though
+// both hold the same cents.
+TEST(ComparisonTable, TotalsPastTenThousandBillionAgreeToTheCent) {
+  const double limit = 9999999999999.99;
+  const std::vector<store::AccountRecord> chart{
+      A("1002", "银行存款", {0, 0, limit + 80000.5, 0, limit + 80000.5, 0}),
+      A("1122", "应收账款", {0, 0, limit + 188866.19, 0, limit + 188866.19, 0}),
+      A("1403", "原材料", {0, 0, limit, 0, limit, 0}),
+      A("2202", "应付账款", {0, 0, 0, limit, 0, limit}),
+      A("4001", "实收资本", {0, 0, 0, limit + 80000.5, 0, limit + 80000.5}),
+      A("5401", "工程施工", {0, 0, 0, limit, 0, limit}),
+      A("6001", "主营业务收入", {0, 0, 0, limit + 188866.19, 0, limit + 188866.19}),
+      A("6401", "主营业务成本", {0, 0, limit, 0, limit, 0}),
+  };
+  const ComparisonTable t = BuildAccountTable(store::MenuLevel1Comparison, chart, {}, {}, 4);
+  for (int k : {PeriodDebit, PeriodCredit, ClosingDebit, ClosingCredit})
+    EXPECT_EQ(common::AmountText(t.total[k]), QStringLiteral("40,000,000,268,866.65")) << k;
 }
 
 TEST(UnitSummary, OpeningsMonthLinesAndClosing) {
