@@ -177,10 +177,12 @@ TEST_F(AccountsScreens, UnitBalancesPastTenThousandBillionStandWhole) {
   open(store::MenuManagementUnits);
   for (int k : {1, 2}) {
     gui::Click(widget(w.we3(k)));
+    qobject_cast<QLineEdit*>(widget(w.we3(k)))->selectAll();  // the amount typed over the old one
     gui::Type(QStringLiteral("9999999999999.99"));
     gui::Key(nullptr, Qt::Key_Return);
     gui::Settle();
   }
+  EXPECT_EQ(w.wf12.caption().trimmed(), QString());  // taken as typed, no note
   EXPECT_EQ(w.wf8.caption().trimmed(), QStringLiteral("20,000,000,001,199.98"));  // with the 1,200.00 of the others
   shot("accounts-units-limit");
 }
