@@ -30,13 +30,14 @@ void ProgramApp() {
   (void)once;
 }
 
-constexpr MonkeyOptions kDefaults{.seed = 46, .events = 2500};
+constexpr MonkeyOptions kDefaults{.seed = 46, .events = 4000};
 
-// The windows the default run (seed 46, 2,500 events) plays in: a change
-// that keeps the random user out of one of them (a tour that no longer
-// reaches it, a box that no longer opens) fails the run.
+// The windows the default run (seed 46, 4,000 events) plays in: every
+// window of the program, its menus and its boxes. A change that keeps the
+// random user out of one of them (a tour that no longer reaches it, a box
+// that no longer opens) fails the run.
 const char* const kCovered[] = {
-    "qvz1",  "qvz2",  "qvz3",  "qvz5",  "qvz6", "qvz7", "qvz8",        "qvz9",
+    "qvz1",  "qvz2",  "qvz3",  "qvz4",  "qvz5",  "qvz6",  "qvz7", "qvz8",        "qvz9",     "qvz10",
     "qvz11", "qvz12", "qvz13", "qvz14", "qvz15", "menu", "message box", "input box",
 };
 
