@@ -60,14 +60,7 @@ void TypeOnKeyboard(Control& c, char32_t ch) {
 // With the focus already on the control, UserInput's key functions send the
 // key to it and move no focus.
 bool ScriptInput::type(TextBox& box, const QString& text) {
-  user::click(box);
-  if (!box.hasFocus() || !user::reachable(box)) return false;
-  box.setSelStart(int(box.text().size()));
-  for (char32_t ch : text.toUcs4()) {
-    if (!box.hasFocus() || !user::reachable(box)) return false;
-    TypeOnKeyboard(box, ch);
-  }
-  return true;
+  return user::type(box, text, [](TextBox& b, char32_t ch) { TypeOnKeyboard(b, ch); });
 }
 
 bool ScriptInput::clear(TextBox& box) { return user::clear(box); }

@@ -399,12 +399,16 @@ void typeChar(Control& c, char32_t ch) {
 }
 
 bool type(TextBox& box, const QString& text) {
+  return type(box, text, [](TextBox& b, char32_t ch) { typeChar(b, ch); });
+}
+
+bool type(TextBox& box, const QString& text, const std::function<void(TextBox&, char32_t)>& typeOne) {
   click(box);
   if (!box.hasFocus() || !reachable(box)) return false;
   box.setSelStart(int(box.text().size()));
   for (char32_t ch : text.toUcs4()) {
     if (!box.hasFocus() || !reachable(box)) return false;
-    typeChar(box, ch);
+    typeOne(box, ch);
   }
   return true;
 }

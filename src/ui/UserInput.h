@@ -36,6 +36,8 @@
 
 #include "ui/Form.h"
 
+#include <functional>
+
 namespace vz::ui::user {
 
 // The user can reach the control: the program runs, its window is on show,
@@ -69,6 +71,9 @@ void typeChar(Control& c, char32_t ch);
 // Click into the box (caret to the end of its text), then type every
 // character of text.
 bool type(TextBox& box, const QString& text);  // false: the box did not keep the focus
+// The same, each character typed by `typeOne` (a script's keyboard, which
+// presses Shift before a capital).
+bool type(TextBox& box, const QString& text, const std::function<void(TextBox&, char32_t)>& typeOne);
 // Click into the box, select all its text, press Delete.
 bool clear(TextBox& box);
 
