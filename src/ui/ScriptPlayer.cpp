@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <exception>
 #include <map>
@@ -232,12 +233,8 @@ void ScriptPlayer::starting(const std::function<void()>& start) {
   const auto attach = [this](FormRegistry& forms) {
     TraceProcedures(forms, [this](const QString& procedure) { *trace_ << lineNo_ << '\t' << procedure << '\n'; });
   };
-  host_.onBuilt = attach;
   const int builds = host_.builds();
-  struct Detach {
-    ScriptHost& host;
-    ~Detach() { host.onBuilt = nullptr; }
-  } detach{host_};
+  const QScopedValueRollback<std::function<void(FormRegistry&)>> traced(host_.onBuilt, attach);
   start();
   // A host that does not say when its windows are built: traced from here.
   if (host_.builds() == builds) attach(host_.forms());
