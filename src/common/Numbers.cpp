@@ -1,5 +1,6 @@
 #include "common/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -46,17 +47,40 @@ bool SameCents(double a, double b) { return WholeCents(std::fabs(a)) == WholeCen
 double Round3(double x) { return RoundPlaces(x, 1000.0); }
 double Round4(double x) { return RoundPlaces(x, 10000.0); }
 
-CentTotal& CentTotal::operator+=(double amount)
+namespace {
+
+// A sum far past anything the books reach; an amount beyond it (or an
+// infinity) counts as this much, a NaN as nothing, so a damaged figure
+// never makes the conversion undefined.
+constexpr double kLargestCentAmount = 1e30;
+
+Cents::Count CentsOf(double amount)
 {
-    // The product is exact in a long double, so the nearest cent of the
-    // amount is found without a second rounding.
-    cents_ += std::roundl(static_cast<long double>(amount) * 100.0L);
-    return *this;
+    if (std::isnan(amount)) return 0;
+    const double x = std::clamp(amount, -kLargestCentAmount, kLargestCentAmount);
+    const double p = x * 100.0;
+    const double e = std::fma(x, 100.0, -p);  // x * 100 = p + e exactly
+    if (std::fabs(p) >= 0x1p52) {
+        // p is a whole number already; the error says which neighbour is nearer.
+        return static_cast<Cents::Count>(p) + static_cast<Cents::Count>(std::floor(e + 0.5));
+    }
+    // floor(x * 100 + 0.5) of the exact product: p - f - 0.5 is exact, and a
+    // non-zero one outweighs e, which is at most half a unit of p.
+    const double f = std::floor(p);
+    const double g = (p - f) - 0.5;
+    const bool up = g > 0 || (g == 0 && e >= 0);
+    return static_cast<Cents::Count>(f) + (up ? 1 : 0);
 }
 
-double CentTotal::value() const
+}  // namespace
+
+Cents::Cents(double amount) : count_(CentsOf(amount)) {}
+
+double Cents::value() const
 {
-    const double r = static_cast<double>(cents_ / 100.0L);
+    // Below 2^53 cents the count converts exactly and the one division
+    // rounds to the Double nearest the exact amount.
+    const double r = static_cast<double>(count_) / 100.0;
     return r == 0.0 ? 0.0 : r;
 }
 

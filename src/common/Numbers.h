@@ -23,12 +23,24 @@
 //   PlainNumberText(x) plain decimal digits ("2010", "-3", "0.5")
 //   SignPlaceText(x)   plain digits after the place of the sign: " 2010", "-3"
 //   NumberItemText(x)  a number printed as an item: " 2010 ", "-3 "
-//   CentTotal          a sum of amounts taken to the cent and added exactly
+//   Cents              an amount as whole cents, for sums that never drift
 
 #include <QString>
 
+#include <cfloat>
+#include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
+
+// Whole-cent sums (Cents) need a 128-bit integer and Doubles that are IEEE
+// binary64 rounded once per operation.
+#if !defined(__SIZEOF_INT128__)
+#error "whole-cent sums need a 128-bit integer type"
+#endif
+static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
+              "whole-cent sums need IEEE 754 Doubles");
+static_assert(FLT_EVAL_METHOD == 0, "whole-cent sums need Doubles computed without extra precision");
 
 namespace vz::common {
 
@@ -45,20 +57,51 @@ bool SameCents(double a, double b);
 double Round3(double x);
 double Round4(double x);
 
-// A total of amounts, each taken to the nearest cent and the cents added
-// exactly (up to about 10^17). A plain sum of Doubles from ten thousand
-// billion on can end a cent off, and which way depends on the order of the
-// adding, so the two sides of a balanced table could disagree; below that
-// the total is the one a plain sum shows.
+// An amount of money as a whole number of cents, for every sum the books
+// take: a sum of Doubles drifts (0.1 + 0.2, or a cent lost near ten thousand
+// billion, depending on the order of the adding), a sum of whole cents never
+// does. An amount enters as the Double a field or a box holds, taken to its
+// nearest cent (a half cent goes up, as WholeCents does); it leaves as the
+// Double nearest the exact cents, which is what a file stores. That Double
+// reads back as the same cents for every amount below 2^46 (about
+// 7.0·10^13); past that a Double cannot hold every cent.
 //
-//   CentTotal t;  t += 9999999999999.99;  t += 80000.5;  t.value()
-class CentTotal {
+// The count is a 128-bit integer and the entry is exact (the product by 100
+// is rounded once, its error found with a fused multiply-add), so the sums
+// hold to the cent far past anything the books reach, on every build that
+// compiles this (the checks below stop a build where it would not hold).
+//
+//   Cents total;  total += 9999999999999.99;  total += 0.01;
+//   total.value()                   10000000000000.0
+//   Cents(0.1) + Cents(0.2) == Cents(0.3)
+//   (Cents(a) - Cents(b)).sign()    -1, 0 or 1
+class Cents {
 public:
-    CentTotal& operator+=(double amount);
+    __extension__ typedef __int128 Count;
+
+    constexpr Cents() = default;
+    explicit Cents(double amount);
+    static constexpr Cents FromCount(Count count) { return Cents(count, 0); }
+
+    Count count() const { return count_; }
+    // The Double nearest the exact cents (never a negative zero).
     double value() const;
+    bool isZero() const { return count_ == 0; }
+    int sign() const { return count_ > 0 ? 1 : count_ < 0 ? -1 : 0; }
+
+    Cents& operator+=(Cents x) { count_ += x.count_; return *this; }
+    Cents& operator-=(Cents x) { count_ -= x.count_; return *this; }
+    Cents& operator+=(double amount) { return *this += Cents(amount); }
+    Cents& operator-=(double amount) { return *this -= Cents(amount); }
+    friend Cents operator+(Cents a, Cents b) { return a += b; }
+    friend Cents operator-(Cents a, Cents b) { return a -= b; }
+    friend Cents operator-(Cents a) { return FromCount(-a.count_); }
+    friend bool operator==(Cents a, Cents b) = default;
+    friend auto operator<=>(Cents a, Cents b) { return a.count_ <=> b.count_; }
 
 private:
-    long double cents_ = 0;  // a 64-bit mantissa: whole cents stay exact
+    constexpr Cents(Count count, int) : count_(count) {}
+    Count count_ = 0;
 };
 
 // The number at the start of a typed text and what follows it.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 using namespace vz::common;
 
@@ -53,21 +56,76 @@ TEST(Numbers, CentsAndPlaces)
     EXPECT_TRUE(std::isnan(RoundCents(kNaN)));
 }
 
-TEST(Numbers, CentTotalAddsWholeCents)
+TEST(Numbers, CentsAddWholeCents)
 {
-    CentTotal none;
-    EXPECT_EQ(none.value(), 0.0);
-    CentTotal small;  // below ten thousand billion: as a plain sum shows it
+    EXPECT_EQ(Cents().value(), 0.0);
+    Cents small;  // the nearest Double to the cents, where a plain sum gives 1234.5600000000002
     for (double x : {0.1, 0.2, -0.3, 1234.56, -0.004}) small += x;
     EXPECT_EQ(small.value(), 1234.56);
-    CentTotal large;  // a plain sum in this order gives ...866.66
+    EXPECT_EQ(Cents(0.1) + Cents(0.2), Cents(0.3));
+    Cents large;  // a plain sum in this order gives ...866.66
     for (double x : {9999999999999.99 + 80000.5, 9999999999999.99 + 188866.19, 9999999999999.99, 9999999999999.99})
         large += x;
     EXPECT_EQ(large.value(), 40000000268866.65);
-    CentTotal negative;
+    Cents negative;
     negative += -9999999999999.99;
     negative += 0.01;
     EXPECT_EQ(negative.value(), -9999999999999.98);
+    EXPECT_EQ((Cents(5) - Cents(5)).sign(), 0);
+    EXPECT_FALSE(std::signbit((Cents(-0.001)).value()));
+    EXPECT_LT(Cents(-50), Cents(50));
+    EXPECT_EQ((-Cents(1.25)).value(), -1.25);
+
+    // Taken to the nearest cent as WholeCents takes it: a half goes up. The
+    // product by 100 is exact, so 0.285 (a Double just below it) goes down.
+    struct Case { double x; long long cents; };
+    const Case cases[] = {
+        {0.285, 28}, {0.125, 13}, {-0.125, -12}, {0.004, 0}, {-0.004, 0}, {1.005, 100},
+        {9999999999999.99, 999999999999999}, {-9999999999999.99, -999999999999999},
+        {70368744177663.99, 7036874417766399}, {kNaN, 0}, {-0.0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(static_cast<long long>(Cents(c.x).count()), c.cents) << c.x;
+    // Far past anything the books hold, an amount and an infinity are held, not undefined.
+    EXPECT_EQ(Cents(kInf), Cents(1e30));
+    EXPECT_EQ(Cents(-kInf), -Cents(1e30));
+    EXPECT_EQ(Cents(1e30).value(), 1e30);
+}
+
+// Amounts split at random into many parts at several sizes: the sum of the
+// parts' cents is the exact total, shown and stored as the nearest Double,
+// where a plain sum of the Doubles ends a cent off for some of them.
+TEST(Numbers, CentsSumsMatchTheirExactCentsAtEverySize)
+{
+    std::mt19937_64 random(53);
+    const long long sizes[] = {100000000000000, 500000000000000, 900000000000000, 2000000000000000,
+                               (1LL << 46) * 100 - 1};
+    for (const long long size : sizes) {
+        int plainOff = 0;
+        for (int trial = 0; trial < 200; ++trial) {
+            const long long total = size - static_cast<long long>(random() % 1000);
+            const int parts = 5 + static_cast<int>(random() % 74);
+            std::vector<long long> cut;
+            for (int k = 1; k < parts; ++k) cut.push_back(static_cast<long long>(random() % static_cast<unsigned long long>(total)));
+            cut.push_back(0);
+            cut.push_back(total);
+            std::sort(cut.begin(), cut.end());
+            Cents sum;
+            double plain = 0;
+            for (size_t k = 1; k < cut.size(); ++k) {
+                const double part = static_cast<double>(cut[k] - cut[k - 1]) / 100.0;
+                sum += part;
+                plain += part;
+            }
+            ASSERT_EQ(static_cast<long long>(sum.count()), total) << size << " trial " << trial;
+            ASSERT_EQ(sum.value(), static_cast<double>(total) / 100.0);
+            // The stored Double reads back as the same cents.
+            ASSERT_EQ(Cents(sum.value()), sum);
+            if (Cents(plain) != sum) ++plainOff;
+        }
+        if (size >= 2000000000000000) {
+            EXPECT_GT(plainOff, 0) << "a plain sum at " << size << " drifts in some trial";
+        }
+    }
 }
 
 TEST(Numbers, ZeroAndSameCents)

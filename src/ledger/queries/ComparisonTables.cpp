@@ -19,9 +19,9 @@ void Net(double& debit, double& credit) {
   credit = d >= 0 ? 0 : -d;
 }
 
-// The six totals of a table, added in whole cents (common::CentTotal), so
+// The six totals of a table, added in whole cents (common::Cents), so
 // that a balanced table's two sides agree at any size.
-using Totals = std::array<common::CentTotal, 6>;
+using Totals = std::array<common::Cents, 6>;
 
 void TakeTotals(ComparisonTable& t, const Totals& totals) {
   for (int k = 0; k < 6; ++k) t.total[k] = totals[k].value();
@@ -162,7 +162,7 @@ ItemSummary BuildItemSummary(const ItemSummaryData& data, const ItemAccount& acc
       credit[static_cast<size_t>(i)] += l.credit;
     }
   }
-  common::CentTotal debitTotal, creditTotal, cumulativeTotal;
+  common::Cents debitTotal, creditTotal, cumulativeTotal;
   for (size_t i = 0; i < n; ++i) {
     const ItemEntry& e = data.items[i];
     if (e.accountCode != account.code && common::IsZeroCents(debit[i]) && common::IsZeroCents(credit[i]))
