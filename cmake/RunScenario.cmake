@@ -3,9 +3,13 @@
 #
 # With MODEL_DRIVE (the run through the Qt front end), the script is also
 # played by the model driver in a folder of its own, both write the event
-# procedures they run (-P), and the two lists must be the same: the test
-# fails at the first script line where they part, naming it and showing what
-# each ran for it.
+# procedures they run (-P) into their folders, and the two lists must be the
+# same: the test fails at the first script line where they part, naming it
+# and showing what each ran for it. It also fails when the model driver's run
+# fails, or when a list is missing, or empty for a script that plays a line
+# (the program's start alone runs procedures, so a list is never rightly
+# empty; a script of comments and blank lines may leave it so). Both folders
+# are removed first, lists included: no list of an earlier run is read.
 
 # The script's line `n` (from 1), as it stands.
 function(script_line path n out)
@@ -102,6 +106,23 @@ function(compare_procedures model qt)
   set(difference "${text}" PARENT_SCOPE)
 endfunction()
 
+# Sets `fault` when a driver's list of procedures is missing, or empty while
+# the script has a line to play (one that is neither blank nor a comment).
+function(check_procedures list who)
+  set(fault "" PARENT_SCOPE)
+  if(NOT EXISTS ${list})
+    set(fault "${who} wrote no list of procedures (${list} is missing)\n" PARENT_SCOPE)
+    return()
+  endif()
+  file(SIZE ${list} size)
+  if(size EQUAL 0)
+    file(STRINGS ${SCRIPT} played REGEX "^[ \t]*[^ \t\r#]")
+    if(played)
+      set(fault "${who} ran no procedures (${list} is empty)\n" PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(difference "")
@@ -109,13 +130,25 @@ if(MODEL_DRIVE)
   set(model_work ${WORK}.model)
   file(REMOVE_RECURSE ${model_work})
   file(MAKE_DIRECTORY ${model_work})
-  execute_process(COMMAND ${MODEL_DRIVE} -C ${model_work} -P ${model_work}.procedures ${SCRIPT}
+  # Inside the folders just made: nothing of an earlier run is there.
+  set(model_list ${model_work}/procedures.txt)
+  set(qt_list ${WORK}/procedures.txt)
+  execute_process(COMMAND ${MODEL_DRIVE} -C ${model_work} -P ${model_list} ${SCRIPT}
     RESULT_VARIABLE model_rc OUTPUT_VARIABLE model_out ERROR_VARIABLE model_err)
   file(WRITE ${model_work}/transcript.txt "${model_out}")
-  execute_process(COMMAND ${DRIVE} -C ${WORK} -P ${WORK}.procedures ${SCRIPT}
+  if(NOT model_rc EQUAL 0)
+    message(FATAL_ERROR "the model driver's run failed (exit ${model_rc}):\n${model_out}\n${model_err}")
+  endif()
+  execute_process(COMMAND ${DRIVE} -C ${WORK} -P ${qt_list} ${SCRIPT}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   file(WRITE ${WORK}/transcript.txt "${out}")
-  compare_procedures(${model_work}.procedures ${WORK}.procedures)
+  check_procedures(${model_list} "the model driver")
+  set(difference "${fault}")
+  check_procedures(${qt_list} "the Qt player")
+  string(APPEND difference "${fault}")
+  if(difference STREQUAL "")
+    compare_procedures(${model_list} ${qt_list})
+  endif()
 else()
   execute_process(COMMAND ${DRIVE} -C ${WORK} ${SCRIPT}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -45,6 +45,7 @@ void Form::setFont(const Font& f) {
 void Form::Load() {
   if (loaded_ || ended()) return;
   loaded_ = true;
+  heard(QStringLiteral("Form_Load"));
   Form_Load();
 }
 
@@ -65,11 +66,46 @@ void Form::Show() {
     notify(Prop::Visible);
   }
   if (registry_) registry_->shown(*this);
+  heard(QStringLiteral("Form_Activate"));
   Form_Activate();
   if (ended() || !visible_ || !wasHidden || focus_) return;
   Control* target = remembered && remembered->canFocus() ? remembered : nullptr;
   if (!target) target = nextInTabOrder(nullptr);
   if (target) moveFocus(target);
+}
+
+void Form::heard(const QString& procedure, std::initializer_list<int> values) {
+  if (registry_ && registry_->onFormProcedure) registry_->onFormProcedure(*this, procedure, QList<int>(values));
+}
+
+void Form::fireQueryUnload(int& cancel, int unloadMode) {
+  heard(QStringLiteral("Form_QueryUnload"), {cancel, unloadMode});
+  Form_QueryUnload(cancel, unloadMode);
+}
+
+void Form::fireClick() {
+  heard(QStringLiteral("Form_Click"));
+  Form_Click();
+}
+
+void Form::fireDblClick() {
+  heard(QStringLiteral("Form_DblClick"));
+  Form_DblClick();
+}
+
+void Form::fireMouseDown(int button, int shift, int x, int y) {
+  heard(QStringLiteral("Form_MouseDown"), {button, shift, x, y});
+  Form_MouseDown(button, shift, x, y);
+}
+
+void Form::fireMouseUp(int button, int shift, int x, int y) {
+  heard(QStringLiteral("Form_MouseUp"), {button, shift, x, y});
+  Form_MouseUp(button, shift, x, y);
+}
+
+void Form::fireMouseMove(int button, int shift, int x, int y) {
+  heard(QStringLiteral("Form_MouseMove"), {button, shift, x, y});
+  Form_MouseMove(button, shift, x, y);
 }
 
 void Form::Hide() {

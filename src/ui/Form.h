@@ -34,7 +34,9 @@
 // the control that had it, or the first control in tab order that can take
 // it (GotFocus). Hide() only hides. A window that the user closes through
 // its title bar gets Form_QueryUnload; unless it sets cancel, the form is
-// hidden, and when no form is left visible the program ends.
+// hidden, and when no form is left visible the program ends. The form's own
+// procedures run only through Load, Show and the fire functions, so that a
+// listener (FormRegistry::onFormProcedure) hears of each before it runs.
 //
 // Front ends. A renderer enumerates forms (FormRegistry::all) and their
 // controls (Form::controls, each with kind, name, index, container,
@@ -48,6 +50,9 @@
 
 #include "ui/Controls.h"
 
+#include <QList>
+
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -124,6 +129,15 @@ class Form {
   virtual void Form_MouseDown(int button, int shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
   virtual void Form_MouseUp(int button, int shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
   virtual void Form_MouseMove(int button, int shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
+
+  // The user's actions on the window run its procedures through these
+  // (UserInput.h, the front ends): the listener hears of each first.
+  void fireQueryUnload(int& cancel, int unloadMode);
+  void fireClick();
+  void fireDblClick();
+  void fireMouseDown(int button, int shift, int x, int y);
+  void fireMouseUp(int button, int shift, int x, int y);
+  void fireMouseMove(int button, int shift, int x, int y);
 
   // --- controls --------------------------------------------------------
   // Every control in registration (declaration) order, array elements
@@ -206,6 +220,8 @@ class Form {
 
  private:
   friend class FormRegistry;
+  // Tells the registry's listener that `procedure` is about to run with `values`.
+  void heard(const QString& procedure, std::initializer_list<int> values = {});
   void runFocusMoves();
   void focusFirst();
 
@@ -260,6 +276,14 @@ class FormRegistry {
   void addObserver(FormObserver* o);
   void removeObserver(FormObserver* o);
   const std::vector<FormObserver*>& observers() const { return observers_; }
+
+  // Hears every form procedure just before it runs (Form_Load,
+  // Form_Activate, Form_QueryUnload, Form_Click, Form_DblClick,
+  // Form_MouseDown, Form_MouseUp, Form_MouseMove), whether or not the
+  // window's class has its own: the form, the procedure's name and the
+  // values it is given (a mouse procedure's point included). The controls'
+  // procedures are their events, which a listener wraps itself.
+  std::function<void(Form&, const QString& procedure, const QList<int>& values)> onFormProcedure;
 
   // The end of the program: once ended, no event procedure runs any more.
   void endProgram();

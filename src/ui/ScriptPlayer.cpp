@@ -177,6 +177,16 @@ void TracedEvents(T& x, const QString& prefix, const Note& note) {
 }  // namespace
 
 void TraceProcedures(FormRegistry& forms, const Note& note) {
+  // The form's own procedures, from where the window model runs them; a
+  // mouse procedure's button and shift, not its point, as the controls'.
+  forms.onFormProcedure = [inner = std::move(forms.onFormProcedure), note](Form& f, const QString& procedure,
+                                                                           const QList<int>& values) {
+    const qsizetype shown = procedure.startsWith(QStringLiteral("Form_Mouse")) ? 2 : values.size();
+    QStringList line{f.name() + u'.' + procedure};
+    for (qsizetype i = 0; i < shown && i < values.size(); ++i) line << QString::number(values[i]);
+    note(line.join(u' '));
+    if (inner) inner(f, procedure, values);
+  };
   std::set<ControlArrayBase*> arrays;
   for (Form* f : forms.all()) {
     for (Control* c : f->controls()) {

@@ -45,11 +45,15 @@
 // stops there), or the status a host ends the script with (ScriptEnd).
 //
 // On request (traceProcedures) the player also writes every event procedure
-// the windows run, one a line, tagged with the script line it ran for:
-// "59\tqvz14.wh1.KeyDown 13 0" (the values as the procedure got them; an
-// array's procedure has the element's index first; a mouse procedure's
-// point, which each player picks for itself, is left out). Two players that
-// play a script alike write the same lines.
+// the windows run, one a line, tagged with the script line it ran for
+// (0: the program's start): "59\tqvz14.wh1.KeyDown 13 0" (the values as the
+// procedure got them; an array's procedure has the element's index first; a
+// mouse procedure's point, which each player picks for itself, is left
+// out). The form's own procedures are written as the window model runs them,
+// whether or not the window has one of its own: "0\tqvz1.Form_Load",
+// "3\tqvz4.Form_Activate", "7\tqvz2.Form_MouseDown 1 0",
+// "8\tqvz2.Form_QueryUnload 0 0". Two players that play a script alike write
+// the same lines.
 
 #include "common/PrintTarget.h"
 #include "ui/Dialogs.h"
@@ -116,7 +120,8 @@ class ScriptHost {
 
 // Wraps every event procedure bound on the windows of `forms` (each control's
 // own, each control array's) so that `note` hears "FORM.CONTROL.Event VALUES"
-// before it runs.
+// before it runs, and listens to the forms' own procedures
+// (FormRegistry::onFormProcedure) for "FORM.Form_Event VALUES".
 void TraceProcedures(FormRegistry& forms, const std::function<void(const QString&)>& note);
 
 class ScriptPlayer {

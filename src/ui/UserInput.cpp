@@ -327,28 +327,28 @@ void mouseMove(Control& c, int button, int shift, int x, int y) {
 
 void click(Form& f) {
   if (!Reachable(f)) return;
-  f.Form_MouseDown(LeftButton, 0, 1, 1);
+  f.fireMouseDown(LeftButton, 0, 1, 1);
   if (!Reachable(f)) return;
-  f.Form_MouseUp(LeftButton, 0, 1, 1);
+  f.fireMouseUp(LeftButton, 0, 1, 1);
   if (!Reachable(f)) return;
-  f.Form_Click();
+  f.fireClick();
 }
 
 void dblClick(Form& f) {
   click(f);
   if (!Reachable(f)) return;
-  f.Form_DblClick();
-  if (Reachable(f)) f.Form_MouseUp(LeftButton, 0, 1, 1);
+  f.fireDblClick();
+  if (Reachable(f)) f.fireMouseUp(LeftButton, 0, 1, 1);
 }
 
 void mouseDown(Form& f, int button, int shift, int x, int y) {
-  if (Reachable(f)) f.Form_MouseDown(button, shift, x, y);
+  if (Reachable(f)) f.fireMouseDown(button, shift, x, y);
 }
 void mouseUp(Form& f, int button, int shift, int x, int y) {
-  if (Reachable(f)) f.Form_MouseUp(button, shift, x, y);
+  if (Reachable(f)) f.fireMouseUp(button, shift, x, y);
 }
 void mouseMove(Form& f, int button, int shift, int x, int y) {
-  if (Reachable(f)) f.Form_MouseMove(button, shift, x, y);
+  if (Reachable(f)) f.fireMouseMove(button, shift, x, y);
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -468,7 +468,7 @@ void pickMenu(MenuItem& item) {
 void closeWindow(Form& f) {
   if (!Reachable(f)) return;
   int cancel = 0;
-  f.Form_QueryUnload(cancel, 0);
+  f.fireQueryUnload(cancel, 0);
   if (cancel || f.ended()) return;
   f.Hide();
   // No active window: no form is left visible.

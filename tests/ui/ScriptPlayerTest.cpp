@@ -176,6 +176,8 @@ TEST_F(ScriptPlayerTest, AKeyWithoutTheFocusSaysWhereTheFocusIsAndRunsNothing) {
 }
 
 TEST_F(ScriptPlayerTest, TheTraceNamesEveryProcedureWithItsLineAndValues) {
+  // The host says when its windows are built, so the start is traced too.
+  host.setup = [this](demo1&) { host.built(host.session->forms); };
   QString procedures;
   QTextStream trace(&procedures);
   out.clear();
@@ -184,16 +186,29 @@ TEST_F(ScriptPlayerTest, TheTraceNamesEveryProcedureWithItsLineAndValues) {
     ScriptPlayer player(host, s);
     player.traceProcedures(&trace);
     EXPECT_EQ(player.play("type demo1.wb1 A\n\nkey demo1.wb1 Tab\nkey demo1.wb2 Tab\nselect demo1.Li1 1\n"
-                          "restart\ntype demo1.wb6(2) 5\n"),
+                          "restart\ntype demo1.wb6(2) 5\ndblclick demo1\nmousedown demo1\nmousemove demo1\n"),
               0)
         << out.toStdString();
   }
   trace.flush();
+  // The window's own procedures with the controls', whether it has one of
+  // its own or not (demo1 has Form_Load and Form_Activate only).
   EXPECT_EQ(procedures.toStdString(),
+            "0\tdemo1.Form_Load\n"
+            "0\tdemo1.Form_Activate\n"
             "1\tdemo1.wb1.KeyDown 16 1\n"  // Shift, pressed first for the capital
             "1\tdemo1.wb1.KeyDown 65 1\n"
             "5\tdemo1.Li1.Click\n"
-            "7\tdemo1.wb6.KeyDown 2 53 0\n")
+            "6\tdemo1.Form_Load\n"
+            "6\tdemo1.Form_Activate\n"
+            "7\tdemo1.wb6.KeyDown 2 53 0\n"
+            "8\tdemo1.Form_MouseDown 1 0\n"
+            "8\tdemo1.Form_MouseUp 1 0\n"
+            "8\tdemo1.Form_Click\n"
+            "8\tdemo1.Form_DblClick\n"
+            "8\tdemo1.Form_MouseUp 1 0\n"
+            "9\tdemo1.Form_MouseDown 1 0\n"
+            "10\tdemo1.Form_MouseMove 0 0\n")
       << procedures.toStdString();
 }
 

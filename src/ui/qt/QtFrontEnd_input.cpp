@@ -142,14 +142,14 @@ bool QtFrontEnd::surfaceEvent(Window& w, QEvent* e) {
       w.surfacePressed = false;
       run([&f, b, sh, p, click] {
         user::mouseUp(f, b, sh, p.x(), p.y());
-        if (click && f.visible() && !f.ended()) f.Form_Click();
+        if (click && f.visible() && !f.ended()) f.fireClick();
       });
       return true;
     }
     case QEvent::MouseButtonDblClick: {
       auto* me = static_cast<QMouseEvent*>(e);
       if (me->button() == Qt::LeftButton) run([&f] {
-          if (f.visible() && !f.ended()) f.Form_DblClick();
+          if (f.visible() && !f.ended()) f.fireDblClick();
         });
       w.surfacePressed = false;
       return true;

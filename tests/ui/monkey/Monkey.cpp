@@ -51,6 +51,10 @@ namespace {
 
 constexpr int kLogLines = 30;
 constexpr qint64 kHangMs = 60000;
+// How long a click on a menu item waits for its submenu, which Qt opens 20 ms
+// later: long enough for a busy machine, so that only a submenu that does not
+// open fails the step.
+constexpr int kSubmenuWaitMs = 5000;
 
 qint64 CpuNs() {
   timespec t{};
@@ -902,9 +906,20 @@ void Monkey::play(QWidget* t) {
       mouseAt(t, p, Qt::LeftButton, false);
       // A click on an item that opens a submenu opens it a moment later
       // (Qt's menu waits 20 ms): the step waits for it, so that the next
-      // step finds it open however fast this one ran.
-      if (sub) deliver([&] { static_cast<void>(QTest::qWaitFor([&] { return !sub || sub->isVisible() || !QApplication::activePopupWidget(); }, 500)); },
-                       Send::Always);
+      // step finds it open however fast this one ran. A submenu that does
+      // not open (while the menu stays open) fails the step, with its seed
+      // and number.
+      if (sub) {
+        bool opened = true;
+        deliver([&] {
+          opened = QTest::qWaitFor([&] { return !sub || sub->isVisible() || !QApplication::activePopupWidget(); },
+                                   kSubmenuWaitMs);
+        }, Send::Always);
+        if (!opened)
+          fail(QStringLiteral("the submenu \"%1\" did not open within %2 ms of the click on its item")
+                   .arg(sub->title())
+                   .arg(kSubmenuWaitMs));
+      }
     }
     return;
   }

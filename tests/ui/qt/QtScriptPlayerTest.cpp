@@ -164,6 +164,9 @@ TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
       "click tst1.fm1\n"
       "click tst1\n"
       "dblclick tst1\n"
+      "mousedown tst1\n"
+      "mouseup tst1\n"
+      "mousemove tst1\n"
       "check tst1.dx1\n"
       "key tst1.dx1 Space\n"
       "check tst1.op2\n"
@@ -200,6 +203,28 @@ TEST_F(QtScriptPlayerTest, EveryActionRunsTheSameProceduresAsTheDriver) {
       "click tst1.an2\n",
   };
   for (const char* s : scripts) ExpectPlayedAlike(QString::fromUtf8(s), 0);
+}
+
+TEST_F(QtScriptPlayerTest, AFormProcedureThatRunsUnderOnePlayerOnlyIsCaught) {
+  // Under the Qt player only, a click on the label button also runs the
+  // window's Form_Click (as a front end that passed the click on to the
+  // window would). The window logs nothing for it and the transcripts
+  // agree: only the trace of the window's own procedures tells them apart.
+  const QString script = "click tst1.an1\nclick tst1\n";
+  const Played model = Play(false, script);
+  const Played qt = Play(true, script, [](tst1& f) {
+    f.an1.Click = [&f, inner = f.an1.Click] {
+      inner();
+      f.fireClick();
+    };
+  });
+  EXPECT_EQ(qt.status, 0) << qt.transcript.toStdString();
+  EXPECT_EQ(qt.transcript, model.transcript);
+  EXPECT_EQ(qt.log, model.log);
+  EXPECT_TRUE(model.procedures.contains("0\ttst1.Form_Load\n0\ttst1.Form_Activate\n")) << model.procedures.toStdString();
+  EXPECT_TRUE(model.procedures.contains("2\ttst1.Form_Click\n")) << model.procedures.toStdString();
+  EXPECT_FALSE(model.procedures.contains("1\ttst1.Form_Click\n")) << model.procedures.toStdString();
+  EXPECT_TRUE(qt.procedures.contains("1\ttst1.an1.Click\n1\ttst1.Form_Click\n")) << qt.procedures.toStdString();
 }
 
 TEST_F(QtScriptPlayerTest, AKeyForAControlWithoutTheFocusCannotBePlayedByEither) {
