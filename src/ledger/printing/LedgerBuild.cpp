@@ -10,6 +10,12 @@ namespace vz::ledger {
 
 namespace {
 
+using common::Cents;
+
+// a + b and a - b in whole cents.
+double Plus(double a, double b) { return (Cents(a) + Cents(b)).value(); }
+double Minus(double a, double b) { return (Cents(a) - Cents(b)).value(); }
+
 // A total row (no day, category or voucher) of the file of year/month.
 LedgerRow TotalRow(RowKind kind, int year, int month, const QString& label, double debit, double credit,
                    double balance = 0) {
@@ -94,18 +100,21 @@ namespace {
 template <class Take>
 int AppendLines(const VoucherMonth& m, const std::vector<int>& recNos, Take take, LedgerTable& t) {
   int found = 0;
-  double balance = LastBalance(t);
+  Cents balance(LastBalance(t)), debit(t.monthDebit), credit(t.monthCredit);
   for (int recNo : recNos) {
     const char* rec = m.line(recNo);
     if (!rec || !take(rec)) continue;
     LedgerRow r = VoucherRow(m, rec);
-    balance = balance + r.debit - r.credit;
-    r.balance = balance;
-    t.monthDebit += r.debit;
-    t.monthCredit += r.credit;
+    balance += r.debit;
+    balance -= r.credit;
+    r.balance = balance.value();
+    debit += r.debit;
+    credit += r.credit;
     t.rows.push_back(std::move(r));
     ++found;
   }
+  t.monthDebit = debit.value();
+  t.monthCredit = credit.value();
   return found;
 }
 
@@ -131,8 +140,8 @@ LedgerTable SubsidiaryLedgerOf(const VoucherMonth& m, const std::vector<int>& li
 void AppendSubsidiaryTotals(LedgerTable& t, bool continuous) {
   const LedgerRow& last = t.rows.back();
   const int year = last.year, month = last.fileMonth;
-  t.cumulativeDebit += t.monthDebit;
-  t.cumulativeCredit += t.monthCredit;
+  t.cumulativeDebit = Plus(t.cumulativeDebit, t.monthDebit);
+  t.cumulativeCredit = Plus(t.cumulativeCredit, t.monthCredit);
   const double balance = last.balance;
   t.rows.push_back(
       TotalRow(RowKind::MonthTotal, year, month, kMonthTotalLabel, t.monthDebit, t.monthCredit, balance));
@@ -165,24 +174,30 @@ LedgerTable BuildJournal(LedgerMonths& months, const AccountPick& pick, bool con
   if (days.startDay != 1) {
     const std::pair<int, int> start{1, days.startDay};
     bool before = false;
+    Cents opening(t.opening);
     while (first < n && DateKey(t.rows[static_cast<size_t>(first)]) < start) {
       const LedgerRow& r = t.rows[static_cast<size_t>(first)];
-      t.opening += r.debit - r.credit;
+      opening += r.debit;
+      opening -= r.credit;
       before = true;
       ++first;
     }
-    if (!before) days.startDay = 1;
+    if (before) t.opening = opening.value();
+    else days.startDay = 1;
   }
   t.days = days;
   t.firstRow = first + 1;
   const std::pair<int, int> end{1, days.endDay};
+  Cents windowDebit, windowCredit;
   for (int i = first; i < n; ++i) {
     const LedgerRow& r = t.rows[static_cast<size_t>(i)];
     if (latestMonth && DateKey(r) > end) continue;
     t.shown.push_back(i);
-    t.windowDebit += r.debit;
-    t.windowCredit += r.credit;
+    windowDebit += r.debit;
+    windowCredit += r.credit;
   }
+  t.windowDebit = windowDebit.value();
+  t.windowCredit = windowCredit.value();
   return t;
 }
 
@@ -208,7 +223,7 @@ void AppendGeneralMonth(const AccountMonth& m, int recNo, bool openMonth, Ledger
       balance = it->balance;
       break;
     }
-  if (openMonth) balance = t.opening = a.openingDebit - a.openingCredit;
+  if (openMonth) balance = t.opening = Minus(a.openingDebit, a.openingCredit);
   LedgerRow month;
   month.kind = RowKind::GeneralMonth;
   month.year = m.period.year;
@@ -217,13 +232,12 @@ void AppendGeneralMonth(const AccountMonth& m, int recNo, bool openMonth, Ledger
   month.summary = kGeneralMonthLabel;
   month.debit = a.monthDebit;
   month.credit = a.monthCredit;
-  balance = balance + a.monthDebit - a.monthCredit;
-  month.balance = balance;
-  t.monthDebit += a.monthDebit;
-  t.monthCredit += a.monthCredit;
+  month.balance = (Cents(balance) + Cents(a.monthDebit) - Cents(a.monthCredit)).value();
+  t.monthDebit = Plus(t.monthDebit, a.monthDebit);
+  t.monthCredit = Plus(t.monthCredit, a.monthCredit);
   t.rows.push_back(std::move(month));
   t.rows.push_back(TotalRow(RowKind::GeneralYearToDate, m.period.year, m.period.month, kYearToDateLabel,
-                            a.priorDebit + a.monthDebit, a.priorCredit + a.monthCredit));
+                            Plus(a.priorDebit, a.monthDebit), Plus(a.priorCredit, a.monthCredit)));
 }
 
 }  // namespace
@@ -259,7 +273,7 @@ LedgerTable BuildAuxiliaryLedger(LedgerMonths& months, const AuxPick& pick,
   LedgerTable t;
   t.opening = pick.opening;
   const char kind = pick.kind == AuxKind::Unit ? 'x' : 'z';
-  double balance = t.opening;
+  Cents balance(t.opening), debit, credit;
   const int last = continuous ? months.lastStep() : 0;
   for (int k = 0; k <= last; ++k) {
     if (k > 0 && pick.kind == AuxKind::Item && months.period(k).month == 1) break;
@@ -270,13 +284,16 @@ LedgerTable BuildAuxiliaryLedger(LedgerMonths& months, const AuxPick& pick,
         continue;
       LedgerRow r = VoucherRow(m, rec);
       r.counterpart = accountNames.value(line::AccountCodeBytes(rec));
-      balance = balance + r.debit - r.credit;
-      r.balance = balance;
-      t.monthDebit += r.debit;
-      t.monthCredit += r.credit;
+      balance += r.debit;
+      balance -= r.credit;
+      r.balance = balance.value();
+      debit += r.debit;
+      credit += r.credit;
       t.rows.push_back(std::move(r));
     }
   }
+  t.monthDebit = debit.value();
+  t.monthCredit = credit.value();
   return t;
 }
 

@@ -7,6 +7,7 @@
 
 namespace vz::ledger {
 
+using common::Cents;
 using common::IsZeroCents;
 using common::PageCanvas;
 
@@ -145,7 +146,7 @@ void PrintSubsidiaryLedger(PageCanvas& c, const LedgerTable& t, const PrintedAcc
   BalanceAt(c, 8800, t.opening);
   Rule(c, 9 * kP);
   int k = 1;
-  double debit = 0, credit = 0;
+  Cents debit, credit;  // of the page so far, since the last month total
   const int n = t.rowCount();
   for (int i = 0; i < n; ++i) {
     const LedgerRow& r = t.rows[static_cast<size_t>(i)];
@@ -165,14 +166,14 @@ void PrintSubsidiaryLedger(PageCanvas& c, const LedgerTable& t, const PrintedAcc
     }
     if (r.kind == RowKind::MonthTotal) {
       BalanceAt(c, 8800, r.balance);
-      debit = credit = 0;
+      debit = credit = Cents();
     }
     Rule(c, bottom);
     ++k;
     if (i + 2 < n && k >= 43 && t.rows[static_cast<size_t>(i + 1)].kind != RowKind::YearToDate) {
-      CarryForward(c, k, debit, credit, r.balance);
+      CarryForward(c, k, debit.value(), credit.value(), r.balance);
       SubsidiaryHead(c, a, h);
-      BroughtForward(c, debit, credit, r.balance);
+      BroughtForward(c, debit.value(), credit.value(), r.balance);
       k = 1;
     }
   }
@@ -264,8 +265,7 @@ void PrintJournal(PageCanvas& c, const LedgerTable& t, const PrintedAccount& a, 
   // the end day are neither printed nor totalled.
   const bool stopsEarly = latestMonth && shown > 0 && t.shown.back() < n - 1;
   int k = 1;
-  double printDebit = 0, printCredit = 0, dayDebit = 0, dayCredit = 0, monthDebit = 0, monthCredit = 0,
-         runDebit = 0, runCredit = 0;
+  Cents printDebit, printCredit, dayDebit, dayCredit, monthDebit, monthCredit, runDebit, runCredit;
   for (int s = 0; s < shown; ++s) {
     const int i = t.shown[static_cast<size_t>(s)];
     const LedgerRow& r = t.rows[static_cast<size_t>(i)];
@@ -292,31 +292,31 @@ void PrintJournal(PageCanvas& c, const LedgerTable& t, const PrintedAccount& a, 
     }
     Rule(c, bottom);
     ++k;
-    double balance = t.opening + printDebit - printCredit;
+    const double balance = (Cents(t.opening) + printDebit - printCredit).value();
     // A day ends where the date or the file's month changes.
     if (!SameDay(r, next)) {
-      TotalLine(c, k++, QStringLiteral("本日合计"), dayDebit, dayCredit, &balance);
-      dayDebit = dayCredit = 0;
+      TotalLine(c, k++, QStringLiteral("本日合计"), dayDebit.value(), dayCredit.value(), &balance);
+      dayDebit = dayCredit = Cents();
     }
     const bool last = s == shown - 1;
     if (last && stopsEarly) break;
     if (!next || next->fileMonth != r.fileMonth || next->year != r.year) {
       if (latestMonth) {
-        monthDebit = runDebit = t.monthDebit;
-        monthCredit = runCredit = t.monthCredit;
+        monthDebit = runDebit = Cents(t.monthDebit);
+        monthCredit = runCredit = Cents(t.monthCredit);
       }
-      TotalLine(c, k++, QStringLiteral("本月合计"), monthDebit, monthCredit, &balance);
-      dayDebit = dayCredit = monthDebit = monthCredit = 0;
-      TotalLine(c, k++, QStringLiteral("累    计"), t.cumulativeDebit + runDebit, t.cumulativeCredit + runCredit,
-                nullptr);
+      TotalLine(c, k++, QStringLiteral("本月合计"), monthDebit.value(), monthCredit.value(), &balance);
+      dayDebit = dayCredit = monthDebit = monthCredit = Cents();
+      TotalLine(c, k++, QStringLiteral("累    计"), (Cents(t.cumulativeDebit) + runDebit).value(),
+                (Cents(t.cumulativeCredit) + runCredit).value(), nullptr);
     }
     if (s + 2 < shown && k >= 43) {
       Verticals(c, (k + 8) * kP, (k + 9) * kP + 100);
-      CarryLine(c, QStringLiteral("过次页"), (k + 8) * kP + 160, dayDebit, dayCredit, balance);
+      CarryLine(c, QStringLiteral("过次页"), (k + 8) * kP + 160, dayDebit.value(), dayCredit.value(), balance);
       Rule(c, (k + 9) * kP + 100);
       c.newPage();
       JournalHead(c, a, h);
-      BroughtForward(c, dayDebit, dayCredit, balance);
+      BroughtForward(c, dayDebit.value(), dayCredit.value(), balance);
       k = 1;
     }
   }
@@ -400,7 +400,8 @@ void PrintAuxiliaryLedger(PageCanvas& c, const LedgerTable& t, const PrintedAux&
   c.endLine();
   DashRule(c);
   int lines = 13, sinceRule = 0;
-  double printDebit = 0, printCredit = 0, monthDebit = 0, monthCredit = 0;
+  Cents printDebit, printCredit, monthDebit, monthCredit;
+  auto balanceSoFar = [&] { return (Cents(a.opening) + printDebit - printCredit).value(); };
   auto ruleIfDue = [&] {
     if (sinceRule < 5) return;
     DashRule(c);
@@ -436,37 +437,38 @@ void PrintAuxiliaryLedger(PageCanvas& c, const LedgerTable& t, const PrintedAux&
     ruleIfDue();
     if (!a.unit && closesMonth) {
       TabText(c, 38, QStringLiteral("本月合计"));
-      if (!IsZeroCents(monthDebit)) TabAmount(c, 67, monthDebit);
-      if (!IsZeroCents(monthCredit)) TabAmount(c, 84, monthCredit);
+      if (!monthDebit.isZero()) TabAmount(c, 67, monthDebit.value());
+      if (!monthCredit.isZero()) TabAmount(c, 84, monthCredit.value());
       TabBalance(c, 101, r.balance);
       c.endLine();
-      monthDebit = monthCredit = 0;
+      monthDebit = monthCredit = Cents();
       ++lines;
       ++sinceRule;
       ruleIfDue();
     }
     if (i + 2 < n && lines > 72) {
-      const double balance = a.opening + printDebit - printCredit;
-      AuxCarry(c, QStringLiteral("过次页"), printDebit, printCredit, balance);
+      const double balance = balanceSoFar();
+      AuxCarry(c, QStringLiteral("过次页"), printDebit.value(), printCredit.value(), balance);
       DashRule(c);
       c.newPage();
       AuxHead(c, a, false);
-      AuxCarry(c, QStringLiteral("承前页"), printDebit, printCredit, balance);
+      AuxCarry(c, QStringLiteral("承前页"), printDebit.value(), printCredit.value(), balance);
       DashRule(c);
       lines = 13;
       sinceRule = 0;
     }
   }
   if (sinceRule != 0) DashRule(c);
-  const double balance = a.opening + printDebit - printCredit;
+  const double balance = balanceSoFar();
   if (a.unit) {
     TabText(c, 41, QStringLiteral("合  计"));
-    if (!IsZeroCents(printDebit)) TabAmount(c, 67, printDebit);
-    if (!IsZeroCents(printCredit)) TabAmount(c, 84, printCredit);
+    if (!printDebit.isZero()) TabAmount(c, 67, printDebit.value());
+    if (!printCredit.isZero()) TabAmount(c, 84, printCredit.value());
   } else {
     TabText(c, 38, QStringLiteral("累    计"));
-    if (!IsZeroCents(printDebit + a.priorDebit)) TabAmount(c, 67, printDebit + a.priorDebit);
-    if (!IsZeroCents(printCredit + a.priorCredit)) TabAmount(c, 84, printCredit + a.priorCredit);
+    const Cents debit = printDebit + Cents(a.priorDebit), credit = printCredit + Cents(a.priorCredit);
+    if (!debit.isZero()) TabAmount(c, 67, debit.value());
+    if (!credit.isZero()) TabAmount(c, 84, credit.value());
   }
   TabBalance(c, 101, balance);
   c.endLine();

@@ -6,6 +6,12 @@
 //
 // A row says what it is through `kind`, so that no layout has to recognise a
 // total row by its summary text.
+//
+// Every balance and sum in the table is added in whole cents (common::Cents)
+// and kept as the Double nearest its exact cents, so that a running balance
+// never steps by a wrong cent, whatever its size or the number of rows.
+
+#include "common/Numbers.h"
 
 #include <QString>
 #include <vector>
@@ -75,9 +81,13 @@ struct LedgerTable {
     return journal ? rows[static_cast<size_t>(shown[static_cast<size_t>(k)])]
                    : rows[static_cast<size_t>(k)];
   }
-  // Closing balance: opening plus the totals the footer shows.
+  // Closing balance: opening plus the totals the footer shows, added in
+  // whole cents; with nothing to add, the opening as it stands.
   double closing() const {
-    return journal ? opening + windowDebit - windowCredit : opening + monthDebit - monthCredit;
+    const double debit = journal ? windowDebit : monthDebit;
+    const double credit = journal ? windowCredit : monthCredit;
+    if (debit == 0 && credit == 0) return opening;
+    return (common::Cents(opening) + common::Cents(debit) - common::Cents(credit)).value();
   }
 };
 

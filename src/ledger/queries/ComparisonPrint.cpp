@@ -110,11 +110,12 @@ void RowSide(PageCanvas& c, double x, double y, double debit, double credit) {
   if (debit - credit > 0) SidedAt(c, x, y, debit - credit, true, 16);
   else if (credit - debit > 0) SidedAt(c, x, y, credit - debit, false, 16);
 }
-// A side column of the totals: whole cents decide; the exact difference prints.
+// A side column of the totals: the difference in whole cents decides and
+// prints, so that totals which agree to the cent print no side at all.
 void TotalSide(PageCanvas& c, double x, double y, double debit, double credit) {
-  const double dc = common::WholeCents(debit), cc = common::WholeCents(credit);
-  if (dc - cc > 0) SidedAt(c, x, y, debit - credit, true, 16);
-  else if (cc - dc > 0) SidedAt(c, x, y, credit - debit, false, 16);
+  const common::Cents d = common::Cents(debit) - common::Cents(credit);
+  if (d.sign() > 0) SidedAt(c, x, y, d.value(), true, 16);
+  else if (d.sign() < 0) SidedAt(c, x, y, (-d).value(), false, 16);
 }
 void Period(PageCanvas& c, double x, double y, double amount) {
   if (!common::IsZeroCents(amount)) AmountAt(c, x, y, amount, 16);

@@ -8,7 +8,8 @@
 // head and above "         总  计"). Every page repeats the head with its
 // page number; a page break never separates the last row from the totals.
 // The sides of a row's opening and closing are decided on the exact
-// difference, those of the totals in whole cents.
+// difference; the totals' sides are decided and printed in whole cents, so
+// totals that agree to the cent print no side.
 //
 // The management-item summary: title, account, month, a ruled table with one
 // line per item and the totals line, then " 制表：". A summary longer than a

@@ -12,11 +12,14 @@ namespace vz::ledger {
 
 namespace {
 
-// Keeps at most one side of a pair, never negative, on the exact value.
+using common::Cents;
+
+// Keeps at most one side of a pair, never negative: the difference taken in
+// whole cents decides the side and gives the amount.
 void Net(double& debit, double& credit) {
-  const double d = debit - credit;
-  debit = d >= 0 ? d : 0;
-  credit = d >= 0 ? 0 : -d;
+  const Cents d = Cents(debit) - Cents(credit);
+  debit = d.sign() > 0 ? d.value() : 0;
+  credit = d.sign() < 0 ? (-d).value() : 0;
 }
 
 // The six totals of a table, added in whole cents (common::Cents), so
@@ -94,21 +97,32 @@ ComparisonTable BuildUnitSummary(const std::vector<store::ManagementRecord>& uni
     if (!first.contains(r.code)) first.insert(r.code, static_cast<int>(t.rows.size()));
     t.rows.push_back(std::move(r));
   }
+  // Each unit's month, added in whole cents.
+  std::vector<std::array<Cents, 2>> period(t.rows.size());
   const VoucherMonth& m = months.vouchers(0);
   for (int i = 1; i <= m.lineCount; ++i) {
     const char* rec = m.line(i);
     if (!rec || line::ManagementKind(rec) != 'x') continue;
     auto it = first.constFind(line::ManagementCode(rec));
     if (it == first.constEnd()) continue;
-    TableRow& r = t.rows[static_cast<size_t>(*it)];
-    r.amount[PeriodDebit] += line::Debit(rec);
-    r.amount[PeriodCredit] += line::Credit(rec);
+    auto& p = period[static_cast<size_t>(*it)];
+    p[0] += line::Debit(rec);
+    p[1] += line::Credit(rec);
   }
-  for (TableRow& r : t.rows) {
-    const double c = r.amount[OpeningDebit] - r.amount[OpeningCredit] + r.amount[PeriodDebit] -
-                     r.amount[PeriodCredit];
-    r.amount[ClosingDebit] = c >= 0 ? c : 0;
-    r.amount[ClosingCredit] = c >= 0 ? 0 : -c;
+  for (size_t i = 0; i < t.rows.size(); ++i) {
+    TableRow& r = t.rows[i];
+    r.amount[PeriodDebit] = period[i][0].value();
+    r.amount[PeriodCredit] = period[i][1].value();
+    // The closing: the opening plus the month in whole cents; a unit
+    // without lines this month closes at its opening as it stands.
+    if (period[i][0].isZero() && period[i][1].isZero()) {
+      r.amount[ClosingDebit] = r.amount[OpeningDebit];
+      r.amount[ClosingCredit] = r.amount[OpeningCredit];
+    } else {
+      const Cents c = Cents(r.amount[OpeningDebit]) - Cents(r.amount[OpeningCredit]) + period[i][0] - period[i][1];
+      r.amount[ClosingDebit] = c.sign() > 0 ? c.value() : 0;
+      r.amount[ClosingCredit] = c.sign() < 0 ? (-c).value() : 0;
+    }
     for (int k = 0; k < 6; ++k) totals[k] += r.amount[k];
   }
   TakeTotals(t, totals);
@@ -150,7 +164,7 @@ ItemSummary BuildItemSummary(const ItemSummaryData& data, const ItemAccount& acc
   s.accountCode = account.code;
   s.accountName = account.name;
   const size_t n = data.items.size();
-  std::vector<double> debit(n, 0), credit(n, 0);
+  std::vector<Cents> debit(n), credit(n);  // each item's month, in whole cents
   QHash<QString, std::vector<int>> byCode;  // items sharing a code each receive the line
   for (size_t i = 0; i < n; ++i) byCode[data.items[i].code].push_back(static_cast<int>(i));
   for (const ItemLine& l : data.lines) {
@@ -162,27 +176,28 @@ ItemSummary BuildItemSummary(const ItemSummaryData& data, const ItemAccount& acc
       credit[static_cast<size_t>(i)] += l.credit;
     }
   }
-  common::Cents debitTotal, creditTotal, cumulativeTotal;
+  Cents debitTotal, creditTotal, cumulativeTotal;
   for (size_t i = 0; i < n; ++i) {
     const ItemEntry& e = data.items[i];
-    if (e.accountCode != account.code && common::IsZeroCents(debit[i]) && common::IsZeroCents(credit[i]))
-      continue;
+    if (e.accountCode != account.code && debit[i].isZero() && credit[i].isZero()) continue;
+    const Cents net = debit[i] - credit[i];
+    const Cents cumulative = Cents(e.priorDebit) - Cents(e.priorCredit) + net;
     ItemRow r;
     r.code = e.code;
     r.name = e.name;
-    r.debit = debit[i];
-    r.credit = credit[i];
-    r.net = r.debit - r.credit;
-    r.cumulative = e.priorDebit - e.priorCredit + r.net;
-    debitTotal += r.debit;
-    creditTotal += r.credit;
-    cumulativeTotal += r.cumulative;
+    r.debit = debit[i].value();
+    r.credit = credit[i].value();
+    r.net = net.value();
+    r.cumulative = cumulative.value();
+    debitTotal += debit[i];
+    creditTotal += credit[i];
+    cumulativeTotal += cumulative;
     s.rows.push_back(std::move(r));
   }
   s.totalDebit = debitTotal.value();
   s.totalCredit = creditTotal.value();
   s.totalCumulative = cumulativeTotal.value();
-  s.totalNet = s.totalDebit - s.totalCredit;
+  s.totalNet = (debitTotal - creditTotal).value();
   return s;
 }
 

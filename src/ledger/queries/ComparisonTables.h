@@ -10,8 +10,8 @@
 //
 // Rules:
 // - account rows keep file order; the opening and closing pairs are netted
-//   on the exact value (at most one side non-zero, neither negative); the
-//   month pair stays as posted (red ink may make it negative);
+//   in whole cents (at most one side non-zero, neither negative); the month
+//   pair stays as posted (red ink may make it negative);
 // - totals add every row, except for all accounts (34), where only the
 //   level-1 rows are added; they add in whole cents, so that the two sides
 //   of a balanced table agree also past ten thousand billion;
@@ -21,7 +21,9 @@
 // - the item summary of an account lists every item of the account and any
 //   other item charged on it this month ("z" lines on exactly that account;
 //   items sharing a code each receive the line), with the month's debit,
-//   credit, net and the net since the start of the year.
+//   credit, net and the net since the start of the year;
+// - every sum of a row (a unit's or an item's month, a closing, a net) is
+//   added in whole cents (common::Cents) too.
 
 #include "store/Records.h"
 

@@ -9,6 +9,8 @@ namespace vz::ledger {
 
 namespace {
 
+using common::Cents;
+
 bool InList(int row, std::initializer_list<int> rows) {
   return std::find(rows.begin(), rows.end(), row) != rows.end();
 }
@@ -31,9 +33,10 @@ void BlankParents(std::vector<QString>& codes, int width) {
 
 enum class Term { Sided, Net };
 
+// A row side's sums, in whole cents.
 struct SideTotals {
-  double closing = 0;
-  double yearStart = 0;
+  Cents closing;
+  Cents yearStart;
 };
 
 // Scans one row side's formula and adds its terms into `into`.
@@ -77,29 +80,39 @@ void ScanFormula(const QString& formula, const LeafTable& leaves, bool left, boo
   }
 }
 
+// The rows `plus` less the rows `minus`, added in whole cents.
+double Sum(const BalanceAmounts& a, std::initializer_list<int> plus, std::initializer_list<int> minus = {}) {
+  Cents sum;
+  for (int r : plus) sum += a[r];
+  for (int r : minus) sum -= a[r];
+  return sum.value();
+}
+
 void FixLeft(BalanceAmounts& a, bool negateDeductions) {
   for (int r : {1, 17, 18, 20, 23, 28, 29, 35, 36, 38}) a[r] = 0;
   if (negateDeductions) {
     a[6] = -a[6];
     a[22] = -a[22];
   }
-  a[7] = a[5] - a[6];
-  a[17] = a[2] + a[3] + a[4] + a[7] + a[8] + a[9] + a[10] + a[11] + a[13] + a[14] + a[15] + a[16];
-  a[23] = a[21] - a[22];
-  a[28] = a[23] + a[24] + a[25] + a[26] + a[27];
-  a[35] = a[30] + a[31] + a[32];
-  a[38] = a[17] + a[19] + a[28] + a[35] + a[37];
+  a[7] = Sum(a, {5}, {6});
+  a[17] = Sum(a, {2, 3, 4, 7, 8, 9, 10, 11, 13, 14, 15, 16});
+  a[23] = Sum(a, {21}, {22});
+  a[28] = Sum(a, {23, 24, 25, 26, 27});
+  a[35] = Sum(a, {30, 31, 32});
+  a[38] = Sum(a, {17, 19, 28, 35, 37});
 }
 
 void FixRight(BalanceAmounts& a) {
   for (int r : {1, 17, 18, 25, 26, 29, 30, 36, 38}) a[r] = 0;
-  a[17] = a[2] + a[3] + a[4] + a[5] + a[7] + a[8] + a[9] + a[10] + a[11] + a[12] + a[13] + a[14] +
-          a[15] + a[16];
-  a[25] = a[19] + a[20] + a[21] + a[22];
-  a[29] = a[17] + a[25] + a[27];
-  a[36] = a[31] + a[32] + a[33] + a[35];
-  a[38] = a[29] + a[36];
+  a[17] = Sum(a, {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  a[25] = Sum(a, {19, 20, 21, 22});
+  a[29] = Sum(a, {17, 25, 27});
+  a[36] = Sum(a, {31, 32, 33, 35});
+  a[38] = Sum(a, {29, 36});
 }
+
+// debit - credit in whole cents.
+double Net(double debit, double credit) { return (Cents(debit) - Cents(credit)).value(); }
 
 }  // namespace
 
@@ -113,7 +126,7 @@ LeafTable::LeafTable(const std::vector<MonthAccount>& accounts, int level1Length
   for (size_t k = 0; k < accounts.size(); ++k) {
     if (codes[k].isEmpty()) continue;
     const auto& a = accounts[k];
-    leaves_.push_back({a.code, a.closingDebit - a.closingCredit, a.openingDebit - a.openingCredit});
+    leaves_.push_back({a.code, Net(a.closingDebit, a.closingCredit), Net(a.openingDebit, a.openingCredit)});
   }
   sorted_.resize(leaves_.size());
   for (size_t i = 0; i < leaves_.size(); ++i) sorted_[i] = static_cast<int>(i);
@@ -139,11 +152,11 @@ BalanceColumns EvaluateBalanceSheet(const BalanceSheetInput& in, const LeafTable
     for (int r = 2; r <= kBalanceRows; ++r) {
       const bool build = in.yearStartCase && common::IsZeroCents(yearStart[r]);
       SideTotals t;
-      t.yearStart = yearStart[r];
+      t.yearStart = Cents(yearStart[r]);
       ScanFormula(formulas[r], leaves, left, build, t);
-      closing[r] = t.closing;
+      closing[r] = t.closing.value();
       if (build) {
-        yearStart[r] = t.yearStart;
+        yearStart[r] = t.yearStart.value();
         built[r] = true;
       }
     }

@@ -3,7 +3,9 @@
 // liabilities and owners' equity on the right. Each row side's formula sums
 // the closing balances of leaf accounts, sorted into the sides by the
 // direction of each leaf's balance; then the heading and subtotal rows are
-// fixed by their own formulas, whatever the row formulas say.
+// fixed by their own formulas, whatever the row formulas say. Every sum is
+// added in whole cents (common::Cents), so that a row adding accounts past
+// ten thousand billion comes to its exact cents.
 //
 //   LeafTable leaves(LoadMonthAccounts(files, st.accountNextRec), 4);
 //   BalanceSheetInput in;  in.leftFormulas[2] = "#1001#1002"; ...
@@ -43,6 +45,7 @@ class LeafTable {
  public:
   struct Leaf {
     QString code;
+    // In whole cents.
     double net = 0;   // closingDebit - closingCredit
     double open = 0;  // openingDebit - openingCredit
   };

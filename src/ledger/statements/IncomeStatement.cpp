@@ -1,5 +1,7 @@
 #include "ledger/statements/IncomeStatement.h"
 
+#include "common/Numbers.h"
+
 #include <initializer_list>
 
 namespace vz::ledger {
@@ -17,7 +19,10 @@ const MonthAccount* IncomeAccounts::find(const QString& code) const {
 
 namespace {
 
-void ScanRow(const QString& f, const IncomeAccounts& accounts, int L, double& month, double& ytd) {
+using common::Cents;
+
+// The terms of one row's formula, added in whole cents.
+void ScanRow(const QString& f, const IncomeAccounts& accounts, int L, Cents& month, Cents& ytd) {
   const int last = static_cast<int>(f.size()) - 3;  // 0-based positions 0 .. L - 4
   int p = 0;
   while (p < last) {
@@ -40,24 +45,34 @@ void ScanRow(const QString& f, const IncomeAccounts& accounts, int L, double& mo
     if (!a) continue;
     if (credit) {
       month += a->monthCredit;
-      ytd = (a->monthCredit + ytd) + a->priorCredit;
+      ytd += a->monthCredit;
+      ytd += a->priorCredit;
     } else {
       month -= a->monthDebit;
-      ytd = (ytd - a->monthDebit) - a->priorDebit;
+      ytd -= a->monthDebit;
+      ytd -= a->priorDebit;
     }
   }
+}
+
+// The rows `plus` less the rows `minus`, added in whole cents.
+double Sum(const IncomeAmounts& a, std::initializer_list<int> plus, std::initializer_list<int> minus) {
+  Cents sum;
+  for (int r : plus) sum += a[r];
+  for (int r : minus) sum -= a[r];
+  return sum.value();
 }
 
 void FixRows(IncomeAmounts& a) {
   for (int r : {5, 9, 15, 17}) a[r] = 0;
   for (int r : {2, 3, 4}) a[r] = -a[r];
-  a[5] = a[1] - a[2] - a[3] - a[4];
+  a[5] = Sum(a, {1}, {2, 3, 4});
   for (int r : {7, 8}) a[r] = -a[r];
-  a[9] = a[6] + a[5] - a[7] - a[8];
+  a[9] = Sum(a, {6, 5}, {7, 8});
   a[13] = -a[13];
-  a[15] = a[10] + a[9] + a[11] + a[12] - a[13] + a[14];
+  a[15] = Sum(a, {10, 9, 11, 12, 14}, {13});
   a[16] = -a[16];
-  a[17] = a[15] - a[16];
+  a[17] = Sum(a, {15}, {16});
 }
 
 }  // namespace
@@ -65,8 +80,12 @@ void FixRows(IncomeAmounts& a) {
 IncomeColumns EvaluateIncomeStatement(const IncomeTexts& formulas, const IncomeAccounts& accounts,
                                       int level1Length) {
   IncomeColumns out;
-  for (int r = 1; r <= kIncomeRows; ++r)
-    ScanRow(formulas[r], accounts, level1Length, out.month[r], out.yearToDate[r]);
+  for (int r = 1; r <= kIncomeRows; ++r) {
+    Cents month, ytd;
+    ScanRow(formulas[r], accounts, level1Length, month, ytd);
+    out.month[r] = month.value();
+    out.yearToDate[r] = ytd.value();
+  }
   FixRows(out.month);
   FixRows(out.yearToDate);
   return out;

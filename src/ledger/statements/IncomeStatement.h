@@ -2,7 +2,8 @@
 // The income statement's evaluation: 17 rows, each with 本月数 (this month)
 // and 累计数 (start of the year to the end of this month), from the posted
 // totals of the accounts named in the row formulas; then the negated rows
-// and the four total rows 5, 9, 15 and 17.
+// and the four total rows 5, 9, 15 and 17. Every sum is added in whole
+// cents (common::Cents), so that it comes to its exact cents at any size.
 //
 //   IncomeAccounts accounts(LoadMonthAccounts(files, st.accountNextRec));
 //   IncomeColumns out = EvaluateIncomeStatement(formulas, accounts, 4);

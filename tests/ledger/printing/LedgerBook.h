@@ -21,6 +21,7 @@
 #include "ui/Form.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -81,6 +82,39 @@ inline std::pair<QString, QString> SampleBankEntry(bool debit, int i) {
   if (debit) return {QString::fromUtf8(receipts[i % 2]), QStringLiteral("收款")};
   return {QString::fromUtf8(payments[i % 4]), QStringLiteral("付款")};
 }
+
+// A seeded walk of one account's lines around a large balance, with the
+// exact running balance after each line in whole cents: amounts from 0.01 to
+// 1,000,000.00, each a debit or a credit, the days rising through the month.
+// A sum of Doubles taken line by line drifts off these cents at 10^12 and
+// beyond.
+struct BalanceWalk {
+  long long openingCents = 0;
+  std::vector<store::VoucherLine> lines;
+  std::vector<long long> balanceCents;  // after each line
+  long long debitCents = 0, creditCents = 0;  // the lines' sums
+};
+
+inline BalanceWalk WalkOfLines(const QString& account, long long openingCents, int count, std::uint64_t seed) {
+  BalanceWalk w;
+  w.openingCents = openingCents;
+  std::uint64_t x = seed;
+  long long balance = openingCents;
+  for (int i = 0; i < count; ++i) {
+    x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+    const long long amount = static_cast<long long>((x >> 33) % 100000000) + 1;
+    const bool debit = ((x >> 32) & 1) != 0;
+    const double value = static_cast<double>(amount) / 100;
+    w.lines.push_back(Line(1 + i * 28 / count, account, debit ? value : 0, debit ? 0 : value, i + 1));
+    balance += debit ? amount : -amount;
+    (debit ? w.debitCents : w.creditCents) += amount;
+    w.balanceCents.push_back(balance);
+  }
+  return w;
+}
+
+// The Double nearest a count of cents.
+inline double FromCents(long long cents) { return static_cast<double>(cents) / 100; }
 
 // Stands for a window the ledger windows show (the main window, qvz9).
 class StandInForm : public ui::Form {

@@ -2,6 +2,8 @@
 
 #include "ledger/printing/LedgerBuild.h"
 
+#include "common/Amounts.h"
+
 #include "LedgerBook.h"
 #include "store/FaultyFileLayer.h"
 #include "store/StoreError.h"
@@ -15,10 +17,13 @@ namespace vz::ledger {
 namespace {
 
 using testing::Acct;
+using testing::BalanceWalk;
 using testing::Charged;
+using testing::FromCents;
 using testing::DatedIn;
 using testing::LedgerBook;
 using testing::Line;
+using testing::WalkOfLines;
 
 struct Expect {
   int shownMonth, day;
@@ -37,6 +42,10 @@ void ExpectRows(const LedgerTable& t, const std::vector<Expect>& want) {
     EXPECT_DOUBLE_EQ(r.balance, want[i].balance);
   }
 }
+
+// Every digit of a Double (17 significant ones), so that two figures compare
+// equal only when they are the same Double and a failure shows both whole.
+std::string Digits(double x) { return QString::number(x, 'g', 17).toStdString(); }
 
 std::vector<int> Days(const LedgerTable& t) {
   std::vector<int> out;
@@ -143,6 +152,65 @@ TEST_F(ContinuousBook, WithoutContinuationOnlyTheOpenMonth) {
   LedgerMonths months(b.files(), b.st());
   const LedgerTable t = BuildSubsidiaryLedger(months, {.code = "1002", .opening = 100}, false);
   EXPECT_EQ(t.rowCount(), 4);
+}
+
+// A ledger near ten thousand billion on the screen: the row shown as
+// "…114.23" and a debit of 1.01 give "…115.24", never "…115.25". A walk of
+// 50 lines at each size keeps every row's balance, the month's sums and the
+// closing at the Double nearest their exact cents, in the subsidiary ledger,
+// the journal and the unit ledger alike.
+TEST(SubsidiaryLedger, RunningBalanceKeepsItsExactCents) {
+  {
+    LedgerBook b;
+    b.month(2010, 3, {Acct("1002", "银行存款", 20000000000227.67)},
+            {Line(2, "1002", 0, 123.45), Line(3, "1002", 10.01, 0, 2), Line(5, "1002", 1.01, 0, 3)});
+    b.open(1);
+    LedgerMonths months(b.files(), b.st());
+    const LedgerTable t = BuildSubsidiaryLedger(months, {.code = "1002", .opening = 20000000000227.67}, false);
+    ASSERT_EQ(t.rowCount(), 5);
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) shown << common::AmountText(t.rows[static_cast<size_t>(i)].balance);
+    EXPECT_EQ(shown.join(u' ').toStdString(),
+              "20,000,000,000,104.22 20,000,000,000,114.23 20,000,000,000,115.24 20,000,000,000,115.24");
+    EXPECT_EQ(common::AmountText(t.closing()), QStringLiteral("20,000,000,000,115.24"));
+  }
+  const struct {
+    long long openingCents;
+    std::uint64_t seed;
+  } walks[] = {{100000000000000, 2}, {500000000000000, 2}, {900000000000000, 2}, {2000000000000000, 1},
+               {-2000000000000000, 1}};
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.openingCents);
+    const BalanceWalk w = WalkOfLines(QStringLiteral("1002"), walk.openingCents, 50, walk.seed);
+    std::vector<store::VoucherLine> lines;
+    for (const store::VoucherLine& l : w.lines) lines.push_back(Charged(l, "x", "A   "));
+    LedgerBook b;
+    b.month(2010, 3, {Acct("1002", "银行存款")}, lines);
+    b.open(1);
+    LedgerMonths months(b.files(), b.st());
+    const double opening = FromCents(w.openingCents), closing = FromCents(w.balanceCents.back());
+    const LedgerTable sub = BuildSubsidiaryLedger(months, {.code = "1002", .opening = opening}, false);
+    const LedgerTable journal = BuildJournal(months, {.code = "1002", .opening = opening}, false, true, {});
+    const LedgerTable unit = BuildAuxiliaryLedger(months, {AuxKind::Unit, "A   ", opening}, {}, false);
+    ASSERT_EQ(sub.rowCount(), 52);
+    ASSERT_EQ(journal.rowCount(), 50);
+    ASSERT_EQ(unit.rowCount(), 50);
+    for (size_t i = 0; i < 50; ++i) {
+      SCOPED_TRACE(i + 1);
+      const double balance = FromCents(w.balanceCents[i]);
+      EXPECT_EQ(Digits(sub.rows[i].balance), Digits(balance));
+      EXPECT_EQ(Digits(unit.rows[i].balance), Digits(balance));
+      if (journal.rows[i].balance != 0) {  // a day's last row
+        EXPECT_EQ(Digits(journal.rows[i].balance), Digits(balance));
+      }
+    }
+    EXPECT_EQ(Digits(sub.rows[50].balance), Digits(closing));
+    for (const LedgerTable* t : {&sub, &journal, &unit}) {
+      EXPECT_EQ(Digits(t->closing()), Digits(closing));
+      EXPECT_EQ(Digits(t->journal ? t->windowDebit : t->monthDebit), Digits(FromCents(w.debitCents)));
+      EXPECT_EQ(Digits(t->journal ? t->windowCredit : t->monthCredit), Digits(FromCents(w.creditCents)));
+    }
+  }
 }
 
 TEST(Journal, KeepsTheBalanceOfADayEndingAtAMonthEnd) {

@@ -3,12 +3,16 @@
 #include "ledger/printing/LedgerPrint.h"
 
 #include "common/RecordingCanvas.h"
+#include "ledger/printing/LedgerBuild.h"
 #include "support/PaperCheck.h"
 
 #include "LedgerBook.h"
 #include "RenderPdf.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
 
 #include <tuple>
 
@@ -217,6 +221,65 @@ TEST(JournalPrint, TwentyFiveOneRowDaysBreakThePage) {
   EXPECT_GE(carried.size(), 3);  // day total, 过次页 and 承前页
   EXPECT_EQ(lines.filter(QStringLiteral("\"过次页\"")).size(), 1);
   EXPECT_EQ(lines.filter(QStringLiteral("\"本月合计\"")).size(), 1);
+}
+
+// The balances a printout shows ("…(借)" or "…(贷)"), trimmed, in order.
+QStringList PrintedBalances(const QStringList& lines) {
+  static const QRegularExpression balance(QStringLiteral("\"\\s*([^\"]*\\((借|贷)\\))\"$"));
+  QStringList out;
+  for (const QString& line : lines)
+    if (const auto m = balance.match(line); m.hasMatch()) out << m.captured(1);
+  return out;
+}
+
+QString BalanceOf(long long cents) { return LedgerBalanceText(testing::FromCents(cents)).trimmed(); }
+
+// Ledgers near ten thousand billion built from a book and printed: every
+// balance on the paper (the opening, month and day totals, the lines carried
+// over a page) is the exact balance of its row to the cent. The row printed
+// as "…114.23" and a debit of 1.01 print "…115.24".
+TEST(LedgerPrint, BalancesOnThePaperKeepTheirExactCents) {
+  const PrintedAccount a = Account("1002", QStringLiteral("银行存款"));
+  auto printBoth = [&](const testing::BalanceWalk& w, QStringList& sub, QStringList& journal) {
+    testing::LedgerBook b;
+    b.month(2010, 3, {testing::Acct("1002", "银行存款")}, w.lines);
+    b.open(1);
+    LedgerMonths months(b.files(), b.st());
+    const double opening = testing::FromCents(w.openingCents);
+    const LedgerTable s = BuildSubsidiaryLedger(months, {.code = "1002", .opening = opening}, false);
+    const LedgerTable j = BuildJournal(months, {.code = "1002", .opening = opening}, false, true, {});
+    sub = PrintedBalances(Print([&](auto& c) { PrintSubsidiaryLedger(c, s, a, kHead); }));
+    journal = PrintedBalances(Print([&](auto& c) { PrintJournal(c, j, a, kHead, true); }));
+  };
+  {
+    testing::BalanceWalk w;
+    w.openingCents = 2000000000022767;
+    w.lines = {testing::Line(2, "1002", 0, 123.45), testing::Line(3, "1002", 10.01, 0, 2),
+               testing::Line(5, "1002", 1.01, 0, 3)};
+    QStringList sub, journal;
+    printBoth(w, sub, journal);
+    EXPECT_EQ(sub.join(u' ').toStdString(), "20,000,000,000,227.67(借) 20,000,000,000,115.24(借)");
+    EXPECT_EQ(journal.join(u' ').toStdString(),
+              "20,000,000,000,227.67(借) 20,000,000,000,104.22(借) 20,000,000,000,114.23(借) "
+              "20,000,000,000,115.24(借) 20,000,000,000,115.24(借)");
+  }
+  const struct {
+    long long openingCents;
+    std::uint64_t seed;
+  } walks[] = {{900000000000000, 2}, {2000000000000000, 1}, {-2000000000000000, 1}};
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.openingCents);
+    const testing::BalanceWalk w = testing::WalkOfLines(QStringLiteral("1002"), walk.openingCents, 50, walk.seed);
+    QSet<QString> exact{BalanceOf(walk.openingCents)};
+    for (long long b : w.balanceCents) exact.insert(BalanceOf(b));
+    QStringList sub, journal;
+    printBoth(w, sub, journal);
+    for (const QStringList* printed : {&sub, &journal}) {
+      EXPECT_TRUE(printed->contains(BalanceOf(w.balanceCents.back()))) << printed->join(u' ').toStdString();
+      EXPECT_GE(printed->size(), 3);
+      for (const QString& text : *printed) EXPECT_TRUE(exact.contains(text)) << text.toStdString();
+    }
+  }
 }
 
 TEST(AuxiliaryPrint, RulesPagesAndTotals) {

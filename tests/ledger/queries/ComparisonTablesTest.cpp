@@ -3,15 +3,19 @@
 #include "ledger/queries/ComparisonTables.h"
 
 #include "common/Amounts.h"
+#include "common/RecordingCanvas.h"
 #include "ledger/printing/LedgerBook.h"
 #include "ledger/printing/LedgerMonths.h"
+#include "ledger/queries/ComparisonPrint.h"
 #include "store/MenuCodes.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <limits>
+#include <tuple>
 
 namespace vz::ledger {
 namespace {
@@ -84,6 +88,72 @@ TEST(ComparisonTable, TotalsPastTenThousandBillionAgreeToTheCent) {
   const ComparisonTable t = BuildAccountTable(store::MenuLevel1Comparison, chart, {}, {}, 4);
   for (int k : {PeriodDebit, PeriodCredit, ClosingDebit, ClosingCredit})
     EXPECT_EQ(common::AmountText(t.total[k]), QStringLiteral("40,000,000,268,866.65")) << k;
+}
+
+// Credit lines that add up to the largest amount of a line
+// (9,999,999,999,999.99): added as Doubles in this order they end at
+// 9,999,999,999,999.996, a cent above.
+const double kSplitOfTheLargest[] = {9999999999000.00, 33.50, 30.15, 0.44, 18.38, 7.21, 0.38, 21.61,
+                                     48.71, 1.34, 125.64, 14.14, 48.74, 86.30, 94.65, 31.55,
+                                     75.18, 167.60, 64.28, 49.34, 27.99, 13.15, 39.71};
+
+// Every digit of six Doubles (17 significant ones each), so that two rows
+// compare equal only when they hold the same Doubles.
+std::string Digits(const std::array<double, 6>& amounts) {
+  QStringList out;
+  for (double x : amounts) out << QString::number(x, 'g', 17);
+  return out.join(u' ').toStdString();
+}
+
+// The texts of a printed table's totals line: its label and what follows.
+QStringList TotalsLine(const QStringList& lines) {
+  qsizetype from = 0;
+  while (from < lines.size() && !lines[from].contains(QStringLiteral("合  计"))) ++from;
+  return lines.mid(from).filter(QRegularExpression(QStringLiteral("^text ")));
+}
+
+// A month of large amounts that balances, in both tables built from it: the
+// level-1 table of sixteen vouchers (two at the largest amount of a line on
+// 1001 and 1122, fourteen near 1.01 on 1001, all against 4001) with balanced
+// openings, and the unit summary of a debit of the largest amount to one
+// unit and its credit in 23 lines to another. The totals agree side by side
+// to the cent, and the printouts show them whole with no side left over.
+TEST(ComparisonTable, ABalancedMonthOfLargeAmountsBalancesOnScreenAndPaper) {
+  const std::vector<store::AccountRecord> chart{
+      A("1001", "库存现金", {1234567890123.45, 0, 10000000000014.49, 0, 11234567890137.94, 0}),
+      A("1122", "应收账款", {8765432109876.54, 0, 9999999999999.99, 0, 18765432109876.53, 0}),
+      A("4001", "实收资本", {0, 9999999999999.99, 0, 20000000000014.48, 0, 30000000000014.47}),
+  };
+  const ComparisonTable accounts = BuildAccountTable(store::MenuLevel1Comparison, chart, {}, {}, 4);
+  EXPECT_EQ(Digits(accounts.total), Digits({9999999999999.99, 9999999999999.99, 20000000000014.48,
+                                            20000000000014.48, 30000000000014.47, 30000000000014.47}));
+
+  std::vector<store::VoucherLine> lines{Charged(Line(3, "1122", 9999999999999.99, 0), "x", "A   ")};
+  for (double credit : kSplitOfTheLargest) lines.push_back(Charged(Line(3, "2202", 0, credit), "x", "B   "));
+  LedgerBook b;
+  b.month(2010, 3, {Acct("1122", "应收账款"), Acct("2202", "应付账款")}, lines);
+  b.open(1);
+  store::ManagementRecord a, u;
+  a.unitCode = "A   ";
+  u.unitCode = "B   ";
+  LedgerMonths months(b.files(), b.st());
+  const ComparisonTable units = BuildUnitSummary({a, u}, months);
+  EXPECT_EQ(Digits(units.rows[1].amount), Digits({0, 0, 0, 9999999999999.99, 0, 9999999999999.99}));
+  EXPECT_EQ(Digits(units.total),
+            Digits({0, 0, 9999999999999.99, 9999999999999.99, 9999999999999.99, 9999999999999.99}));
+
+  for (const auto& [table, code, period] :
+       {std::tuple{&accounts, store::MenuLevel1Comparison, "20,000,000,000,014.48"},
+        std::tuple{&units, store::MenuUnitSummary, "9,999,999,999,999.99"}}) {
+    SCOPED_TRACE(code);
+    common::RecordingCanvas canvas;
+    PrintComparisonTable(canvas, *table, false, code, {}, {QStringLiteral("公司"), 2010, 3});
+    const QStringList totals = TotalsLine(canvas.lines());
+    ASSERT_FALSE(totals.filter(QStringLiteral("合  计")).isEmpty()) << canvas.lines().join('\n').toStdString();
+    EXPECT_EQ(totals.filter(QString::fromUtf8(period)).size(), 2) << totals.join('\n').toStdString();
+    EXPECT_TRUE(totals.filter(QStringLiteral("(借)")).isEmpty()) << totals.join('\n').toStdString();
+    EXPECT_TRUE(totals.filter(QStringLiteral("(贷)")).isEmpty()) << totals.join('\n').toStdString();
+  }
 }
 
 TEST(UnitSummary, OpeningsMonthLinesAndClosing) {

@@ -128,6 +128,46 @@ TEST(BalanceSheet, YearStartCaseBuildsOnlyRowsWithoutAStoredAmount) {
   EXPECT_DOUBLE_EQ(later.leftYearStart[5], 0);
 }
 
+// A row adding accounts whose sum a Double cannot follow to the cent: 23
+// bank accounts whose balances add up to 9,999,999,999,999.99 (added as
+// Doubles in code order they end at …999.996), against capital of the same
+// amount; the same split at 9·10^12 and just below 2^46. Each row side, the
+// subtotal and both totals, at the month's end and at the start of the year,
+// come to the Double nearest their exact cents, and the two sides agree.
+TEST(BalanceSheet, RowsOfLargeAccountsAddToTheirExactCents) {
+  const double smallParts[] = {33.50, 30.15, 0.44,   18.38, 7.21,  0.38,  21.61, 48.71, 1.34,  125.64, 14.14,
+                               48.74, 86.30, 94.65, 31.55, 75.18, 167.60, 64.28, 49.34, 27.99, 13.15,  39.71};
+  const struct {
+    double first, sum;
+  } cases[] = {{9999999999000.00, 9999999999999.99}, {8999999999000.01, 9000000000000.00},
+               {69999999999000.00, 69999999999999.99}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.sum);
+    std::vector<store::AccountRecord> chart{Account("1002", 0), Account("100201", k.first, k.first)};
+    for (size_t i = 0; i < std::size(smallParts); ++i)
+      chart.push_back(Account(QStringLiteral("1002%1").arg(i + 2, 2, 10, QLatin1Char('0')).toUtf8().constData(),
+                              smallParts[i], smallParts[i]));
+    chart.push_back(Account("4001", -k.sum, -k.sum));
+    const LeafTable leaves(AsMonth(chart), 4);
+    ASSERT_EQ(leaves.leaves().size(), 24u);
+    BalanceSheetInput in;
+    in.yearStartCase = true;
+    in.leftFormulas[2] = QStringLiteral("#1002");
+    in.rightFormulas[31] = QStringLiteral("#4001");
+    const BalanceColumns c = EvaluateBalanceSheet(in, leaves);
+    for (int r : {2, 17, 38}) {
+      SCOPED_TRACE(r);
+      EXPECT_EQ(Digits(c.leftClosing[r]), Digits(k.sum));
+      EXPECT_EQ(Digits(c.leftYearStart[r]), Digits(k.sum));
+    }
+    for (int r : {31, 36, 38}) {
+      SCOPED_TRACE(r);
+      EXPECT_EQ(Digits(c.rightClosing[r]), Digits(k.sum));
+      EXPECT_EQ(Digits(c.rightYearStart[r]), Digits(k.sum));
+    }
+  }
+}
+
 TEST(BalanceSheet, MonthEndDay) {
   EXPECT_EQ(MonthEndDayText(2012, 2), QStringLiteral("29 日"));
   EXPECT_EQ(MonthEndDayText(2010, 2), QStringLiteral("28 日"));

@@ -37,6 +37,39 @@ TEST(IncomeStatement, DefaultFormulasMonthAndYearToDate) {
   }
 }
 
+// A month of a firm whose income reaches the largest amount of a line, on
+// the default formulas: each row's month and year sums, and the totals
+// added from them, come to their exact cents (rows 15 and 17 taken as sums
+// of Doubles end a cent off).
+TEST(IncomeStatement, LargeMonthAndYearSumsKeepTheirExactCents) {
+  test::TestSession t;
+  OpenLedgerMonth(t.s, 2010, 3, QStringLiteral("测试"));
+  const double largest = 9999999999999.99;
+  PutAccounts(t.s, {Totals("6001", 0, largest, 0, largest),  Totals("6051", 0, 40088.00, 0, 74342.22),
+                    Totals("6111", 0, 64594.62, 0, 44023.28), Totals("6301", 0, 40226.11, 0, 57348.86),
+                    Totals("6401", 30001.56, 0, 78964.32),    Totals("6402", 33637.48, 0, 97334.78),
+                    Totals("6405", 25989.38, 0, 35413.40),    Totals("6601", 10768.84, 0, 2003.33),
+                    Totals("6602", 90323.39, 0, 15166.37),    Totals("6603", 26377.90, 0, 15444.52),
+                    Totals("6711", 2009.48, 0, 82467.55),     Totals("6801", 49896.56, 0, 86910.14),
+                    Totals("6901", 0, 23414.10, 0, 31292.36)});
+  const IncomeStatementRows rows = LoadIncomeStatementRows(t.s.files);
+  const IncomeAccounts accounts(LoadMonthAccounts(t.s.files, t.s.st.accountNextRec));
+  const IncomeColumns c = EvaluateIncomeStatement(rows.formulas, accounts, 4);
+  const double month[] = {0,        largest,          30001.56,         10768.84,         25989.38,
+                          9999999933240.21, 6450.52,  90323.39,         26377.90,         9999999822989.44,
+                          64594.62, 0,                40226.11,         2009.48,          23414.10,
+                          9999999949214.79, 49896.56, 9999999899318.23};
+  const double ytd[] = {0,         19999999999999.98, 108965.88,         12772.17,          61402.78,
+                        19999999816859.15, -16542.04, 105489.76,         41822.42,          19999999653004.93,
+                        108617.90, 0,                 97574.97,          84477.03,          54706.46,
+                        19999999829427.23, 136806.70, 19999999692620.53};
+  for (int r = 1; r <= kIncomeRows; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(Digits(c.month[r]), Digits(month[r]));  // the Double nearest the exact cents
+    EXPECT_EQ(Digits(c.yearToDate[r]), Digits(ytd[r]));
+  }
+}
+
 struct ScanCase {
   const char* formula;
   double month, ytd;

@@ -22,6 +22,12 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace vz::ledger::testing {
+// Every digit of a Double (17 significant ones), so that two figures compare
+// equal only when they are the same Double and a failure shows both whole.
+inline std::string Digits(double x) { return QString::number(x, 'g', 17).toStdString(); }
+}  // namespace vz::ledger::testing
+
+namespace vz::ledger::testing {
 
 // An account with its closing balance `net` (debit positive), its opening
 // balance `open`, and the month and prior totals.
