@@ -49,14 +49,14 @@ double Round4(double x) { return RoundPlaces(x, 10000.0); }
 
 namespace {
 
-// A sum far past anything the books reach; an amount beyond it (or an
-// infinity) counts as this much, a NaN as nothing, so a damaged figure
-// never makes the conversion undefined.
+// A sum far past anything the books reach; an amount beyond it counts as
+// this much, and an infinity or a NaN (a damaged figure) as nothing, as a
+// Double sum of it shows, so the conversion is never undefined.
 constexpr double kLargestCentAmount = 1e30;
 
 Cents::Count CentsOf(double amount)
 {
-    if (std::isnan(amount)) return 0;
+    if (!std::isfinite(amount)) return 0;
     const double x = std::clamp(amount, -kLargestCentAmount, kLargestCentAmount);
     const double p = x * 100.0;
     const double e = std::fma(x, 100.0, -p);  // x * 100 = p + e exactly

@@ -85,10 +85,13 @@ TEST(Numbers, CentsAddWholeCents)
         {70368744177663.99, 7036874417766399}, {kNaN, 0}, {-0.0, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(static_cast<long long>(Cents(c.x).count()), c.cents) << c.x;
-    // Far past anything the books hold, an amount and an infinity are held, not undefined.
-    EXPECT_EQ(Cents(kInf), Cents(1e30));
-    EXPECT_EQ(Cents(-kInf), -Cents(1e30));
+    // Far past anything the books hold, an amount is held at 10^30 and an
+    // infinity counts as nothing: never undefined.
+    EXPECT_EQ(Cents(1e300), Cents(1e30));
+    EXPECT_EQ(Cents(-1e300), -Cents(1e30));
     EXPECT_EQ(Cents(1e30).value(), 1e30);
+    EXPECT_TRUE(Cents(kInf).isZero());
+    EXPECT_TRUE(Cents(-kInf).isZero());
 }
 
 // Amounts split at random into many parts at several sizes: the sum of the
