@@ -21,14 +21,21 @@ constexpr std::array<double AccountRecord::*, 8> kAmounts = {
     &AccountRecord::closingDebit, &AccountRecord::closingCredit,
 };
 
+using common::Cents;
+
+// An amount in cents and back; most amounts of a chart are zero, which need
+// no conversion.
+Cents CentsOf(double x) { return x == 0 ? Cents() : Cents(x); }
+double ValueOf(Cents c) { return c.isZero() ? 0.0 : c.value(); }
+
 // Puts a balance held as two sums onto one side.
-void Net(double& debit, double& credit) {
-  if (debit - credit > 0) {
-    debit = debit - credit;
-    credit = 0;
+void Net(Cents& debit, Cents& credit) {
+  if (debit > credit) {
+    debit -= credit;
+    credit = Cents();
   } else {
-    credit = credit - debit;
-    debit = 0;
+    credit -= debit;
+    debit = Cents();
   }
 }
 
@@ -170,7 +177,7 @@ bool Chart::subtreeUnused(int i) const {
   const auto [first, last] = subtree(i);
   for (int j = first; j < last; ++j) {
     const AccountRecord& r = records_[j];
-    if (common::WholeCents(r.openingDebit) - common::WholeCents(r.openingCredit) != 0) return false;
+    if (Cents(r.openingDebit) != Cents(r.openingCredit)) return false;
     if (!common::IsZeroCents(r.monthDebit) || !common::IsZeroCents(r.monthCredit) ||
         !common::IsZeroCents(r.priorDebit) || !common::IsZeroCents(r.priorCredit))
       return false;
@@ -186,17 +193,27 @@ int Chart::remove(int i) {
 }
 
 void Chart::rollUp() {
-  for (AccountRecord& r : records_) {
-    const double net = r.openingDebit - r.openingCredit + r.monthDebit - r.monthCredit;
-    if (net >= 0) {
-      r.closingDebit = net;
-      r.closingCredit = 0;
-    } else {
-      r.closingDebit = 0;
-      r.closingCredit = -net;
-    }
-  }
+  // Every sum is taken in whole cents: each amount counts as its nearest
+  // cent, and a parent's sums are exact in any order of adding. The cents
+  // of the records are kept beside them, so that a level-1 parent adds its
+  // level-2 children's exact sums, and stored as the nearest Doubles.
   const int n = size();
+  std::vector<std::array<Cents, 8>> cents(records_.size());
+  for (int i = 0; i < n; ++i) {
+    AccountRecord& r = records_[i];
+    std::array<Cents, 8>& c = cents[i];
+    for (int k = 0; k < 6; ++k) c[k] = CentsOf(r.*kAmounts[k]);
+    const Cents net = c[0] - c[1] + c[2] - c[3];
+    if (net.sign() >= 0) {
+      c[6] = net;
+      c[7] = Cents();
+    } else {
+      c[6] = Cents();
+      c[7] = -net;
+    }
+    r.closingDebit = ValueOf(c[6]);
+    r.closingCredit = ValueOf(c[7]);
+  }
   // Accounts already summed into their level-2 parent; the level-1 pass
   // passes over them so that they are not counted twice.
   std::vector<char> summed(records_.size(), 0);
@@ -204,16 +221,17 @@ void Chart::rollUp() {
     for (int i = 0; i + 1 < n; ++i) {
       const QString& parent = codes_[i];
       if (parent.isEmpty() || QStringView(codes_[i + 1]).left(prefix) != parent) continue;
-      std::array<double, 8> sums{};
+      std::array<Cents, 8> sums{};
       int j = i + 1;
       for (; j < n && QStringView(codes_[j]).left(prefix) == parent; ++j) {
         if (summed[j]) continue;
-        for (int k = 0; k < 8; ++k) sums[k] += records_[j].*kAmounts[k];
+        for (int k = 0; k < 8; ++k) sums[k] += cents[j][k];
         if (markChildren) summed[j] = 1;
       }
       Net(sums[0], sums[1]);
       Net(sums[6], sums[7]);
-      for (int k = 0; k < 8; ++k) records_[i].*kAmounts[k] = sums[k];
+      cents[i] = sums;
+      for (int k = 0; k < 8; ++k) records_[i].*kAmounts[k] = ValueOf(sums[k]);
       i = j - 1;
     }
   };

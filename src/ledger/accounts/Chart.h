@@ -113,7 +113,9 @@ class Chart {
   // amounts, then sums the level-3 accounts into their level-2 parents and
   // the level-2 (and level-1-leaf-less) accounts into their level-1 parents.
   // Opening and closing sums are netted onto one side, month and year-to-date
-  // sums are plain sums. Nothing is rounded. The flags are not touched.
+  // sums are plain sums. Every sum is taken in whole cents (common::Cents:
+  // each amount counts as its nearest cent) and stored as the Double
+  // nearest its exact cents. The flags are not touched.
   void rollUp();
 
  private:

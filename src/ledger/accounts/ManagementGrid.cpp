@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Numbers.h"
 #include "store/Gbk.h"
 #include "store/RecordFiles.h"
 #include "store/TextToWrite.h"
@@ -87,9 +88,9 @@ int ManagementGrid::removeFirstEmpty() {
 }
 
 double ManagementGrid::balanceTotal() const {
-  double total = 0;
+  common::Cents total;
   for (const ManagementRow& r : rows_) total += r.balance;
-  return total;
+  return total.value();
 }
 
 void ManagementGrid::finish() {

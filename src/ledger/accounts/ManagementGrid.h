@@ -82,7 +82,7 @@ class ManagementGrid {
   // Removes the first row whose code is empty; returns it, or -1.
   int removeFirstEmpty();
 
-  // Sum of the units' balances.
+  // Sum of the units' balances, added in whole cents.
   double balanceTotal() const;
 
   // Drops rows without code and sorts the rest by their code padded with

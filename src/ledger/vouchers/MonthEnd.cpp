@@ -1,5 +1,6 @@
 #include "ledger/vouchers/MonthEnd.h"
 
+#include "common/Numbers.h"
 #include "ledger/vouchers/Posting.h"
 #include "ledger/vouchers/VoucherCheck.h"
 #include "store/BookFiles.h"
@@ -10,12 +11,12 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <unordered_map>
 
 namespace vz::ledger {
 
+using common::Cents;
 using store::AccountRecord;
 using store::ManagementRecord;
 using store::RecordFiles;
@@ -176,10 +177,8 @@ YearMonth MonthAfter(int year, int month) {
   return {year, month + 1};
 }
 
-long long WholeCents(double amount) { return static_cast<long long>(std::floor(amount * 100 + 0.5)); }
-
 bool OpeningBalancesAgree(std::span<const AccountRecord> accounts) {
-  double debit = 0, credit = 0;
+  Cents debit, credit;
   std::vector<QString> codes(accounts.size());
   for (size_t r = 0; r < accounts.size(); ++r) codes[r] = accounts[r].accountCode.trimmed();
   for (size_t r = 0; r < accounts.size(); ++r) {
@@ -188,7 +187,7 @@ bool OpeningBalancesAgree(std::span<const AccountRecord> accounts) {
     debit += accounts[r].openingDebit;
     credit += accounts[r].openingCredit;
   }
-  return WholeCents(debit) == WholeCents(credit);
+  return debit == credit;
 }
 
 std::vector<AccountRecord> OpenNextMonthAccounts(std::span<const AccountRecord> posted, int nextMonth,
@@ -205,8 +204,8 @@ std::vector<AccountRecord> OpenNextMonthAccounts(std::span<const AccountRecord> 
     n.openingDebit = a.closingDebit;
     n.openingCredit = a.closingCredit;
     if (nextMonth != 1) {
-      n.priorDebit = a.priorDebit + a.monthDebit;
-      n.priorCredit = a.priorCredit + a.monthCredit;
+      n.priorDebit = (Cents(a.priorDebit) + Cents(a.monthDebit)).value();
+      n.priorCredit = (Cents(a.priorCredit) + Cents(a.monthCredit)).value();
     }
   }
   // Expense accounts managed by item that net to zero open at zero with
@@ -217,7 +216,7 @@ std::vector<AccountRecord> OpenNextMonthAccounts(std::span<const AccountRecord> 
     codes[r] = next[r].accountCode.trimmed();
     const AccountRecord& n = next[r];
     if (codes[r].size() == L && n.managementFlag == QStringLiteral("z") &&
-        WholeCents(n.openingDebit) == WholeCents(n.openingCredit))
+        Cents(n.openingDebit) == Cents(n.openingCredit))
       if (!clearFrom.contains(codes[r])) clearFrom.insert(codes[r], r);
   }
   if (!clearFrom.empty())
@@ -234,10 +233,10 @@ ManagementSums SumManagementLines(std::span<const char> pzBytes, int lineCount,
                                   std::span<const char> hgBytes, int unitCount, int itemCount) {
   constexpr size_t plen = VoucherLine::kLength, hlen = ManagementRecord::kLength;
   ManagementSums s;
-  s.unitDebit.assign(static_cast<size_t>(unitCount), 0);
-  s.unitCredit.assign(static_cast<size_t>(unitCount), 0);
-  s.itemDebit.assign(static_cast<size_t>(itemCount), 0);
-  s.itemCredit.assign(static_cast<size_t>(itemCount), 0);
+  s.unitDebit.assign(static_cast<size_t>(unitCount), Cents());
+  s.unitCredit.assign(static_cast<size_t>(unitCount), Cents());
+  s.itemDebit.assign(static_cast<size_t>(itemCount), Cents());
+  s.itemCredit.assign(static_cast<size_t>(itemCount), Cents());
   std::unordered_map<uint32_t, size_t> unitOf, itemOf;
   unitOf.reserve(static_cast<size_t>(unitCount));
   itemOf.reserve(static_cast<size_t>(itemCount));
@@ -289,10 +288,10 @@ CarryForwardResult CarryForward(RecordFiles& files, SharedState& st) {
   constexpr size_t hlen = ManagementRecord::kLength;
   for (int n = 0; n < unitCount; ++n) {
     char* r = hgBytes.data() + static_cast<size_t>(n) * hlen;
-    const double d = sums.unitDebit[static_cast<size_t>(n)], c = sums.unitCredit[static_cast<size_t>(n)];
-    PutF64(r, hg::unitMonthDebit, d);
-    PutF64(r, hg::unitMonthCredit, c);
-    PutF64(r, hg::unitClosing, GetF64(r, hg::unitOpening) + d - c);
+    const Cents d = sums.unitDebit[static_cast<size_t>(n)], c = sums.unitCredit[static_cast<size_t>(n)];
+    PutF64(r, hg::unitMonthDebit, d.value());
+    PutF64(r, hg::unitMonthCredit, c.value());
+    PutF64(r, hg::unitClosing, (Cents(GetF64(r, hg::unitOpening)) + d - c).value());
   }
   const auto& hgImage = files.image(FileManagement);
   const size_t unitBytes = static_cast<size_t>(unitCount) * hlen;
@@ -347,8 +346,8 @@ CarryForwardResult CarryForward(RecordFiles& files, SharedState& st) {
     m.itemName = cur.itemName;
     m.itemAccountCode = cur.itemAccountCode;
     if (next.month != 1 && n < itemCount) {
-      m.itemPriorDebit = cur.itemPriorDebit + sums.itemDebit[static_cast<size_t>(n)];
-      m.itemPriorCredit = cur.itemPriorCredit + sums.itemCredit[static_cast<size_t>(n)];
+      m.itemPriorDebit = (Cents(cur.itemPriorDebit) + sums.itemDebit[static_cast<size_t>(n)]).value();
+      m.itemPriorCredit = (Cents(cur.itemPriorCredit) + sums.itemCredit[static_cast<size_t>(n)]).value();
     } else if (next.month != 1) {
       m.itemPriorDebit = cur.itemPriorDebit;
       m.itemPriorCredit = cur.itemPriorCredit;

@@ -9,8 +9,9 @@
 // numbers, lbfs under FileSystemRecords; counters and month in `st`):
 //
 //  1. In the first month (acctMonthIndex 1): the leaf accounts' opening
-//     debits and credits, summed afresh, must agree in whole cents
-//     (floor(x * 100 + 0.5)); else Unbalanced and nothing is written.
+//     debits and credits, summed afresh in whole cents (common::Cents, each
+//     amount taken to its nearest cent), must agree; else Unbalanced and
+//     nothing is written.
 //  2. This month is posted (PostMonth) and its units' month totals and
 //     closing balances go into its HG (one write). Both are recomputed from
 //     the files by any later run, so writing them early changes nothing a
@@ -51,6 +52,7 @@
 // Linear in accounts, lines, units and items (maps by code, one pass each)
 // plus the posting's sort of the next month's lines.
 
+#include "common/Numbers.h"
 #include "store/Records.h"
 
 #include <span>
@@ -69,16 +71,14 @@ struct YearMonth {
 // The month after: month 1 of the next year after December.
 YearMonth MonthAfter(int year, int month);
 
-// floor(x * 100 + 0.5): an amount in whole cents as the month end compares it.
-long long WholeCents(double amount);
-
 // True when the leaf accounts' opening debits and credits agree in whole
 // cents (leaves as the posting defines them).
 bool OpeningBalancesAgree(std::span<const store::AccountRecord> accounts);
 
 // Next month's accounts from this month's posted ones: code, name, journal
 // and management flags copied; opening = this month's closing; year-to-date
-// = prior + month (0 when the next month is January); every other field 0.
+// = prior + month, added in whole cents (0 when the next month is January);
+// every other field 0.
 // A level-1 account managed by item ("z") whose opening nets to zero in
 // whole cents opens at zero with every later account under its code.
 std::vector<store::AccountRecord> OpenNextMonthAccounts(std::span<const store::AccountRecord> posted,
@@ -87,8 +87,9 @@ std::vector<store::AccountRecord> OpenNextMonthAccounts(std::span<const store::A
 // The month sums of the units ("x" lines) and items ("z" lines): entry n-1
 // belongs to HG record n. A line counts for the first unit (item) whose code
 // equals its management code, as stored.
+// The sums are taken in whole cents.
 struct ManagementSums {
-  std::vector<double> unitDebit, unitCredit, itemDebit, itemCredit;
+  std::vector<common::Cents> unitDebit, unitCredit, itemDebit, itemCredit;
 };
 // `pz`: lineCount records of PZ; `hg`: max(unitCount, itemCount) records of HG.
 ManagementSums SumManagementLines(std::span<const char> pz, int lineCount, std::span<const char> hg,

@@ -1,6 +1,7 @@
 #include "ledger/vouchers/Posting.h"
 #include "store/RecordCodec.h"
 
+#include "common/Numbers.h"
 #include "ledger/vouchers/VoucherCheck.h"
 #include "store/Gbk.h"
 #include "store/RecordFiles.h"
@@ -15,6 +16,7 @@
 
 namespace vz::ledger {
 
+using common::Cents;
 using store::AccountRecord;
 using store::VoucherLine;
 
@@ -72,15 +74,28 @@ uint64_t Key8(const std::string& c) {
 }
 uint64_t Key8(const ShortCode& c) { return c.key; }
 
-// What the posting reads and sets of one account.
+// An amount in cents and back; most amounts of a month are zero, which
+// need no conversion.
+Cents CentsOf(double x) { return x == 0 ? Cents() : Cents(x); }
+double ValueOf(Cents c) { return c.isZero() ? 0.0 : c.value(); }
+
+// What the posting reads and sets of one account: the six amounts in whole
+// cents, and the opening pair as it is stored (as read; a parent's is set
+// from its children's), which a leaf keeps to the bit.
 struct Amounts {
-  double openingDebit = 0, openingCredit = 0, monthDebit = 0, monthCredit = 0,
-         closingDebit = 0, closingCredit = 0;
+  Cents openingDebit, openingCredit, monthDebit, monthCredit, closingDebit, closingCredit;
+  double storedOpeningDebit = 0, storedOpeningCredit = 0;
+
+  void setOpening(double debit, double credit) {
+    storedOpeningDebit = debit;
+    storedOpeningCredit = credit;
+    openingDebit = CentsOf(debit);
+    openingCredit = CentsOf(credit);
+  }
 };
 
 struct Sums {
-  double openingDebit = 0, openingCredit = 0, monthDebit = 0, monthCredit = 0,
-         closingDebit = 0, closingCredit = 0;
+  Cents openingDebit, openingCredit, monthDebit, monthCredit, closingDebit, closingCredit;
   void add(const Amounts& a) {
     openingDebit += a.openingDebit;
     openingCredit += a.openingCredit;
@@ -93,13 +108,13 @@ struct Sums {
 
 // Nets a pair onto one side: D - C > 0 keeps the difference as debit, else
 // the difference goes to credit.
-void Net(double& d, double& c) {
-  if (d - c > 0) {
-    d = d - c;
-    c = 0;
+void Net(Cents& d, Cents& c) {
+  if (d > c) {
+    d -= c;
+    c = Cents();
   } else {
-    c = c - d;
-    d = 0;
+    c -= d;
+    d = Cents();
   }
 }
 
@@ -108,10 +123,24 @@ void SetParent(Amounts& parent, Sums s) {
   Net(s.closingDebit, s.closingCredit);
   parent.openingDebit = s.openingDebit;
   parent.openingCredit = s.openingCredit;
+  parent.storedOpeningDebit = ValueOf(s.openingDebit);
+  parent.storedOpeningCredit = ValueOf(s.openingCredit);
   parent.monthDebit = s.monthDebit;
   parent.monthCredit = s.monthCredit;
   parent.closingDebit = s.closingDebit;
   parent.closingCredit = s.closingCredit;
+}
+
+// The six amounts as a ZH record stores them, in record order of the
+// opening and month pairs, then the closing pair.
+struct StoredAmounts {
+  double pairs[4];  // opening debit, opening credit, month debit, month credit
+  double closingDebit, closingCredit;
+};
+StoredAmounts Stored(const Amounts& a) {
+  return {{a.storedOpeningDebit, a.storedOpeningCredit, ValueOf(a.monthDebit), ValueOf(a.monthCredit)},
+          ValueOf(a.closingDebit),
+          ValueOf(a.closingCredit)};
 }
 
 // Sums the runs under the parents of one level: account i is a parent when
@@ -184,7 +213,7 @@ class Poster {
   Poster(const std::vector<Code>& codes, std::vector<Amounts>& acc)
       : codes_(codes), acc_(acc), isLeaf_(acc.size(), 0), leafOf_(acc.size()) {
     const size_t n = acc.size();
-    for (Amounts& a : acc) a.monthDebit = a.monthCredit = a.closingDebit = a.closingCredit = 0;
+    for (Amounts& a : acc) a.monthDebit = a.monthCredit = a.closingDebit = a.closingCredit = Cents();
     for (size_t r = 0; r < n; ++r) {
       if (Blank(codes[r])) continue;
       if (r + 1 < n && StartsWith(codes[r + 1], codes[r])) continue;
@@ -196,21 +225,23 @@ class Poster {
     if (code == 0) return;
     const ptrdiff_t r = leafOf_.find(code);
     if (r < 0) return;
-    acc_[static_cast<size_t>(r)].monthDebit += debit;
-    acc_[static_cast<size_t>(r)].monthCredit += credit;
+    // Most lines stand on one side: the other is a zero.
+    Amounts& a = acc_[static_cast<size_t>(r)];
+    a.monthDebit += CentsOf(debit);
+    a.monthCredit += CentsOf(credit);
   }
   void finish(size_t L) {
     const size_t n = acc_.size();
     for (size_t r = 0; r < n; ++r) {
       if (!isLeaf_[r]) continue;
       Amounts& a = acc_[r];
-      const double net = a.openingDebit - a.openingCredit + a.monthDebit - a.monthCredit;
-      if (net > 0) {
+      const Cents net = a.openingDebit - a.openingCredit + a.monthDebit - a.monthCredit;
+      if (net.sign() > 0) {
         a.closingDebit = net;
-        a.closingCredit = 0;
+        a.closingCredit = Cents();
       } else {
-        a.closingDebit = 0;
-        a.closingCredit = net == 0 ? 0.0 : -net;  // never a negative zero
+        a.closingDebit = Cents();
+        a.closingCredit = -net;
       }
     }
     std::vector<char> summed(n, 0);
@@ -405,17 +436,16 @@ std::vector<AccountRecord> PostAccounts(std::vector<AccountRecord> acc,
   std::vector<Amounts> amounts(n);
   for (size_t r = 0; r < n; ++r) {
     codes[r] = TrimmedCode(acc[r].accountCode);
-    amounts[r].openingDebit = acc[r].openingDebit;
-    amounts[r].openingCredit = acc[r].openingCredit;
+    amounts[r].setOpening(acc[r].openingDebit, acc[r].openingCredit);
   }
   Post(codes, amounts, lines, L);
   for (size_t r = 0; r < n; ++r) {
     AccountRecord& a = acc[r];
-    const Amounts& m = amounts[r];
-    a.openingDebit = m.openingDebit;
-    a.openingCredit = m.openingCredit;
-    a.monthDebit = m.monthDebit;
-    a.monthCredit = m.monthCredit;
+    const StoredAmounts m = Stored(amounts[r]);
+    a.openingDebit = m.pairs[0];
+    a.openingCredit = m.pairs[1];
+    a.monthDebit = m.pairs[2];
+    a.monthCredit = m.pairs[3];
     a.closingDebit = m.closingDebit;
     a.closingCredit = m.closingCredit;
   }
@@ -502,8 +532,8 @@ bool PostOnFiles(store::RecordFiles& files, const store::SharedState& st, std::v
       c = ShortCode{Key8(text), text.size()};
       allShort &= text.size() <= 8;
     }
-    std::memcpy(&amounts[static_cast<size_t>(r)].openingDebit, p + kOpeningAt, sizeof(double));
-    std::memcpy(&amounts[static_cast<size_t>(r)].openingCredit, p + kOpeningAt + 8, sizeof(double));
+    amounts[static_cast<size_t>(r)].setOpening(store::FieldAt<double>(p, kOpeningAt),
+                                               store::FieldAt<double>(p, kOpeningAt + 8));
   }
 
   // One pass over the lines: each live line judged and summed, every line's
@@ -557,11 +587,12 @@ bool PostOnFiles(store::RecordFiles& files, const store::SharedState& st, std::v
   // ZH: the six amounts the posting sets go into the records' bytes; every
   // other byte stays as it was read. The accounts from the first to the last
   // one that changes are written in one call.
+  std::vector<StoredAmounts> stored(static_cast<size_t>(accountCount));
+  for (int r = 0; r < accountCount; ++r) stored[static_cast<size_t>(r)] = Stored(amounts[static_cast<size_t>(r)]);
   auto changed = [&](int r) {
-    const Amounts& a = amounts[static_cast<size_t>(r)];
-    const double pairs[4] = {a.openingDebit, a.openingCredit, a.monthDebit, a.monthCredit};
+    const StoredAmounts& a = stored[static_cast<size_t>(r)];
     const char* p = zh + static_cast<size_t>(r) * alen;
-    return std::memcmp(p + kOpeningAt, pairs, sizeof pairs) != 0 ||
+    return std::memcmp(p + kOpeningAt, a.pairs, sizeof a.pairs) != 0 ||
            std::memcmp(p + kClosingDebitAt, &a.closingDebit, sizeof(double)) != 0 ||
            std::memcmp(p + kClosingCreditAt, &a.closingCredit, sizeof(double)) != 0;
   };
@@ -576,11 +607,10 @@ bool PostOnFiles(store::RecordFiles& files, const store::SharedState& st, std::v
     const int count = lastAccount - firstAccount + 1;
     const std::unique_ptr<char[]> fields(new char[static_cast<size_t>(count) * kSpan]);
     for (int r = firstAccount; r <= lastAccount; ++r) {
-      const Amounts& a = amounts[static_cast<size_t>(r)];
+      const StoredAmounts& a = stored[static_cast<size_t>(r)];
       char* f = fields.get() + static_cast<size_t>(r - firstAccount) * kSpan;
       std::memcpy(f, zh + static_cast<size_t>(r) * alen + kOpeningAt, kSpan);
-      const double pairs[4] = {a.openingDebit, a.openingCredit, a.monthDebit, a.monthCredit};
-      std::memcpy(f, pairs, sizeof pairs);
+      std::memcpy(f, a.pairs, sizeof a.pairs);
       std::memcpy(f + kClosingDebitAt - kOpeningAt, &a.closingDebit, sizeof(double));
       std::memcpy(f + kClosingCreditAt - kOpeningAt, &a.closingCredit, sizeof(double));
     }
@@ -589,10 +619,9 @@ bool PostOnFiles(store::RecordFiles& files, const store::SharedState& st, std::v
     // ZH shorter than its counter: written whole, the missing records as zeros.
     std::vector<char> out(zhPadded);
     for (int r = 0; r < accountCount; ++r) {
-      const Amounts& a = amounts[static_cast<size_t>(r)];
+      const StoredAmounts& a = stored[static_cast<size_t>(r)];
       char* p = out.data() + static_cast<size_t>(r) * alen;
-      const double pairs[4] = {a.openingDebit, a.openingCredit, a.monthDebit, a.monthCredit};
-      std::memcpy(p + kOpeningAt, pairs, sizeof pairs);
+      std::memcpy(p + kOpeningAt, a.pairs, sizeof a.pairs);
       std::memcpy(p + kClosingDebitAt, &a.closingDebit, sizeof(double));
       std::memcpy(p + kClosingCreditAt, &a.closingCredit, sizeof(double));
     }

@@ -26,7 +26,12 @@
 //   onto one side; its month amounts are the plain sums. A parent's own
 //   opening balance is replaced at every posting. Accounts that are neither
 //   leaves nor parents get zero month and closing amounts.
-// - Nothing is rounded: sums and balances are stored as computed.
+// - Sums are taken in whole cents (common::Cents): each line's amount and
+//   each opening counts as its nearest cent, and the month sums, nets and
+//   parents' sums are exact in cents, in any order of adding. Each is stored
+//   as the Double nearest its exact cents (which reads back as the same
+//   cents below 2^46, about 7.0·10^13). A leaf's own opening pair is stored
+//   as it was read.
 // - Codes, names, year-to-date amounts, journal and management flags are
 //   never changed. (The roll-up's marks of summed accounts live in memory
 //   only; each account record is written once, with its own flags.)

@@ -30,6 +30,7 @@
 // line being typed counts as a row (its summary and code show while the bar
 // moves); a corrected voucher has its loaded lines only.
 
+#include "common/Numbers.h"
 #include "ledger/vouchers/VoucherChart.h"
 #include "ledger/vouchers/VoucherFile.h"
 #include "ledger/vouchers/VoucherIndex.h"
@@ -198,6 +199,10 @@ class qvz4 : public ui::Form {
       lineTailNames, lineMgmtCodes, lineMgmtNames, lineMgmtKinds;
   std::array<double, kLines + 2> lineDebits{}, lineCredits{};
   std::array<int, kLines + 2> lineMarks{}, lineRecords{};
+  // The totals of the committed lines, added in whole cents (common::Cents,
+  // so that a voucher past ten thousand billion balances to the cent), and
+  // the Doubles they show and hand to the print.
+  common::Cents debitSum, creditSum;
   double debitTotal = 0, creditTotal = 0, wordsAmount = 0;
   QString wordsText;
   int currentLine = 0, gridRow = 0, columnState = 0, editingVoucher = 0, loadedLineNext = 0;

@@ -14,7 +14,6 @@
 namespace vz::ledger {
 
 using common::IsZeroCents;
-using common::WholeCents;
 using ui::Key::Return;
 using namespace qvz4parts;
 
@@ -96,23 +95,28 @@ void qvz4::ho2() {
   }
 }
 
+// The totals add the lines in whole cents: a sum of Doubles drifts, and
+// past ten thousand billion a credit side of many lines could end a cent
+// off its debit and a balanced voucher be refused.
 void qvz4::recomputeTotals() {
-  debitTotal = creditTotal = 0;
+  debitSum = creditSum = common::Cents();
   for (int i = 1; i < std::min(currentLine, kLines + 1); ++i) {
-    debitTotal += lineDebits[static_cast<size_t>(i)];
-    creditTotal += lineCredits[static_cast<size_t>(i)];
+    debitSum += lineDebits[static_cast<size_t>(i)];
+    creditSum += lineCredits[static_cast<size_t>(i)];
   }
+  debitTotal = debitSum.value();
+  creditTotal = creditSum.value();
   ho1();
 }
 
-bool qvz4::balanced() const { return WholeCents(debitTotal) == WholeCents(creditTotal); }
+// Signed totals compared in whole cents: a debit of -50 never balances a
+// credit of 50.
+bool qvz4::balanced() const { return debitSum == creditSum; }
 
 void qvz4::ho1() {
   wordsAmount = 0;
   bq12.setCaption(common::AmountInWidth(debitTotal, 13));
   bq13.setCaption(common::AmountInWidth(creditTotal, 13));
-  // Signed totals compared in whole cents: a debit of -50 never balances a
-  // credit of 50.
   if (balanced()) wordsAmount = creditTotal;
   wordsText = common::CapitalAmountText(wordsAmount);
   bq24.setCaption((wordsAmount < 0 ? kWordsCaption + QStringLiteral("(红字)") : kWordsCaption) + wordsText);

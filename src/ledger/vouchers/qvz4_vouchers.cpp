@@ -71,6 +71,7 @@ void qvz4::refreshScreen() {
   bq13.setCaption(QString());
   status_.clear();
   bq24.setCaption(kWordsCaption);
+  debitSum = creditSum = common::Cents();
   debitTotal = creditTotal = 0;
   headAttachments = 0;
   columnState = gridRow = currentLine = 0;

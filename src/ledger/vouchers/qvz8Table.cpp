@@ -157,6 +157,7 @@ ShownVoucher LoadShownVoucher(const store::RecordFiles& files, int lineNextRec, 
                               int last, const QString& category, int number,
                               const LeafNames& names) {
   ShownVoucher v;
+  common::Cents debit, credit;  // the totals in whole cents: no drift past ten thousand billion
   const QString key = category.left(kCategoryKey);
   store::VoucherLine line;
   for (int r = std::max(first, 1); r <= last && r < lineNextRec; ++r) {
@@ -175,9 +176,11 @@ ShownVoucher LoadShownVoucher(const store::RecordFiles& files, int lineNextRec, 
     v.cashier = line.cashier;
     v.auditor = line.auditor;
     v.attachments = line.attachmentCount;
-    v.debitTotal += line.debit;
-    v.creditTotal += line.credit;
+    debit += line.debit;
+    credit += line.credit;
   }
+  v.debitTotal = debit.value();
+  v.creditTotal = credit.value();
   return v;
 }
 

@@ -89,7 +89,7 @@ struct ShownVoucher {
   std::vector<VoucherViewLine> lines;
   QString supervisor, preparer, cashier, auditor;  // from the last line taken
   int attachments = 0;
-  double debitTotal = 0, creditTotal = 0;
+  double debitTotal = 0, creditTotal = 0;  // the lines' sums, added in whole cents
   int firstTaken = 0, lastTaken = 0;  // records of the lines taken (0: none)
 };
 

@@ -235,7 +235,11 @@ TEST(ChartRollUp, ParentOfTwoNetsOntoOneSide) {
   struct Case {
     double firstCredit, secondDebit;
     double debit, credit;  // the parent's opening and closing balance
-  } cases[] = {{300, 100, 0, 200}, {100, 300, 200, 0}, {300, 300, 0, 0}, {0.004, 0, 0, 0.004}};
+  } cases[] = {{300, 100, 0, 200}, {100, 300, 200, 0}, {300, 300, 0, 0},
+               // Netted in whole cents: less than half a cent is no balance,
+               // and a difference is the Double of its cents, also past ten
+               // thousand billion.
+               {0.004, 0, 0, 0}, {0.3, 0.1, 0, 0.2}, {9999999999999.99, 9999999999999.98, 0, 0.01}};
   for (const Case& c : cases) {
     const Chart chart = ParentOfTwo(c.firstCredit, c.secondDebit);
     const AccountRecord& parent = chart.at(0);

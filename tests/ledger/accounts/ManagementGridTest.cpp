@@ -83,6 +83,15 @@ TEST_F(ManagementGridTest, UnitsSortedAndWrittenBackWithTheirTotals) {
   grid.load(files_, 4);
   ASSERT_EQ(grid.size(), 3);
   EXPECT_DOUBLE_EQ(grid.balanceTotal(), 600);
+  // The total adds whole cents: no drift, at any size.
+  for (const auto& [balances, total] : std::vector<std::pair<std::vector<double>, double>>{
+           {{0.1, 0.2}, 0.3}, {{9999999999999.99, 1.38, 5.83}, 10000000000007.20}}) {
+    ManagementGrid g(GridKind::Units);
+    std::vector<ManagementRow> rows(balances.size());
+    for (size_t k = 0; k < rows.size(); ++k) rows[k].balance = balances[k];
+    g.assign(rows);
+    EXPECT_EQ(g.balanceTotal(), total);
+  }
   grid.row(2).code = "";  // A1 emptied: dropped at the exit
   grid.finish();
   ASSERT_EQ(grid.size(), 2);

@@ -130,20 +130,78 @@ TEST_F(MonthEndTest, MarchIsClosedAndAprilOpensFromItsBalances) {
   EXPECT_FALSE(QFile::exists(DataPath(SystemFileTempName)));
 }
 
+// Sixteen balanced vouchers, two at the largest amount a line takes and
+// fourteen small ones: every sum of the posting and the carry-forward is
+// the exact sum in cents (a sum of Doubles in line order ends 4001's month
+// credit a cent high).
+TEST_F(MonthEndTest, AMonthPastTenThousandBillionPostsAndCarriesForwardToTheCent) {
+  constexpr double kLargest = 9999999999999.99;
+  LedgerSpec s = March();
+  s.lines = {Line(1, "1001", kLargest, 0), Line(1, "4001", 0, kLargest),
+             Line(2, "1122", kLargest, 0, "x", "U001"), Line(2, "4001", 0, kLargest)};
+  const double small[] = {1.01, 1.02, 1.03, 1.04, 1.05, 1.06, 1.07, 1.08, 1.09, 1.01, 1.01, 1.01, 1.01, 1.01};
+  int number = 3;
+  for (double a : small) {
+    s.lines.push_back(Line(number, "1001", a, 0));
+    s.lines.push_back(Line(number++, "4001", 0, a));
+  }
+  WriteLedger(s);  // posted
+  {
+    Book b;
+    const auto cash = b.read<AccountRecord>(FileAccounts, 1);
+    EXPECT_EQ(cash.monthDebit, 10000000000014.49);
+    EXPECT_EQ(cash.closingDebit, 10000000000514.49);
+    const auto receivable = b.read<AccountRecord>(FileAccounts, 5);
+    EXPECT_EQ(receivable.monthDebit, 9999999999999.99);
+    EXPECT_EQ(receivable.closingDebit, 10000000000199.99);
+    const auto capital = b.read<AccountRecord>(FileAccounts, 6);
+    EXPECT_EQ(capital.monthCredit, 20000000000014.48);
+    EXPECT_EQ(capital.closingCredit, 20000000000914.48);
+    ASSERT_EQ(CarryForward(*b.files, b.st), CarryForwardResult::Done);
+  }
+  Book b;
+  ASSERT_EQ(b.st.acctMonth, 4);
+  const auto cash = b.read<AccountRecord>(FileAccounts, 1);
+  EXPECT_EQ(cash.openingDebit, 10000000000514.49);
+  EXPECT_EQ(cash.priorDebit, 10000000000054.49);  // 40 + the month
+  const auto capital = b.read<AccountRecord>(FileAccounts, 6);
+  EXPECT_EQ(capital.openingCredit, 20000000000914.48);
+  EXPECT_EQ(capital.priorCredit, 20000000000014.48);
+  // The unit's month total and closing balance, and April's opening.
+  const auto u1 = ReadFileRecord<ManagementRecord>(MonthFilePath(StemManagement, 2010, 3), 1);
+  EXPECT_EQ(u1.unitMonthDebit, 9999999999999.99);
+  EXPECT_EQ(u1.unitClosing, 10000000000199.99);
+  EXPECT_EQ(b.read<ManagementRecord>(FileManagement, 1).unitOpening, 10000000000199.99);
+}
+
 TEST_F(MonthEndTest, TheFirstMonthMustBalanceInWholeCents) {
   struct Case {
-    double debit, credit;
+    double debit;
+    std::vector<double> credits;  // of the leaves 100201, 100202, ...
     bool done;
   };
-  for (Case c : {Case{1000.004, 1000.00, true}, Case{1000.01, 1000.00, false}}) {
-    SCOPED_TRACE(testing::Message() << c.debit << " / " << c.credit);
+  const Case cases[] = {
+      {1000.004, {1000.00}, true},
+      {1000.01, {1000.00}, false},
+      // The largest amount a line takes against 23 credits that add up to it.
+      {9999999999999.99,
+       {9999999999000.00, 33.50, 30.15, 0.44, 18.38, 7.21, 0.38, 21.61, 48.71, 1.34, 125.64, 14.14,
+        48.74, 86.30, 94.65, 31.55, 75.18, 167.60, 64.28, 49.34, 27.99, 13.15, 39.71},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.debit << " / " << c.credits.size() << " credits");
     QDir(DataFolder()).removeRecursively();
     LedgerSpec s;
     s.year = 2010;
     s.month = 3;
     s.monthIndex = 1;
     // A parent's own opening never counts: only the leaves.
-    s.chart = {Account("1001", c.debit), Account("1002", 777), Account("100201", 0, c.credit)};
+    s.chart = {Account("1001", c.debit), Account("1002", 777)};
+    for (size_t k = 0; k < c.credits.size(); ++k) {
+      const QByteArray code = "1002" + QByteArray::number(qulonglong(k + 1)).rightJustified(2, '0');
+      s.chart.push_back(Account(code.constData(), 0, c.credits[k]));
+    }
     WriteLedger(s);
     const auto before = Snapshot();
     Book b;

@@ -110,6 +110,45 @@ TEST(Posting, ZeroNetGivesTwoZeroSidesAndNoLinesGiveOpeningBalances) {
   ExpectAmounts(out[4], {0, 160, 0, 0, 0, 160});
 }
 
+// Credits split between two children of 4001, against one debit: each
+// sum (a leaf's month, its balance, the parent's month and balance) is the
+// Double nearest the exact cents, however many lines add up to it.
+TEST(Posting, SumsAreExactInCentsAtAnySize) {
+  struct Case {
+    std::vector<double> credits;  // alternately to 400101 and 400102
+    double first, second, total;  // their sums and the parent's
+  } cases[] = {
+      {{0.1, 0.7, 0.2}, 0.3, 0.7, 1.0},
+      // A voucher at the largest amount a line takes, its credit in 23 lines.
+      {{9999999999000.00, 33.50, 30.15, 0.44, 18.38, 7.21, 0.38, 21.61, 48.71, 1.34, 125.64, 14.14,
+        48.74, 86.30, 94.65, 31.55, 75.18, 167.60, 64.28, 49.34, 27.99, 13.15, 39.71},
+       9999999999573.81, 426.18, 9999999999999.99},
+      // Two vouchers at the largest amount and fourteen small ones.
+      {{9999999999999.99, 9999999999999.99, 1.01, 1.02, 1.03, 1.04, 1.05, 1.06, 1.07, 1.08, 1.09, 1.01,
+        1.01, 1.01, 1.01, 1.01},
+       10000000000007.26, 10000000000007.22, 20000000000014.48},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.credits.size() << " credits");
+    std::vector<PostingLine> lines;
+    for (size_t k = 0; k < c.credits.size(); ++k) lines.push_back(Line(k % 2 ? "400102" : "400101", 0, c.credits[k]));
+    lines.push_back(Line("1001", c.total, 0));
+    const auto out = PostAccounts({Account("1001"), Account("4001"), Account("400101"), Account("400102")}, lines, 4);
+    // Exactly: a Double sum lies within a few units of the last place.
+    auto expect = [](const AccountRecord& a, double debit, double credit) {
+      SCOPED_TRACE(a.accountCode.toStdString());
+      EXPECT_EQ(a.monthDebit, debit);
+      EXPECT_EQ(a.monthCredit, credit);
+      EXPECT_EQ(a.closingDebit, debit);
+      EXPECT_EQ(a.closingCredit, credit);
+    };
+    expect(out[0], c.total, 0);
+    expect(out[1], 0, c.total);
+    expect(out[2], 0, c.first);
+    expect(out[3], 0, c.second);
+  }
+}
+
 TEST(Posting, VoucherOrderByMonthDayAndNumberKeepsFileOrderOfEqualKeys) {
   const std::vector<PostingLine> lines = {
       Line("1001", 0, 0, 5, 2, 3),  // 1

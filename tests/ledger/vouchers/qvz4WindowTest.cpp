@@ -4,12 +4,16 @@
 
 #include "qvz8Fixture.h"
 
+#include "ledger/accounts/ChartFile.h"
 #include "ledger/vouchers/qvz4.h"
+#include "ledger/vouchers/qvz8Table.h"
 
 #include "store/FaultyFileLayer.h"
 #include "store/Gbk.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 using namespace vz;
 using namespace vz::ledger;
@@ -188,6 +192,100 @@ TEST_F(VoucherEntryWindow, AnAmountOutOfRangeIsRefusedInItsCell) {
   user::click(w->an1);
   EXPECT_EQ(w->bq22.caption().trimmed(), QString());
   EXPECT_DOUBLE_EQ(line(1).debit, 60);
+}
+
+// A voucher at the largest amount a line takes, its credit split into 23
+// lines that add up to the cent: the totals are whole cents however many
+// lines a side has, so the voucher shows its totals and words and saves;
+// a cent less on one side is still refused.
+TEST_F(VoucherEntryWindow, TotalsAddUpToTheCentAtTheLargestAmount) {
+  const std::vector<const char*> credits = {
+      "9999999999000.00", "33.50", "30.15", "0.44",  "18.38", "7.21",  "0.38",  "21.61",
+      "48.71",            "1.34",  "125.64", "14.14", "48.74", "86.30", "94.65", "31.55",
+      "75.18",            "167.60", "64.28", "49.34", "27.99", "13.15", "39.71"};
+  struct Case {
+    const char* lastCredit;
+    const char* creditTotal;
+    const char* words;  // after 金额大写：
+    bool saves;
+  } cases[] = {
+      {"39.71", "9,999,999,999,999.99", "玖萬玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖萬玖仟玖佰玖拾玖元玖角玖分", true},
+      {"39.70", "9,999,999,999,999.98", "整", false},
+  };
+  // The chart gains the paid-in capital 4001, in code order.
+  std::vector<store::AccountRecord> chart;
+  for (int r = 1; r < t.s.st.accountNextRec; ++r)
+    chart.push_back(t.s.files.read<store::AccountRecord>(store::FileAccounts, r));
+  store::AccountRecord capital;
+  capital.accountCode = QStringLiteral("4001");
+  capital.accountName = QStringLiteral("实收资本");
+  chart.insert(std::find_if(chart.begin(), chart.end(), [](const auto& a) { return a.accountCode.trimmed() > "4001"; }),
+               capital);
+  t.s.files.writeRange(store::FileAccounts, 1, chart);
+  t.s.st.accountNextRec = static_cast<int>(chart.size()) + 1;
+  t.s.st.acctMonthIndex = 1;  // the month record that counts the lines
+  open();
+  auto enter = [](ui::TextBox& box, const QString& text) {
+    if (!text.isEmpty()) user::type(box, text);
+    user::pressKey(box, ui::Key::Return);
+  };
+  // The grid row that shows a line (the grid keeps the line being typed in
+  // view).
+  auto rowOf = [&](int n) {
+    for (int r = 1; r <= 5; ++r)
+      if (w->lineOfRow(r) == n) return r;
+    ADD_FAILURE() << "line " << n << " not on show";
+    return 1;
+  };
+  ui::TextBox* const summaries[] = {&w->wd41, &w->wd42, &w->wd43, &w->wd44, &w->wd45};
+  ui::TextBox* const codes[] = {&w->wb51, &w->wb52, &w->wb53, &w->wb54, &w->wb55};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastCredit);
+    const int first = t.s.st.voucherLineNextRec;
+    enter(w->wb1, QStringLiteral("16"));
+    user::select(w->bk5, 1);
+    user::pressKey(w->bk5, ui::Key::Return);
+    enter(w->wb3, QString());
+    std::vector<const char*> amounts = {"9999999999999.99"};
+    amounts.insert(amounts.end(), credits.begin(), credits.end() - 1);
+    amounts.push_back(c.lastCredit);
+    for (int n = 1; n <= static_cast<int>(amounts.size()); ++n) {
+      const QString amount = QString::fromLatin1(amounts[static_cast<size_t>(n - 1)]);
+      int r = rowOf(n);
+      enter(*summaries[r - 1], n == 1 ? QStringLiteral("收到投资款") : QStringLiteral("."));
+      enter(*codes[r - 1], n == 1 ? QStringLiteral("1001") : QStringLiteral("4001"));
+      r = rowOf(n);
+      if (n == 1) {
+        enter(w->wb6(r), amount);
+      } else {
+        enter(w->wb6(r), QString());
+        enter(w->wb7(r), amount);
+      }
+      ASSERT_EQ(w->currentLine, n + 1);
+    }
+    EXPECT_EQ(w->bq12.caption().trimmed(), QStringLiteral("9,999,999,999,999.99"));
+    EXPECT_EQ(w->bq13.caption().trimmed(), QString::fromUtf8(c.creditTotal));
+    EXPECT_EQ(w->bq24.caption(), QStringLiteral("金额大写：") + QString::fromUtf8(c.words));
+    user::click(w->an1);
+    if (!c.saves) {
+      EXPECT_EQ(w->bq22.caption().trimmed(), QStringLiteral("借方与贷方金额不相等！"));
+      EXPECT_EQ(t.s.st.voucherLineNextRec, first);
+      user::click(w->an2);  // a new voucher again
+      continue;
+    }
+    EXPECT_EQ(w->bq22.caption().trimmed(), QString());
+    ASSERT_EQ(t.s.st.voucherLineNextRec, first + 24);
+    EXPECT_EQ(line(first).debit, 9999999999999.99);
+    EXPECT_EQ(line(first + 23).credit, 39.71);
+    // The review's view of the saved voucher adds its lines the same way.
+    const LeafNames names(LoadChart(t.s.files, t.s.st.accountNextRec, 4));
+    const ShownVoucher shown = LoadShownVoucher(t.s.files, t.s.st.voucherLineNextRec, first, first + 23,
+                                                line(first).category, line(first).voucherNumber, names);
+    ASSERT_EQ(shown.lines.size(), 24u);
+    EXPECT_EQ(shown.debitTotal, 9999999999999.99);
+    EXPECT_EQ(shown.creditTotal, 9999999999999.99);
+    user::click(w->an2);
+  }
 }
 
 // Vouchers saved and the program ended before the screen was left (no
