@@ -59,17 +59,20 @@ Cents::Count CentsOf(double amount)
     if (!std::isfinite(amount)) return 0;
     const double x = std::clamp(amount, -kLargestCentAmount, kLargestCentAmount);
     const double p = x * 100.0;
-    const double e = std::fma(x, 100.0, -p);  // x * 100 = p + e exactly
-    if (std::fabs(p) >= 0x1p52) {
-        // p is a whole number already; the error says which neighbour is nearer.
-        return static_cast<Cents::Count>(p) + static_cast<Cents::Count>(std::floor(e + 0.5));
+    if (std::fabs(p) < 0x1p52) {
+        // floor(x * 100 + 0.5) of the exact product. p - f - 0.5 is exact and,
+        // when it is not zero, outweighs the product's rounding error (at most
+        // half a unit of p); only a p that lies on a half needs that error,
+        // which the fused multiply-add gives exactly.
+        const double f = std::floor(p);
+        const double g = (p - f) - 0.5;
+        const bool up = g > 0 || (g == 0 && std::fma(x, 100.0, -p) >= 0);
+        return static_cast<long long>(f) + (up ? 1 : 0);
     }
-    // floor(x * 100 + 0.5) of the exact product: p - f - 0.5 is exact, and a
-    // non-zero one outweighs e, which is at most half a unit of p.
-    const double f = std::floor(p);
-    const double g = (p - f) - 0.5;
-    const bool up = g > 0 || (g == 0 && e >= 0);
-    return static_cast<Cents::Count>(f) + (up ? 1 : 0);
+    // p is a whole number already; the product's error says which neighbour
+    // is nearer.
+    const double e = std::fma(x, 100.0, -p);  // x * 100 = p + e exactly
+    return static_cast<Cents::Count>(p) + static_cast<Cents::Count>(std::floor(e + 0.5));
 }
 
 }  // namespace

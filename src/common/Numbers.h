@@ -60,9 +60,10 @@ double Round4(double x);
 // An amount of money as a whole number of cents, for every sum the books
 // take: a sum of Doubles drifts (0.1 + 0.2, or a cent lost near ten thousand
 // billion, depending on the order of the adding), a sum of whole cents never
-// does. An amount enters as the Double a field or a box holds, taken to its
-// nearest cent (a half cent goes up, as WholeCents does); it leaves as the
-// Double nearest the exact cents, which is what a file stores. That Double
+// does. An amount enters as the Double a field or a box holds, taken to the
+// cent nearest its exact value (a half cent goes up); it leaves as the Double
+// nearest the exact cents, which is what a file stores. A Double the program
+// writes is always the nearest to its cents and converts back to them. That Double
 // reads back as the same cents for every amount below 2^46 (about
 // 7.0·10^13); past that a Double cannot hold every cent.
 //

@@ -11,6 +11,7 @@
 #include "ledger/printing/LedgerPrint.h"
 #include "ledger/queries/ComparisonPrint.h"
 #include "ledger/queries/qvz5.h"
+#include "ledger/vouchers/Posting.h"
 #include "store/MenuCodes.h"
 #include "support/PaperCheck.h"
 #include "ui/UserInput.h"
@@ -387,6 +388,56 @@ TEST(ComparisonPrint, AmountsPastTenThousandBillionPrintWholeWithTheirCents) {
                              "10,000,000,188,866.18", "10,000,000,188,866.18(借)", "10,000,000,188,866.18(贷)",
                              "20,000,000,268,866.67", "80,000.50"})
     EXPECT_TRUE(tables.contains(QString::fromUtf8(amount))) << amount << "\n" << tables.join(u' ').toStdString();
+}
+
+// Sixteen balanced vouchers on three accounts: two at the limit of an amount,
+// then fourteen of a little over one yuan. Posted in whole cents, 4001's
+// month credit is the exact sum of its lines (a sum of Doubles in line order
+// ends a cent high), so the level-1 table balances on screen and its
+// printout shows equal month totals and no closing difference.
+TEST(ComparisonTable, AMonthPostedAtTheLimitBalancesOnScreenAndOnPaper) {
+  const double limit = 9999999999999.99;
+  std::vector<store::VoucherLine> lines;
+  int16_t number = 0;
+  auto voucher = [&](const char* debitCode, double amount) {
+    ++number;
+    lines.push_back(Line(number, QString::fromLatin1(debitCode), amount, 0, number));
+    lines.push_back(Line(number, QStringLiteral("4001"), 0, amount, number));
+  };
+  voucher("1001", limit);
+  voucher("1122", limit);
+  for (double amount : {1.01, 1.02, 1.03, 1.04, 1.05, 1.06, 1.07, 1.08, 1.09, 1.01, 1.01, 1.01, 1.01, 1.01})
+    voucher("1001", amount);
+  LedgerBook b;
+  b.month(2010, 3, {Acct("1001", "库存现金"), Acct("1122", "应收账款"), Acct("4001", "实收资本")}, lines);
+  b.open(1);
+  std::vector<store::AccountRecord> posted;
+  ASSERT_TRUE(PostMonth(b.files(), b.st(), posted));
+  ASSERT_EQ(posted.size(), 3u);
+  EXPECT_EQ(posted[0].monthDebit, 10000000000014.49);
+  EXPECT_EQ(posted[1].monthDebit, 9999999999999.99);
+  EXPECT_EQ(posted[2].monthCredit, 20000000000014.48);
+  EXPECT_EQ(posted[2].closingCredit, 20000000000014.48);
+
+  b.st().companyName = QStringLiteral("华建第三工程有限公司");
+  b.s().forms.make<testing::StandInForm>(QStringLiteral("qvz2"));
+  b.s().forms.make<qvz5>(b.s());
+  qvz9& w = b.s().forms.make<qvz9>(b.s());
+  b.st().menuCode = store::MenuLevel1Comparison;
+  w.Show();
+  const QString total = QStringLiteral("20,000,000,000,014.48");
+  for (ui::Label* cell : {&w.bq13, &w.bq14, &w.bq15, &w.bq16})
+    EXPECT_EQ(cell->caption().trimmed(), total) << cell->name().toStdString();
+  EXPECT_EQ(w.bq11.caption().trimmed(), w.bq12.caption().trimmed());
+
+  b.dialogs().yes();
+  ui::user::click(w.dy1);
+  ASSERT_EQ(b.printer().jobs().size(), 1u);
+  const QString printed = b.printer().jobs()[0].lines.join(u'\n');
+  // 4001's month and closing, the two month totals; the closing totals
+  // print their difference, which is none.
+  EXPECT_EQ(printed.count(total), 4) << printed.toStdString();
+  EXPECT_FALSE(printed.contains(QStringLiteral("0.01"))) << printed.toStdString();
 }
 
 }  // namespace
