@@ -80,35 +80,27 @@ void ScanFormula(const QString& formula, const LeafTable& leaves, bool left, boo
   }
 }
 
-// The rows `plus` less the rows `minus`, added in whole cents.
-double Sum(const BalanceAmounts& a, std::initializer_list<int> plus, std::initializer_list<int> minus = {}) {
-  Cents sum;
-  for (int r : plus) sum += a[r];
-  for (int r : minus) sum -= a[r];
-  return sum.value();
-}
-
 void FixLeft(BalanceAmounts& a, bool negateDeductions) {
   for (int r : {1, 17, 18, 20, 23, 28, 29, 35, 36, 38}) a[r] = 0;
   if (negateDeductions) {
     a[6] = -a[6];
     a[22] = -a[22];
   }
-  a[7] = Sum(a, {5}, {6});
-  a[17] = Sum(a, {2, 3, 4, 7, 8, 9, 10, 11, 13, 14, 15, 16});
-  a[23] = Sum(a, {21}, {22});
-  a[28] = Sum(a, {23, 24, 25, 26, 27});
-  a[35] = Sum(a, {30, 31, 32});
-  a[38] = Sum(a, {17, 19, 28, 35, 37});
+  a[7] = RowSum(a, {5}, {6});
+  a[17] = RowSum(a, {2, 3, 4, 7, 8, 9, 10, 11, 13, 14, 15, 16});
+  a[23] = RowSum(a, {21}, {22});
+  a[28] = RowSum(a, {23, 24, 25, 26, 27});
+  a[35] = RowSum(a, {30, 31, 32});
+  a[38] = RowSum(a, {17, 19, 28, 35, 37});
 }
 
 void FixRight(BalanceAmounts& a) {
   for (int r : {1, 17, 18, 25, 26, 29, 30, 36, 38}) a[r] = 0;
-  a[17] = Sum(a, {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-  a[25] = Sum(a, {19, 20, 21, 22});
-  a[29] = Sum(a, {17, 25, 27});
-  a[36] = Sum(a, {31, 32, 33, 35});
-  a[38] = Sum(a, {29, 36});
+  a[17] = RowSum(a, {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  a[25] = RowSum(a, {19, 20, 21, 22});
+  a[29] = RowSum(a, {17, 25, 27});
+  a[36] = RowSum(a, {31, 32, 33, 35});
+  a[38] = RowSum(a, {29, 36});
 }
 
 // debit - credit in whole cents.

@@ -55,24 +55,16 @@ void ScanRow(const QString& f, const IncomeAccounts& accounts, int L, Cents& mon
   }
 }
 
-// The rows `plus` less the rows `minus`, added in whole cents.
-double Sum(const IncomeAmounts& a, std::initializer_list<int> plus, std::initializer_list<int> minus) {
-  Cents sum;
-  for (int r : plus) sum += a[r];
-  for (int r : minus) sum -= a[r];
-  return sum.value();
-}
-
 void FixRows(IncomeAmounts& a) {
   for (int r : {5, 9, 15, 17}) a[r] = 0;
   for (int r : {2, 3, 4}) a[r] = -a[r];
-  a[5] = Sum(a, {1}, {2, 3, 4});
+  a[5] = RowSum(a, {1}, {2, 3, 4});
   for (int r : {7, 8}) a[r] = -a[r];
-  a[9] = Sum(a, {6, 5}, {7, 8});
+  a[9] = RowSum(a, {6, 5}, {7, 8});
   a[13] = -a[13];
-  a[15] = Sum(a, {10, 9, 11, 12, 14}, {13});
+  a[15] = RowSum(a, {10, 9, 11, 12, 14}, {13});
   a[16] = -a[16];
-  a[17] = Sum(a, {15}, {16});
+  a[17] = RowSum(a, {15}, {16});
 }
 
 }  // namespace
