@@ -77,14 +77,16 @@ Cents::Count CentsOf(double amount)
 
 }  // namespace
 
-Cents::Cents(double amount) : count_(CentsOf(amount)) {}
+Cents::Cents(double amount) : count_(amount == 0 ? 0 : CentsOf(amount)) {}
 
 double Cents::value() const
 {
     // Below 2^53 cents the count converts exactly and the one division
     // rounds to the Double nearest the exact amount.
-    const double r = static_cast<double>(count_) / 100.0;
-    return r == 0.0 ? 0.0 : r;
+    constexpr Count kExact = Count{1} << 53;
+    if (count_ == 0) return 0.0;
+    if (count_ > -kExact && count_ < kExact) return static_cast<double>(static_cast<long long>(count_)) / 100.0;
+    return static_cast<double>(count_) / 100.0;
 }
 
 namespace {

@@ -105,6 +105,20 @@ private:
     Count count_ = 0;
 };
 
+// Puts a balance held as two sums onto one side: the difference stays on
+// the debit side when the debit is larger, else on the credit side (two
+// equal sums leave two zeros).
+inline void NetOntoOneSide(Cents& debit, Cents& credit)
+{
+    if (debit > credit) {
+        debit -= credit;
+        credit = Cents();
+    } else {
+        credit -= debit;
+        debit = Cents();
+    }
+}
+
 // The number at the start of a typed text and what follows it.
 struct LeadingRead {
     double value = 0;         // the number; 0 when there is none or it is out of range

@@ -23,22 +23,6 @@ constexpr std::array<double AccountRecord::*, 8> kAmounts = {
 
 using common::Cents;
 
-// An amount in cents and back; most amounts of a chart are zero, which need
-// no conversion.
-Cents CentsOf(double x) { return x == 0 ? Cents() : Cents(x); }
-double ValueOf(Cents c) { return c.isZero() ? 0.0 : c.value(); }
-
-// Puts a balance held as two sums onto one side.
-void Net(Cents& debit, Cents& credit) {
-  if (debit > credit) {
-    debit -= credit;
-    credit = Cents();
-  } else {
-    credit -= debit;
-    debit = Cents();
-  }
-}
-
 }  // namespace
 
 int CodeLevel(const QString& code, int level1Length) {
@@ -202,7 +186,7 @@ void Chart::rollUp() {
   for (int i = 0; i < n; ++i) {
     AccountRecord& r = records_[i];
     std::array<Cents, 8>& c = cents[i];
-    for (int k = 0; k < 6; ++k) c[k] = CentsOf(r.*kAmounts[k]);
+    for (int k = 0; k < 6; ++k) c[k] = Cents(r.*kAmounts[k]);
     const Cents net = c[0] - c[1] + c[2] - c[3];
     if (net.sign() >= 0) {
       c[6] = net;
@@ -211,8 +195,8 @@ void Chart::rollUp() {
       c[6] = Cents();
       c[7] = -net;
     }
-    r.closingDebit = ValueOf(c[6]);
-    r.closingCredit = ValueOf(c[7]);
+    r.closingDebit = c[6].value();
+    r.closingCredit = c[7].value();
   }
   // Accounts already summed into their level-2 parent; the level-1 pass
   // passes over them so that they are not counted twice.
@@ -228,10 +212,10 @@ void Chart::rollUp() {
         for (int k = 0; k < 8; ++k) sums[k] += cents[j][k];
         if (markChildren) summed[j] = 1;
       }
-      Net(sums[0], sums[1]);
-      Net(sums[6], sums[7]);
+      common::NetOntoOneSide(sums[0], sums[1]);
+      common::NetOntoOneSide(sums[6], sums[7]);
       cents[i] = sums;
-      for (int k = 0; k < 8; ++k) records_[i].*kAmounts[k] = ValueOf(sums[k]);
+      for (int k = 0; k < 8; ++k) records_[i].*kAmounts[k] = sums[k].value();
       i = j - 1;
     }
   };

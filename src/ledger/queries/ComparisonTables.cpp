@@ -17,9 +17,10 @@ using common::Cents;
 // Keeps at most one side of a pair, never negative: the difference taken in
 // whole cents decides the side and gives the amount.
 void Net(double& debit, double& credit) {
-  const Cents d = Cents(debit) - Cents(credit);
-  debit = d.sign() > 0 ? d.value() : 0;
-  credit = d.sign() < 0 ? (-d).value() : 0;
+  Cents d(debit), c(credit);
+  common::NetOntoOneSide(d, c);
+  debit = d.value();
+  credit = c.value();
 }
 
 // The six totals of a table, added in whole cents (common::Cents), so

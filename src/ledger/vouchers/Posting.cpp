@@ -74,11 +74,6 @@ uint64_t Key8(const std::string& c) {
 }
 uint64_t Key8(const ShortCode& c) { return c.key; }
 
-// An amount in cents and back; most amounts of a month are zero, which
-// need no conversion.
-Cents CentsOf(double x) { return x == 0 ? Cents() : Cents(x); }
-double ValueOf(Cents c) { return c.isZero() ? 0.0 : c.value(); }
-
 // What the posting reads and sets of one account: the six amounts in whole
 // cents, and the opening pair as it is stored (as read; a parent's is set
 // from its children's), which a leaf keeps to the bit.
@@ -89,8 +84,8 @@ struct Amounts {
   void setOpening(double debit, double credit) {
     storedOpeningDebit = debit;
     storedOpeningCredit = credit;
-    openingDebit = CentsOf(debit);
-    openingCredit = CentsOf(credit);
+    openingDebit = Cents(debit);
+    openingCredit = Cents(credit);
   }
 };
 
@@ -106,25 +101,13 @@ struct Sums {
   }
 };
 
-// Nets a pair onto one side: D - C > 0 keeps the difference as debit, else
-// the difference goes to credit.
-void Net(Cents& d, Cents& c) {
-  if (d > c) {
-    d -= c;
-    c = Cents();
-  } else {
-    c -= d;
-    d = Cents();
-  }
-}
-
 void SetParent(Amounts& parent, Sums s) {
-  Net(s.openingDebit, s.openingCredit);
-  Net(s.closingDebit, s.closingCredit);
+  common::NetOntoOneSide(s.openingDebit, s.openingCredit);
+  common::NetOntoOneSide(s.closingDebit, s.closingCredit);
   parent.openingDebit = s.openingDebit;
   parent.openingCredit = s.openingCredit;
-  parent.storedOpeningDebit = ValueOf(s.openingDebit);
-  parent.storedOpeningCredit = ValueOf(s.openingCredit);
+  parent.storedOpeningDebit = s.openingDebit.value();
+  parent.storedOpeningCredit = s.openingCredit.value();
   parent.monthDebit = s.monthDebit;
   parent.monthCredit = s.monthCredit;
   parent.closingDebit = s.closingDebit;
@@ -138,9 +121,9 @@ struct StoredAmounts {
   double closingDebit, closingCredit;
 };
 StoredAmounts Stored(const Amounts& a) {
-  return {{a.storedOpeningDebit, a.storedOpeningCredit, ValueOf(a.monthDebit), ValueOf(a.monthCredit)},
-          ValueOf(a.closingDebit),
-          ValueOf(a.closingCredit)};
+  return {{a.storedOpeningDebit, a.storedOpeningCredit, a.monthDebit.value(), a.monthCredit.value()},
+          a.closingDebit.value(),
+          a.closingCredit.value()};
 }
 
 // Sums the runs under the parents of one level: account i is a parent when
@@ -227,8 +210,8 @@ class Poster {
     if (r < 0) return;
     // Most lines stand on one side: the other is a zero.
     Amounts& a = acc_[static_cast<size_t>(r)];
-    a.monthDebit += CentsOf(debit);
-    a.monthCredit += CentsOf(credit);
+    a.monthDebit += Cents(debit);
+    a.monthCredit += Cents(credit);
   }
   void finish(size_t L) {
     const size_t n = acc_.size();
