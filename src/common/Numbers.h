@@ -105,6 +105,11 @@ private:
     Count count_ = 0;
 };
 
+// a + b and a - b of two amounts, taken in whole cents: the Double nearest
+// the exact cents.
+inline double CentSum(double a, double b) { return (Cents(a) + Cents(b)).value(); }
+inline double CentDifference(double a, double b) { return (Cents(a) - Cents(b)).value(); }
+
 // Puts a balance held as two sums onto one side: the difference stays on
 // the debit side when the debit is larger, else on the credit side (two
 // equal sums leave two zeros).

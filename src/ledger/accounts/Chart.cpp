@@ -187,14 +187,9 @@ void Chart::rollUp() {
     AccountRecord& r = records_[i];
     std::array<Cents, 8>& c = cents[i];
     for (int k = 0; k < 6; ++k) c[k] = Cents(r.*kAmounts[k]);
-    const Cents net = c[0] - c[1] + c[2] - c[3];
-    if (net.sign() >= 0) {
-      c[6] = net;
-      c[7] = Cents();
-    } else {
-      c[6] = Cents();
-      c[7] = -net;
-    }
+    c[6] = c[0] + c[2];
+    c[7] = c[1] + c[3];
+    common::NetOntoOneSide(c[6], c[7]);
     r.closingDebit = c[6].value();
     r.closingCredit = c[7].value();
   }

@@ -12,10 +12,6 @@ namespace {
 
 using common::Cents;
 
-// a + b and a - b in whole cents.
-double Plus(double a, double b) { return (Cents(a) + Cents(b)).value(); }
-double Minus(double a, double b) { return (Cents(a) - Cents(b)).value(); }
-
 // A total row (no day, category or voucher) of the file of year/month.
 LedgerRow TotalRow(RowKind kind, int year, int month, const QString& label, double debit, double credit,
                    double balance = 0) {
@@ -140,8 +136,8 @@ LedgerTable SubsidiaryLedgerOf(const VoucherMonth& m, const std::vector<int>& li
 void AppendSubsidiaryTotals(LedgerTable& t, bool continuous) {
   const LedgerRow& last = t.rows.back();
   const int year = last.year, month = last.fileMonth;
-  t.cumulativeDebit = Plus(t.cumulativeDebit, t.monthDebit);
-  t.cumulativeCredit = Plus(t.cumulativeCredit, t.monthCredit);
+  t.cumulativeDebit = common::CentSum(t.cumulativeDebit, t.monthDebit);
+  t.cumulativeCredit = common::CentSum(t.cumulativeCredit, t.monthCredit);
   const double balance = last.balance;
   t.rows.push_back(
       TotalRow(RowKind::MonthTotal, year, month, kMonthTotalLabel, t.monthDebit, t.monthCredit, balance));
@@ -223,7 +219,7 @@ void AppendGeneralMonth(const AccountMonth& m, int recNo, bool openMonth, Ledger
       balance = it->balance;
       break;
     }
-  if (openMonth) balance = t.opening = Minus(a.openingDebit, a.openingCredit);
+  if (openMonth) balance = t.opening = common::CentDifference(a.openingDebit, a.openingCredit);
   LedgerRow month;
   month.kind = RowKind::GeneralMonth;
   month.year = m.period.year;
@@ -233,11 +229,11 @@ void AppendGeneralMonth(const AccountMonth& m, int recNo, bool openMonth, Ledger
   month.debit = a.monthDebit;
   month.credit = a.monthCredit;
   month.balance = (Cents(balance) + Cents(a.monthDebit) - Cents(a.monthCredit)).value();
-  t.monthDebit = Plus(t.monthDebit, a.monthDebit);
-  t.monthCredit = Plus(t.monthCredit, a.monthCredit);
+  t.monthDebit = common::CentSum(t.monthDebit, a.monthDebit);
+  t.monthCredit = common::CentSum(t.monthCredit, a.monthCredit);
   t.rows.push_back(std::move(month));
   t.rows.push_back(TotalRow(RowKind::GeneralYearToDate, m.period.year, m.period.month, kYearToDateLabel,
-                            Plus(a.priorDebit, a.monthDebit), Plus(a.priorCredit, a.monthCredit)));
+                            common::CentSum(a.priorDebit, a.monthDebit), common::CentSum(a.priorCredit, a.monthCredit)));
 }
 
 }  // namespace

@@ -120,9 +120,11 @@ ComparisonTable BuildUnitSummary(const std::vector<store::ManagementRecord>& uni
       r.amount[ClosingDebit] = r.amount[OpeningDebit];
       r.amount[ClosingCredit] = r.amount[OpeningCredit];
     } else {
-      const Cents c = Cents(r.amount[OpeningDebit]) - Cents(r.amount[OpeningCredit]) + period[i][0] - period[i][1];
-      r.amount[ClosingDebit] = c.sign() > 0 ? c.value() : 0;
-      r.amount[ClosingCredit] = c.sign() < 0 ? (-c).value() : 0;
+      Cents debit = Cents(r.amount[OpeningDebit]) + period[i][0];
+      Cents credit = Cents(r.amount[OpeningCredit]) + period[i][1];
+      common::NetOntoOneSide(debit, credit);
+      r.amount[ClosingDebit] = debit.value();
+      r.amount[ClosingCredit] = credit.value();
     }
     for (int k = 0; k < 6; ++k) totals[k] += r.amount[k];
   }

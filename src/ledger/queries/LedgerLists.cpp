@@ -156,7 +156,7 @@ PickList BuildPickList(int menuCode, const std::vector<store::AccountRecord>& ac
         e.name = it.itemName.left(12);
         e.priorDebit = it.itemPriorDebit;
         e.priorCredit = it.itemPriorCredit;
-        e.opening = (common::Cents(it.itemPriorDebit) - common::Cents(it.itemPriorCredit)).value();
+        e.opening = common::CentDifference(it.itemPriorDebit, it.itemPriorCredit);
         if (const store::AccountRecord* a =
                 FirstWithCode(accounts, firstIndex, it.itemAccountCode.left(8).trimmed()))
           e.name = ListName(a->accountName) + u'-' + e.name;

@@ -103,9 +103,6 @@ void FixRight(BalanceAmounts& a) {
   a[38] = RowSum(a, {29, 36});
 }
 
-// debit - credit in whole cents.
-double Net(double debit, double credit) { return (Cents(debit) - Cents(credit)).value(); }
-
 }  // namespace
 
 LeafTable::LeafTable(const std::vector<MonthAccount>& accounts, int level1Length)
@@ -118,7 +115,8 @@ LeafTable::LeafTable(const std::vector<MonthAccount>& accounts, int level1Length
   for (size_t k = 0; k < accounts.size(); ++k) {
     if (codes[k].isEmpty()) continue;
     const auto& a = accounts[k];
-    leaves_.push_back({a.code, Net(a.closingDebit, a.closingCredit), Net(a.openingDebit, a.openingCredit)});
+    leaves_.push_back({a.code, common::CentDifference(a.closingDebit, a.closingCredit),
+                       common::CentDifference(a.openingDebit, a.openingCredit)});
   }
   sorted_.resize(leaves_.size());
   for (size_t i = 0; i < leaves_.size(); ++i) sorted_[i] = static_cast<int>(i);

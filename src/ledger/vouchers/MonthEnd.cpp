@@ -204,8 +204,8 @@ std::vector<AccountRecord> OpenNextMonthAccounts(std::span<const AccountRecord> 
     n.openingDebit = a.closingDebit;
     n.openingCredit = a.closingCredit;
     if (nextMonth != 1) {
-      n.priorDebit = (Cents(a.priorDebit) + Cents(a.monthDebit)).value();
-      n.priorCredit = (Cents(a.priorCredit) + Cents(a.monthCredit)).value();
+      n.priorDebit = common::CentSum(a.priorDebit, a.monthDebit);
+      n.priorCredit = common::CentSum(a.priorCredit, a.monthCredit);
     }
   }
   // Expense accounts managed by item that net to zero open at zero with

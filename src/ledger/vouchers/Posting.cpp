@@ -208,7 +208,6 @@ class Poster {
     if (code == 0) return;
     const ptrdiff_t r = leafOf_.find(code);
     if (r < 0) return;
-    // Most lines stand on one side: the other is a zero.
     Amounts& a = acc_[static_cast<size_t>(r)];
     a.monthDebit += Cents(debit);
     a.monthCredit += Cents(credit);
@@ -218,14 +217,9 @@ class Poster {
     for (size_t r = 0; r < n; ++r) {
       if (!isLeaf_[r]) continue;
       Amounts& a = acc_[r];
-      const Cents net = a.openingDebit - a.openingCredit + a.monthDebit - a.monthCredit;
-      if (net.sign() > 0) {
-        a.closingDebit = net;
-        a.closingCredit = Cents();
-      } else {
-        a.closingDebit = Cents();
-        a.closingCredit = -net;
-      }
+      a.closingDebit = a.openingDebit + a.monthDebit;
+      a.closingCredit = a.openingCredit + a.monthCredit;
+      common::NetOntoOneSide(a.closingDebit, a.closingCredit);
     }
     std::vector<char> summed(n, 0);
     RollUpLevel(acc_, codes_, L + 2, summed, false);
